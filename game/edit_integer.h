@@ -1,0 +1,13 @@
+// Integers typed into the edit fields: an optional sign and decimal digits that fit in
+// signed 32 bits; anything else is not an integer.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace flopwright {
+
+std::optional<int32_t> ParseEditInteger(std::string_view text);
+
+}  // namespace flopwright

@@ -1,0 +1,100 @@
+// The one record of all game data. Every handler and game operation reads and writes it
+// directly; the window owns exactly one for the life of the process.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace flopwright {
+
+// Betting order; the index is the seat's place in every per-seat array.
+enum Seat : int { Player = 0, Freak, Geek, Master, Champ, Pinhead, Expert, Robot };
+inline constexpr int kSeatCount = 8;
+inline constexpr std::array<Seat, 7> kComputerSeats = {Freak, Geek, Master, Champ,
+                                                       Pinhead, Expert, Robot};
+
+// Position numbers count down in betting order: Player 8 .. Robot 1.
+constexpr int32_t PositionNumber(Seat s) { return 8 - static_cast<int32_t>(s); }
+constexpr Seat SeatAtPosition(int32_t position) { return static_cast<Seat>(8 - position); }
+
+// Suit 0..3 (clubs, diamonds, hearts, spades), rank 0..12 (two .. ace). A placeholder has
+// suit == rank, both negative.
+struct Card {
+  int32_t suit = 0;
+  int32_t rank = 0;
+  friend constexpr bool operator==(const Card&, const Card&) = default;
+};
+constexpr int32_t Picture(Card c) { return c.suit * 13 + c.rank; }
+constexpr Card Placeholder(int32_t n) { return Card{n, n}; }
+
+// Values of TableState::Street.
+namespace Streets {
+inline constexpr int32_t PreFlop = 1;
+inline constexpr int32_t Flop = 2;
+inline constexpr int32_t Turn = 3;
+inline constexpr int32_t River = 4;
+inline constexpr int32_t HandOver = 5;
+}  // namespace Streets
+
+inline constexpr int32_t kCardBackEgypt = 52;
+inline constexpr int32_t kCardBackPalmTree = 53;
+
+using Flag = uint8_t;  // one byte, 0 false and 1 true
+
+struct TableState {
+  // Seats.
+  std::array<int32_t, kSeatCount> Chips{};
+  std::array<Flag, kSeatCount> Folded{};
+  std::array<Flag, kSeatCount> Raiser{};  // index Player is never set: the human has none
+  std::array<std::array<Card, 4>, kSeatCount> HoleCards{};
+
+  // Hand.
+  std::array<Card, 52> Deck{};
+  std::array<Card, 5> Board{};
+  int32_t Street = 0;
+  int32_t Pot = 0;
+  int32_t SmallBlind = 0;
+  int32_t BigBlind = 0;
+  int32_t CurrentBet = 0;
+  int32_t RaiseAmount = 0;
+  int32_t LeadSeat = 0;  // a position number
+  int32_t SeatsOut = 0;
+  Flag PotAwarded = 0;
+  Flag NoContest = 0;
+
+  // Across hands.
+  int32_t ButtonPosition = 0;  // a position number
+  int32_t SmallBet = 0;
+  int32_t BigBet = 0;
+  int32_t AiThreshold = 0;
+  int32_t HandsDealt = 0;
+  int32_t PlayerBetSum = 0;
+  Flag PlayerAggressive = 0;
+  int32_t BackgroundChoice = 0;
+  int32_t CardBackImage = 0;
+  int32_t InitialCash = 0;
+  int32_t UntilAmount = 0;
+
+  // Working values of the hand evaluation and of the opponents' judgement.
+  std::array<Card, 7> EvalCards{};
+  std::array<Card, 4> AssessCards{};
+  int32_t EvalValue = 0;
+  int32_t EvalTiebreak = 0;
+  Flag FourStraight = 0;
+  Flag FourFlush = 0;
+  Flag CloseHole = 0;
+  Flag SuitedHole = 0;
+  int32_t BoardValue = 0;
+  Flag PeekAhead = 0;
+  Flag StayIn = 0;
+  int32_t DecisionChance = 0;
+
+  // The one pseudo-random generator, shared by the shuffle and the opponents.
+  uint64_t RandomState = 0;
+
+  TableState() = default;
+  TableState(const TableState&) = delete;
+  TableState& operator=(const TableState&) = delete;
+};
+
+}  // namespace flopwright

@@ -1,0 +1,122 @@
+// The narrow interface through which the game reaches the table window. The window
+// implements it with Qt; the replay tool and the tests implement it by recording.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "table_state.h"
+
+namespace flopwright {
+
+// Labels and edit fields whose text the game writes, in the order the replay records
+// list them.
+enum class Label : int {
+  playerstatus, freakstatus, geekstatus, masterstatus, champstatus, pinheadstatus,
+  expertstatus, robotstatus,
+  cash, lblfcash, lblgcash, lblmcash, lblccash, lblpinhcash, lblecash, lblrcash,
+  betsize, theresult, Label3, Label4, money, until,
+};
+inline constexpr int kLabelCount = 22;
+inline constexpr std::array<std::string_view, kLabelCount> kLabelNames = {
+    "playerstatus", "freakstatus", "geekstatus", "masterstatus", "champstatus",
+    "pinheadstatus", "expertstatus", "robotstatus", "cash", "lblfcash", "lblgcash",
+    "lblmcash", "lblccash", "lblpinhcash", "lblecash", "lblrcash", "betsize", "theresult",
+    "Label3", "Label4", "money", "until"};
+
+constexpr Label StatusLabel(Seat s) { return static_cast<Label>(static_cast<int>(s)); }
+constexpr Label ChipLabel(Seat s) {
+  return static_cast<Label>(static_cast<int>(Label::cash) + static_cast<int>(s));
+}
+
+enum class LabelColor { White, Yellow };
+
+enum class Button : int { btnnew, btnstay, btnbet, btnpass };
+inline constexpr int kButtonCount = 4;
+inline constexpr std::array<std::string_view, kButtonCount> kButtonNames = {
+    "btnnew", "btnstay", "btnbet", "btnpass"};
+
+enum class RadioGroup : int { Levels, background, cardbacks };
+inline constexpr std::array<std::string_view, 3> kRadioGroupNames = {"Levels", "background",
+                                                                     "cardbacks"};
+
+// Card areas that ClearCardArea erases: the community cards, then one per seat.
+enum class CardArea : int { Community, Player, Freak, Geek, Master, Champ, Pinhead, Expert, Robot };
+inline constexpr std::array<std::string_view, 9> kCardAreaNames = {
+    "Community", "Player", "Freak", "Geek", "Master", "Champ", "Pinhead", "Expert", "Robot"};
+constexpr CardArea SeatCardArea(Seat s) {
+  return static_cast<CardArea>(static_cast<int>(s) + 1);
+}
+
+struct AreaRect {
+  int left, top, right, bottom;  // left and top inclusive, right and bottom exclusive
+};
+inline constexpr std::array<AreaRect, 9> kCardAreaRects = {{
+    {230, 250, 600, 430},  // Community
+    {10, 275, 180, 395},   // Player
+    {10, 65, 150, 175},    // Freak
+    {180, 65, 320, 175},   // Geek
+    {345, 65, 500, 175},   // Master
+    {510, 65, 650, 175},   // Champ
+    {675, 65, 815, 175},   // Pinhead
+    {675, 275, 815, 410},  // Expert
+    {510, 275, 650, 410},  // Robot
+}};
+
+// A failed write of the settings file. The message names the file. It propagates out of
+// the game operation, so the rest of the handler does not run; the window shows it in an
+// error box.
+class SettingsWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TableView {
+ public:
+  virtual ~TableView() = default;
+
+  virtual void SetLabelText(Label label, std::string_view text) = 0;
+  virtual void SetLabelColor(Label label, LabelColor color) = 0;
+  virtual void SetButtonEnabled(Button button, bool enabled) = 0;
+  virtual void SetButtonCaption(Button button, std::string_view caption) = 0;
+
+  // The edit fields `money` and `until` (Label::money, Label::until) are written with
+  // SetLabelText and read here.
+  virtual std::string EditText(Label field) = 0;
+
+  // Selected item of a radio group, -1 when none; selecting never runs a handler.
+  virtual int SelectedItem(RadioGroup group) = 0;
+  virtual void SelectItem(RadioGroup group, int item) = 0;
+
+  virtual bool PanelVisible() = 0;
+  virtual void SetPanelVisible(bool visible) = 0;
+
+  // Canvas. DrawCard draws picture n of the card list opaquely at (x, y) and then rounds
+  // its corners; a picture number outside 0..53 draws nothing. PaintBackground fills the
+  // client area with the tile of the given choice and makes it the brush that
+  // ClearCardArea fills with; a choice outside 0..3 draws nothing.
+  virtual void PaintBackground(int32_t choice) = 0;
+  virtual void DrawCard(int x, int y, int32_t picture) = 0;
+  virtual void ClearCardArea(CardArea area) = 0;
+
+  // Modal boxes. ShowMessage has one OK button; Ask has Yes and No and returns true for
+  // Yes; ShowError is the toolkit's error box.
+  virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
+  virtual bool Ask(std::string_view title, std::string_view text) = 0;
+  virtual void ShowError(std::string_view text) = 0;
+
+  // Settings file. Read never fails (a missing or bad value gives the default); write
+  // throws SettingsWriteError.
+  virtual int32_t ReadSettingsInteger(std::string_view section, std::string_view key,
+                                      int32_t default_value) = 0;
+  virtual void WriteSettingsInteger(std::string_view section, std::string_view key,
+                                    int32_t value) = 0;
+
+  // The rules window, shown modally.
+  virtual void ShowAboutBox() = 0;
+};
+
+}  // namespace flopwright

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# One entry for a fresh Debian 12 machine: installs what is missing, builds, and then
+# either starts the game (run) or runs every test (test).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libsimpleini-dev libgtest-dev libbenchmark-dev
+  fonts-dejavu-core
+  xvfb xauth
+  desktop-file-utils appstream
+  clang libclang-rt-14-dev valgrind
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {  # build DIR [cmake options...]
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir"
+}
+
+mode=${1:-run}
+case "$mode" in
+  run)
+    install_missing
+    build build
+    exec ./build/bin/flopwright
+    ;;
+  test)
+    install_missing
+    build build -DFLOPWRIGHT_WERROR=ON
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+    if [ -x scripts/extra-checks.sh ]; then scripts/extra-checks.sh; fi
+    ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
