@@ -262,6 +262,23 @@ TEST_F(SettingsFileTest, MissingKeyFollowsItsSectionAndMissingSectionGoesLast) {
   EXPECT_EQ(Read("Other", "x"), 1);
 }
 
+TEST_F(SettingsFileTest, CommentsAfterTheLastEntryAreKept) {
+  Put("[Cash]\nfreak=5\n; end note\n\n  # second\n\n");
+  Settings().WriteInteger("Cash", "player", 6);
+  EXPECT_EQ(Text(), "[Cash]\nfreak=5\nplayer=6\n\n; end note\n\n# second\n");
+  Settings().WriteInteger("Card", "back", 53);
+  const std::string expected =
+      "[Cash]\nfreak=5\nplayer=6\n\n\n[Card]\nback=53\n\n; end note\n\n# second\n";
+  EXPECT_EQ(Text(), expected);
+  Settings().WriteInteger("Card", "back", 53);
+  EXPECT_EQ(Text(), expected);
+
+  // Comments alone are the file's opening comment.
+  Put("; only a note\n");
+  Settings().WriteInteger("Cash", "freak", 1);
+  EXPECT_EQ(Text(), "; only a note\n\n\n[Cash]\nfreak=1\n");
+}
+
 TEST_F(SettingsFileTest, EveryCallGoesToTheFile) {
   const SettingsFile settings = Settings();
   settings.WriteInteger("Cash", "freak", 5);

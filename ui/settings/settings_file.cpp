@@ -16,9 +16,10 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
-// Debian's SimpleIni keeps the template bodies behind this switch; instantiating them
-// here keeps the wrapper header-only and free of the library's ICU build.
+// Debian's SimpleIni keeps the template bodies behind this switch. Instantiating them in
+// this file needs no link to Debian's library, which is built for ICU conversion.
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
@@ -186,6 +187,55 @@ std::string PrepareText(std::string_view data) {
   return result;
 }
 
+bool IsCommentLine(std::string_view line) {
+  const size_t first = line.find_first_not_of(" \t");
+  return first != std::string_view::npos && (line[first] == ';' || line[first] == '#');
+}
+
+bool IsBlankLine(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Lines as SimpleIni splits them: at "\r\n", "\r" or "\n".
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+      lines.push_back(text);
+      break;
+    }
+    lines.push_back(text.substr(0, end));
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crlf ? 2 : 1));
+  }
+  return lines;
+}
+
+// The comment lines after the last line that is neither blank nor a comment, each ended
+// with "\n". SimpleIni keeps a comment with the entry that follows it, so it drops these;
+// they are put back after its text. A file of comments alone is its file comment, which
+// SimpleIni keeps itself.
+std::string TrailingComments(std::string_view text) {
+  const std::vector<std::string_view> lines = SplitLines(text);
+  size_t first = lines.size();
+  while (first > 0 && (IsBlankLine(lines[first - 1]) || IsCommentLine(lines[first - 1]))) {
+    --first;
+  }
+  if (first == 0) return {};
+  while (first < lines.size() && IsBlankLine(lines[first])) ++first;
+  size_t last = lines.size();
+  while (last > first && IsBlankLine(lines[last - 1])) --last;
+  std::string comments;
+  for (size_t i = first; i < last; ++i) {
+    std::string_view line = lines[i];
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    comments.append(line);
+    comments.push_back('\n');
+  }
+  return comments;
+}
+
 // Case-insensitive names, "key=value" without spaces, every duplicate kept (SimpleIni
 // without multi-key folds duplicates into one entry holding the last value, and drops
 // the others when saving), no multi-line values, no quotes.
@@ -242,6 +292,29 @@ std::string ToCrlf(std::string_view text) {
   throw SettingsWriteError(QStringLiteral("The settings file \"%1\" cannot be written: %2.")
                                .arg(shown_path, reason)
                                .toStdString());
+}
+
+// The file's text with the key set to the value, in SimpleIni's layout.
+std::string NewText(const std::string& old_data, std::string_view section, std::string_view key,
+                    int32_t value, const QString& shown_path) {
+  CSimpleIniA ini;
+  Configure(ini);
+  const std::string old_text = PrepareText(old_data);
+  if (ini.LoadData(old_text) < 0) {
+    ThrowWriteError(shown_path, QStringLiteral("its text cannot be taken in"));
+  }
+  const std::string value_text = std::to_string(value);
+  if (SetFirstValue(ini, std::string(section), std::string(key), value_text) < 0) {
+    ThrowWriteError(shown_path, QStringLiteral("the value cannot be set"));
+  }
+  std::string text;
+  // A UTF-8 byte order mark read from the file switches SimpleIni to UTF-8; write it back.
+  if (ini.Save(text, ini.IsUnicode()) < 0) {
+    ThrowWriteError(shown_path, QStringLiteral("its new text cannot be made"));
+  }
+  const std::string trailing_comments = TrailingComments(old_text);
+  if (!trailing_comments.empty()) text += "\n" + trailing_comments;
+  return UsesCrlf(old_data) ? ToCrlf(text) : text;
 }
 
 // The temporary file beside the target is renamed over it only after every byte is
@@ -333,22 +406,7 @@ void SettingsFile::WriteInteger(std::string_view section, std::string_view key,
     const FileContent old = ReadWholeFile(*target);
     if (old.state == FileState::Unusable) ThrowWriteError(shown_path, old.reason);
 
-    CSimpleIniA ini;
-    Configure(ini);
-    if (ini.LoadData(PrepareText(old.data)) < 0) {
-      ThrowWriteError(shown_path, QStringLiteral("its text cannot be taken in"));
-    }
-    const std::string text = std::to_string(value);
-    if (SetFirstValue(ini, std::string(section), std::string(key), text) < 0) {
-      ThrowWriteError(shown_path, QStringLiteral("the value cannot be set"));
-    }
-    std::string data;
-    // A UTF-8 byte order mark read from the file switches SimpleIni to UTF-8; write it back.
-    if (ini.Save(data, ini.IsUnicode()) < 0) {
-      ThrowWriteError(shown_path, QStringLiteral("its new text cannot be made"));
-    }
-    if (UsesCrlf(old.data)) data = ToCrlf(data);
-    ReplaceFile(*target, data, shown_path);
+    ReplaceFile(*target, NewText(old.data, section, key, value, shown_path), shown_path);
   } catch (const std::bad_alloc&) {
     ThrowWriteError(shown_path, QStringLiteral("out of memory"));
   }
