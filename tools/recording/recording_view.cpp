@@ -49,21 +49,13 @@ void RecordingView::SetButtonCaption(Button button, std::string_view caption) {
   events.push_back("caption " + std::string(kButtonNames[static_cast<int>(button)]) + "=" +
                    std::string(caption));
 }
-std::string RecordingView::EditText(Label field) {
-  return labels[static_cast<int>(field)];
-}
-int RecordingView::SelectedItem(RadioGroup group) {
-  return selected[static_cast<int>(group)];
-}
+std::string RecordingView::EditText(Label field) { return labels[static_cast<int>(field)]; }
+int RecordingView::SelectedItem(RadioGroup group) { return selected[static_cast<int>(group)]; }
 void RecordingView::SelectItem(RadioGroup group, int item) {
   selected[static_cast<int>(group)] = item;
 }
-bool RecordingView::PanelVisible() {
-  return panel_visible;
-}
-void RecordingView::SetPanelVisible(bool visible) {
-  panel_visible = visible;
-}
+bool RecordingView::PanelVisible() { return panel_visible; }
+void RecordingView::SetPanelVisible(bool visible) { panel_visible = visible; }
 void RecordingView::PaintBackground(int32_t choice) {
   draws.push_back({DrawOp::Background, choice});
   events.push_back("background " + std::to_string(choice));
@@ -100,8 +92,6 @@ void RecordingView::WriteSettingsInteger(std::string_view section, std::string_v
   events.push_back("write " + std::string(section) + "/" + std::string(key) + "=" +
                    std::to_string(value));
 }
-void RecordingView::ShowAboutBox() {
-  ++about_shown;
-}
+void RecordingView::ShowAboutBox() { ++about_shown; }
 
 }  // namespace flopwright

@@ -76,7 +76,8 @@ class RecordingView : public TableView {
   void ShowError(std::string_view text) override;
   int32_t ReadSettingsInteger(std::string_view section, std::string_view key,
                               int32_t default_value) override;
-  void WriteSettingsInteger(std::string_view section, std::string_view key, int32_t value) override;
+  void WriteSettingsInteger(std::string_view section, std::string_view key,
+                            int32_t value) override;
   void ShowAboutBox() override;
 };
 
