@@ -375,7 +375,7 @@ void DrawFigure(QPainter& p, int rank, int suit) {
     p.restore();
   }
   p.setPen(QPen(kDark, 1.0));
-  p.drawLine(QPointF(kFrameLeft, kCentreY + 3), QPointF(kFrameRight, kCentreY - 3));
+  p.drawLine(QPointF(kFrameLeft + 1, kCentreY + 2.86), QPointF(kFrameRight - 1, kCentreY - 2.86));
   // Frame: a black line with a light grey line inside it, both on whole pixels.
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kBlack, 1.0));

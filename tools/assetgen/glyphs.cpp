@@ -104,9 +104,11 @@ QPainterPath DigitCentre(char c) {
       p.arcTo(QRectF(1, 5, 4, 4), 90, -250);
       break;
     case '4':
+      // Stroked separately so that no mitre pokes out above the stem.
       p.moveTo(4, 10);
-      p.lineTo(4, 0.6);
-      p.lineTo(0.7, 7);
+      p.lineTo(4, 0);
+      p.moveTo(3.4, 0.9);
+      p.lineTo(0.9, 6.2);
       p.moveTo(0, 7);
       p.lineTo(6, 7);
       break;
