@@ -69,8 +69,8 @@ TEST(Deal, GameOverBoxes) {
     EXPECT_GT(message, testing::EventIndex(t.view, "write Background/Color=0"));
     for (Button b : {Button::btnnew, Button::btnstay, Button::btnbet, Button::btnpass}) {
       EXPECT_FALSE(t.Enabled(b));
-      EXPECT_GT(testing::EventIndex(t.view, "enable " +
-                                                std::string(kButtonNames[static_cast<int>(b)]) + "=0"),
+      EXPECT_GT(testing::EventIndex(
+                    t.view, "enable " + std::string(kButtonNames[static_cast<int>(b)]) + "=0"),
                 message)
           << "disabled after the box is closed";
     }
@@ -104,9 +104,9 @@ TEST(Deal, AllSevenFoldingBeforeTheHumanEndTheHand) {
   t.view.ClearLog();
   t.game.newgame();
   ASSERT_EQ(t.s.ButtonPosition, 8);
-  std::vector<std::string> expected = {"player=", "freak=", "geek=", "master=", "champ=",
-                                       "pinhead=", "expert=", "robot=", "robot=small blind",
-                                       "player=big blind"};
+  std::vector<std::string> expected = {
+      "player=",  "freak=",  "geek=",  "master=",           "champ=",
+      "pinhead=", "expert=", "robot=", "robot=small blind", "player=big blind"};
   for (const char* seat : {"freak", "geek", "master", "champ", "pinhead", "expert", "robot"})
     expected.push_back(std::string(seat) + "=Folds");
   EXPECT_EQ(StatusEvents(t.view.events), expected) << "nobody takes a turn afterwards";

@@ -7,7 +7,9 @@ namespace {
 
 using testing::Table;
 
-constexpr Card C(int32_t suit, int32_t rank) { return Card{suit, rank}; }
+constexpr Card C(int32_t suit, int32_t rank) {
+  return Card{suit, rank};
+}
 
 // Pre-flop, the human's first click still to come, `CurrentBet` 2.
 void PreFlopAnswer(Table& t) {
@@ -45,7 +47,8 @@ TEST(OpponentActs, SeatThatCannotPayTheWholeBetFolds) {
   EXPECT_EQ(t.s.Chips[Champ], 1);
   EXPECT_EQ(t.s.Pot, pot);
   EXPECT_EQ(t.s.SeatsOut, 1);
-  EXPECT_EQ(t.view.draws, (std::vector<DrawOp>{{DrawOp::Clear, static_cast<int>(CardArea::Champ)}}));
+  EXPECT_EQ(t.view.draws,
+            (std::vector<DrawOp>{{DrawOp::Clear, static_cast<int>(CardArea::Champ)}}));
 }
 
 // The next two results of NextRandom() % 100 from `state`.
@@ -90,12 +93,9 @@ TEST(OpponentActs, FoldOfTheLeadSeatPassesTheLeadOn) {
     int32_t expected;
   };
   const Case cases[] = {
-      {Robot, 1, {}, {}, 8},
-      {Freak, 7, {Geek}, {Master}, 4},
-      {Master, 5, {}, {}, 4},
-      {Expert, 2, {Robot}, {}, 8},
-      {Pinhead, 3, {}, {Expert}, 1},
-      {Freak, 7, {Geek, Master, Champ}, {Pinhead, Expert, Robot}, 8},
+      {Robot, 1, {}, {}, 8},         {Freak, 7, {Geek}, {Master}, 4},
+      {Master, 5, {}, {}, 4},        {Expert, 2, {Robot}, {}, 8},
+      {Pinhead, 3, {}, {Expert}, 1}, {Freak, 7, {Geek, Master, Champ}, {Pinhead, Expert, Robot}, 8},
       {Champ, 1, {}, {}, 1},  // not the lead seat: nothing moves
   };
   for (const Case& c : cases) {

@@ -7,7 +7,9 @@ namespace {
 
 using testing::Table;
 
-constexpr Card C(int32_t suit, int32_t rank) { return Card{suit, rank}; }
+constexpr Card C(int32_t suit, int32_t rank) {
+  return Card{suit, rank};
+}
 
 // Board Ace, King, Queen, Seven, Two of mixed suits. A seat given Jack and Ten (with Nine
 // and Eight) makes the Ace-high straight, and all such seats tie; the other seats still in
@@ -73,7 +75,9 @@ TEST(Showdown, ResultLineNamesTheWinners) {
     for (Seat seat : testing::kAllSeats) {
       const bool wins = std::find(c.river.straights.begin(), c.river.straights.end(), seat) !=
                         c.river.straights.end();
-      EXPECT_EQ(t.s.Chips[seat], (seat == Expert ? 1199 : seat == Robot ? 1198 : 1200) +
+      EXPECT_EQ(t.s.Chips[seat], (seat == Expert  ? 1199
+                                  : seat == Robot ? 1198
+                                                  : 1200) +
                                      (wins ? share : 0))
           << c.text << " seat " << seat;
       EXPECT_EQ(t.ChipText(seat), std::to_string(t.s.Chips[seat]));
@@ -188,13 +192,13 @@ TEST(Showdown, NothingPaidAfterTheUncontestedWin) {
 
 TEST(Showdown, GameOverAtTheTarget) {
   struct Case {
-    int32_t winner_before;   // Geek's chips before the pot of 100
-    int32_t folded_robot;    // Robot's chips (folded)
+    int32_t winner_before;  // Geek's chips before the pot of 100
+    int32_t folded_robot;   // Robot's chips (folded)
     std::vector<std::string> boxes;
   };
   const Case cases[] = {
-      {1700, 1000, {"Geek wins"}},             // 1800: exactly the target
-      {1699, 1000, {}},                        // one short
+      {1700, 1000, {"Geek wins"}},                // 1800: exactly the target
+      {1699, 1000, {}},                           // one short
       {1700, 1800, {"Geek wins", "Robot wins"}},  // a seat out of the hand counts too
   };
   for (const Case& c : cases) {

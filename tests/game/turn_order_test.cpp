@@ -191,6 +191,7 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
   const int64_t total = Total(t);
   logs = Play(t, {Click::Raise});
   std::vector<std::string> expected = {"player="};
+  for (Seat seat : kComputerSeats) expected.push_back(StatusEvent(seat, ""));
   for (Seat seat : kComputerSeats) expected.push_back(StatusEvent(seat, "Calls"));
   for (Seat seat : kComputerSeats) expected.push_back(StatusEvent(seat, "Check"));
   EXPECT_EQ(StatusEvents(logs[0]), expected);
@@ -237,7 +238,9 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(1, r, hands);
     if (!Quiet(Play(t, {Click::Stay}))) return false;
-    return EventIndex(Play(t, {Click::Stay})[0], LabelEvent(Geek, "Raises")) >= 0;
+    // Robot, the lead seat, must still be in: its fold would pass the lead to the human.
+    return EventIndex(Play(t, {Click::Stay})[0], LabelEvent(Geek, "Raises")) >= 0 &&
+           !t.s.Folded[Robot];
   });
   ASSERT_TRUE(found);
   Table t;
