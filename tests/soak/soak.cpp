@@ -1,0 +1,346 @@
+// Plays many hands headless through the game's own handlers with random legal clicks, and
+// checks the table after every click (table_checker.h). The clicks follow the window:
+// only enabled buttons are clicked, a radio item or spin position is only chosen when it
+// is not chosen already, and an edit field is typed into before its button is clicked.
+//
+//   soak [--hands N] [--seed S] [--trace FILE]
+//
+// Exit status 0 when every check held, 1 at the first fault (with the seed, the click and
+// the last actions in omaha-replay's syntax), 2 for a usage error.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "game.h"
+#include "recording_view.h"
+#include "table_checker.h"
+
+namespace flopwright::soak {
+namespace {
+
+struct Options {
+  int64_t hands = 100000;
+  uint64_t seed = 1;
+  std::string trace;
+};
+
+bool ParseNumber(std::string_view text, uint64_t& out) {
+  if (text.empty() || text.size() > 19) return false;
+  uint64_t v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+  }
+  out = v;
+  return true;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i + 1 >= argc) return false;
+    const std::string_view value = argv[++i];
+    uint64_t n = 0;
+    if (arg == "--hands" && ParseNumber(value, n) && n > 0) {
+      options.hands = static_cast<int64_t>(n);
+    } else if (arg == "--seed" && ParseNumber(value, n)) {
+      options.seed = n;
+    } else if (arg == "--trace") {
+      options.trace = std::string(value);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Texts for the two amount fields: mostly amounts that end games quickly (0 and a few
+// chips, so seats run out), the defaults, the 32-bit limits, and text that is no integer.
+class TextMaker {
+ public:
+  explicit TextMaker(std::mt19937_64& rng) : rng_(rng) {}
+
+  std::string Amount() {
+    const int r = Uniform(0, 99);
+    if (r < 25) return std::to_string(Uniform(0, 60));
+    if (r < 45) return std::to_string(Uniform(61, 400));
+    if (r < 60) return "1200";
+    if (r < 68) return std::to_string(Uniform(100, 1000000));
+    if (r < 72) return "2147483647";
+    if (r < 76) return "-" + std::to_string(Uniform(0, 50));
+    if (r < 78) return "-2147483648";
+    if (r < 85) return Pick({"+5", "-0", "007", "+100", "99", "100", "1000000", "1000001"});
+    return NotAnInteger();
+  }
+
+  std::string NotAnInteger() {
+    switch (Uniform(0, 11)) {
+      case 0:
+        return "";
+      case 1:
+        return std::string(static_cast<std::size_t>(Uniform(1, 5)), ' ');
+      case 2:
+        return "2147483648";
+      case 3:
+        return "-2147483649";
+      case 4:
+        return std::string(static_cast<std::size_t>(Uniform(11, 400)), '9');
+      case 5:
+        return "1e3";
+      case 6:
+        return "0x64";
+      case 7:
+        return "\xef\xbc\x91\xef\xbc\x92\xef\xbc\x90\xef\xbc\x90";  // full-width 1200
+      case 8:
+        return "\t100";
+      case 9:
+        return "100\n";
+      case 10:
+        return std::string(
+            "1\0"
+            "00",
+            4);
+      default: {
+        std::string junk(static_cast<std::size_t>(Uniform(1, 30)), ' ');
+        for (char& c : junk) c = static_cast<char>(Uniform(1, 255));
+        return junk;
+      }
+    }
+  }
+
+  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+ private:
+  std::string Pick(std::initializer_list<const char*> texts) {
+    return *(texts.begin() + Uniform(0, static_cast<int>(texts.size()) - 1));
+  }
+  std::mt19937_64& rng_;
+};
+
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n' || c == '\r' || c == '\0') {
+      out += c == '\n' ? "\\n" : c == '\r' ? "\\r" : "\\0";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+class Soak {
+ public:
+  Soak(const Options& options) : options_(options), rng_(options.seed), text_(rng_) {
+    if (!options.trace.empty()) trace_.open(options.trace);
+  }
+
+  int Run() {
+    const auto begin = std::chrono::steady_clock::now();
+    // Some runs start from a settings file whose chip counts are not the defaults.
+    if (text_.Uniform(0, 1) == 1) {
+      for (const char* key : {"cash/player", "cash/freak", "cash/geek", "cash/master", "cash/champ",
+                              "cash/pinhead", "cash/expert", "cash/robot"})
+        view_.settings[key] = text_.Uniform(-3, 300);
+    }
+    const auto seed = static_cast<uint32_t>(rng_());
+    if (!Perform({Click::StartUp, static_cast<int32_t>(seed)}, "seed " + std::to_string(seed)))
+      return 1;
+    while (checker_.tally().hands < options_.hands) {
+      if (!Step()) return 1;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    Report(seconds);
+    return 0;
+  }
+
+ private:
+  // One random legal action.
+  bool Step() {
+    const RecordingView& v = view_;
+    const bool deal = v.ButtonOf(Button::btnnew).enabled;
+    const bool stay = v.ButtonOf(Button::btnstay).enabled;
+    const bool bet = v.ButtonOf(Button::btnbet).enabled;
+    const bool pass = v.ButtonOf(Button::btnpass).enabled;
+    const int r = text_.Uniform(0, 999);
+    if (!deal && !stay) return NewGame(true);  // the game is over: only the menu is left
+    if (r < 8) return NewGame(text_.Uniform(0, 3) != 0);
+    if (r < 14) return EnterAmount(Label::money);
+    if (r < 18) return EnterAmount(Label::until);
+    if (r < 22) return Perform({Click::Level, 0}, "level " + std::to_string(ChooseLevel()));
+    if (r < 26) return Spin();
+    if (r < 28) return ChooseBackground();
+    if (r < 30) return ChooseCardBack();
+    if (r < 31) return Perform({Click::Options}, "options");
+    if (r < 32) return Perform({Click::Close}, "close");
+    if (r < 33) return Perform({Click::About}, "about");
+    if (deal) return Perform({Click::Deal}, "deal");
+    if (r < 600) return Perform({Click::Stay}, "stay");
+    if (bet && r < 850) return Perform({Click::Raise}, "raise");
+    if (pass && r < 930) return Perform({Click::Fold}, "fold");
+    return Perform({Click::Stay}, "stay");
+  }
+
+  bool NewGame(bool answer) {
+    Type(Label::money, text_.Amount());
+    const auto seed = static_cast<uint32_t>(rng_());
+    return Perform({Click::NewGame, static_cast<int32_t>(seed), answer},
+                   "newgame " + std::to_string(seed) + (answer ? " yes" : " no"));
+  }
+
+  bool EnterAmount(Label field) {
+    Type(field, text_.Amount());
+    return field == Label::money ? Perform({Click::Enter}, "enter")
+                                 : Perform({Click::Unenter}, "unenter");
+  }
+
+  int ChooseLevel() {
+    const int item = text_.Uniform(0, 3);
+    view_.SelectItem(RadioGroup::Levels, item);  // read by the next Deal; no handler runs
+    return item;
+  }
+
+  bool Spin() {
+    int q = text_.Uniform(1, 4);
+    if (q >= spin_position_) ++q;  // the spin control changes only to another position
+    spin_position_ = q;
+    return Perform({Click::Spin, q}, "spin " + std::to_string(q));
+  }
+
+  bool ChooseBackground() {
+    int item = text_.Uniform(0, 3);
+    if (item == view_.SelectedItem(RadioGroup::background)) return true;
+    view_.SelectItem(RadioGroup::background, item);
+    return Perform({Click::Background, item}, "background " + std::to_string(item));
+  }
+
+  bool ChooseCardBack() {
+    const int item = text_.Uniform(0, 1);
+    if (item == view_.SelectedItem(RadioGroup::cardbacks)) return true;
+    view_.SelectItem(RadioGroup::cardbacks, item);
+    return Perform({Click::CardBack, item}, "cardback " + std::to_string(item));
+  }
+
+  void Type(Label field, const std::string& text) {
+    view_.SetLabelText(field, text);
+    Remember((field == Label::money ? "money " : "until ") + Printable(text));
+  }
+
+  void Remember(std::string line) {
+    if (trace_.is_open()) trace_ << line << '\n';
+    recent_.push_back(std::move(line));
+    if (recent_.size() > 60) recent_.pop_front();
+  }
+
+  bool Perform(const Click& click, std::string line) {
+    Remember(std::move(line));
+    const Snapshot before = Snapshot::Of(game_.state(), view_);
+    view_.ClearLog();
+    switch (click.kind) {
+      case Click::StartUp:
+        game_.StartUp(static_cast<uint32_t>(click.number));
+        break;
+      case Click::Deal:
+        game_.newgame();
+        break;
+      case Click::Stay:
+        game_.playerstays();
+        break;
+      case Click::Raise:
+        game_.playerbets();
+        break;
+      case Click::Fold:
+        game_.playerpasses();
+        break;
+      case Click::NewGame:
+        view_.answer = click.answer;
+        game_.NewGame1Click(static_cast<uint32_t>(click.number));
+        break;
+      case Click::Enter:
+        game_.enterClick();
+        break;
+      case Click::Unenter:
+        game_.unenterClick();
+        break;
+      case Click::Spin:
+        game_.betchange(click.number);
+        break;
+      case Click::Level:
+        break;  // the choice itself runs nothing
+      case Click::Background:
+        game_.Backchange(click.number);
+        break;
+      case Click::CardBack:
+        game_.Changeback(click.number);
+        break;
+      case Click::Options:
+        game_.Options1Click();
+        break;
+      case Click::Close:
+        game_.CloseClick();
+        break;
+      case Click::About:
+        game_.aboutbox();
+        break;
+    }
+    const std::vector<std::string> faults = checker_.Check(click, before, game_, view_);
+    if (faults.empty()) return true;
+    std::cerr << "soak: fault after click " << checker_.tally().clicks << " (hand "
+              << checker_.tally().hands << ") of the run with --seed " << options_.seed << ":\n";
+    for (const std::string& f : faults) std::cerr << "  " << f << '\n';
+    std::cerr << DescribeTable(game_.state(), view_) << "\nboxes:";
+    for (const std::string& m : view_.messages) std::cerr << " [" << m << ']';
+    std::cerr << "\nlast actions, oldest first:\n";
+    for (const std::string& a : recent_) std::cerr << "  " << a << '\n';
+    return false;
+  }
+
+  void Report(double seconds) const {
+    const Tally& t = checker_.tally();
+    std::printf(
+        "soak: seed %llu: %lld hands, %lld clicks in %.2f s (%.0f hands/s, %.0f clicks/s)\n"
+        "  showdowns paid %lld (split %lld), uncontested %lld, no winner %lld, human folds %lld\n"
+        "  games: lost %lld, won %lld, won by a computer seat %lld, new games %lld\n"
+        "  refused inputs %lld, clicks at a 32-bit limit %lld, hands with SeatsOut wrong after a "
+        "mid-hand Enter %lld\n",
+        static_cast<unsigned long long>(options_.seed), static_cast<long long>(t.hands),
+        static_cast<long long>(t.clicks), seconds, static_cast<double>(t.hands) / seconds,
+        static_cast<double>(t.clicks) / seconds, static_cast<long long>(t.showdowns_paid),
+        static_cast<long long>(t.split_pots), static_cast<long long>(t.uncontested),
+        static_cast<long long>(t.no_winner), static_cast<long long>(t.human_folds),
+        static_cast<long long>(t.games_lost), static_cast<long long>(t.games_won),
+        static_cast<long long>(t.games_to_computer), static_cast<long long>(t.new_games),
+        static_cast<long long>(t.refused_inputs), static_cast<long long>(t.saturated),
+        static_cast<long long>(t.hands_counted_out_wrongly));
+  }
+
+  Options options_;
+  std::mt19937_64 rng_;
+  TextMaker text_;
+  RecordingView view_;
+  Game game_{view_};
+  TableChecker checker_;
+  int spin_position_ = 1;
+  std::deque<std::string> recent_;
+  std::ofstream trace_;
+};
+
+}  // namespace
+}  // namespace flopwright::soak
+
+int main(int argc, char** argv) {
+  flopwright::soak::Options options;
+  if (!flopwright::soak::ParseOptions(argc, argv, options)) {
+    std::cerr << "usage: soak [--hands N] [--seed S] [--trace FILE]\n";
+    return 2;
+  }
+  flopwright::soak::Soak soak(options);
+  return soak.Run();
+}

@@ -1,0 +1,624 @@
+#include "table_checker.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <sstream>
+#include <string_view>
+
+#include "decimal.h"
+#include "edit_integer.h"
+#include "saturate.h"
+
+namespace flopwright::soak {
+
+namespace {
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
+constexpr std::array<std::string_view, kSeatCount> kSeatNames = {
+    "Player", "Freak", "Geek", "Master", "Champ", "Pinhead", "Expert", "Robot"};
+constexpr std::array<std::string_view, kSeatCount> kGameOverTexts = {
+    "You win!",   "Freak wins",   "Geek wins",   "Master wins",
+    "Champ wins", "Pinhead wins", "Expert wins", "Robot wins"};
+constexpr std::array<std::string_view, kSeatCount> kSettingsChipKeys = {
+    "cash/player", "cash/freak",   "cash/geek",   "cash/master",
+    "cash/champ",  "cash/pinhead", "cash/expert", "cash/robot"};
+constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
+
+// The seats that post the blinds at each button position (index 0 unused).
+struct Blinds {
+  Seat small_blind;
+  Seat big_blind;
+};
+constexpr std::array<Blinds, 9> kBlinds = {{{Player, Player},
+                                            {Expert, Robot},
+                                            {Pinhead, Expert},
+                                            {Champ, Pinhead},
+                                            {Master, Champ},
+                                            {Geek, Master},
+                                            {Freak, Geek},
+                                            {Player, Freak},
+                                            {Robot, Player}}};
+
+int64_t Sum(const std::array<int32_t, kSeatCount>& chips) {
+  return std::accumulate(chips.begin(), chips.end(), int64_t{0});
+}
+
+bool StillIn(const TableState& s, int seat) {
+  return s.Folded[seat] == 0 && s.Chips[seat] > 0;
+}
+
+std::string Quote(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') {
+      constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[(static_cast<unsigned char>(c) >> 4) & 15];
+      out += kHex[c & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Join(const std::vector<std::string>& texts) {
+  std::string out = "[";
+  for (const std::string& t : texts) out += (out.size() > 1 ? ", " : "") + Quote(t);
+  return out + "]";
+}
+
+// The result line the showdown writes for these winners.
+std::string ResultText(const std::array<bool, kSeatCount>& winner) {
+  std::string text;
+  int count = 0;
+  if (winner[Player]) {
+    text += "You ";
+    ++count;
+  }
+  for (Seat seat : kComputerSeats) {
+    if (!winner[seat]) continue;
+    text += text.empty() ? "" : ", ";
+    text += std::string(kSeatNames[seat]) + " ";
+    ++count;
+  }
+  if (count == 0) return text;
+  return text + (winner[Player] || count >= 2 ? "win" : "wins");
+}
+
+bool IsHumanAction(Click::Kind kind) {
+  return kind == Click::Stay || kind == Click::Raise || kind == Click::Fold;
+}
+
+int32_t SettingOr(const RecordingView& view, const std::string& id, int32_t fallback) {
+  const auto it = view.settings.find(id);
+  return it == view.settings.end() ? fallback : it->second;
+}
+
+}  // namespace
+
+Snapshot Snapshot::Of(const TableState& s, const RecordingView& view) {
+  Snapshot snap;
+  snap.chips = s.Chips;
+  snap.folded = s.Folded;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    for (int i = 0; i < 4; ++i) snap.dealt[seat * 4 + i] = s.HoleCards[seat][i];
+  for (int j = 0; j < 5; ++j) snap.dealt[32 + j] = s.Board[j];
+  snap.colors = view.colors;
+  for (int b = 0; b < kButtonCount; ++b) snap.enabled[b] = view.buttons[b].enabled;
+  snap.pot = s.Pot;
+  snap.street = s.Street;
+  snap.seats_out = s.SeatsOut;
+  snap.button_position = s.ButtonPosition;
+  snap.lead_seat = s.LeadSeat;
+  snap.hands_dealt = s.HandsDealt;
+  snap.small_bet = s.SmallBet;
+  snap.initial_cash = s.InitialCash;
+  snap.until_amount = s.UntilAmount;
+  snap.background = s.BackgroundChoice;
+  snap.card_back = s.CardBackImage;
+  snap.money = view.Text(Label::money);
+  snap.until = view.Text(Label::until);
+  return snap;
+}
+
+std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot& before,
+                                             const Game& game, const RecordingView& view) {
+  faults_.clear();
+  ++tally_.clicks;
+  const TableState& s = game.state();
+  const std::vector<std::string>& messages = view.messages;
+
+  bool hand_started = false;
+  switch (click.kind) {
+    case Click::StartUp:
+      hand_started = true;
+      started_ = true;
+      for (int seat = 0; seat < kSeatCount; ++seat)
+        chip_settings_[seat] = SettingOr(view, std::string(kSettingsChipKeys[seat]), 1200);
+      ai_threshold_ = 100;
+      break;
+    case Click::Deal: {
+      const bool computer_left = std::any_of(kComputerSeats.begin(), kComputerSeats.end(),
+                                             [&](Seat c) { return before.chips[c] > 0; });
+      hand_started = before.chips[Player] > 0 && computer_left;
+      const int item = view.selected[static_cast<int>(RadioGroup::Levels)];
+      if (item >= 0 && item < 4) ai_threshold_ = kLevelThresholds[item];
+      if (s.HandsDealt != SaturatingAdd(before.hands_dealt, 1))
+        Fail("HandsDealt did not grow by 1");
+      if (!hand_started) {
+        const std::string_view want = before.chips[Player] <= 0 ? "You lose!" : "You win!";
+        if (messages.size() != 1 || messages[0] != want)
+          Fail("game over at Deal: want box " + Quote(want) + ", shown " + Join(messages));
+        if (std::any_of(view.buttons.begin(), view.buttons.end(),
+                        [](const ButtonState& b) { return b.enabled; }))
+          Fail("game over at Deal leaves a button enabled");
+        want == "You lose!" ? ++tally_.games_lost : ++tally_.games_won;
+      }
+      break;
+    }
+    case Click::NewGame: {
+      if (messages.empty() || messages[0] != "Are you sure?") Fail("New game asked no question");
+      const bool error_shown = messages.size() == 2 && messages[1].rfind("error: ", 0) == 0;
+      const bool integer = ParseEditInteger(before.money).has_value();
+      hand_started = click.answer && integer;
+      const std::size_t want_boxes = click.answer && !integer ? 2 : 1;
+      if (messages.size() != want_boxes || (want_boxes == 2 && !error_shown))
+        Fail("New game boxes: " + Join(messages) + " for text " + Quote(before.money));
+      if (hand_started) ++tally_.new_games;
+      if (click.answer && !integer) ++tally_.refused_inputs;
+      break;
+    }
+    default:
+      break;
+  }
+  if (!started_) return faults_;
+
+  if (click.kind == Click::NewGame && hand_started) awarded_may_linger_ = true;
+  if (IsHumanAction(click.kind) || click.kind == Click::Deal) awarded_may_linger_ = false;
+  if (hand_started) chips_reset_in_hand_ = hand_moot_ = false;
+  if (click.kind == Click::Enter && s.Street != Streets::HandOver &&
+      view.ButtonOf(Button::btnstay).enabled && s.Chips != before.chips)
+    chips_reset_in_hand_ = true;
+  if (hand_started) {
+    ++tally_.hands;
+    CheckHandStart(click, before, s, view);
+  }
+  CheckLedger(click, before, s, view, hand_started);
+  CheckAlways(s, view);
+
+  const bool plays = IsHumanAction(click.kind) || (click.kind == Click::Deal && hand_started);
+  if (IsHumanAction(click.kind)) CheckLeadTakeover(before, s);
+  if (click.kind == Click::Deal && hand_started) {
+    Snapshot at_deal = before;  // the Deal gives the lead to the big blind, then seats act
+    at_deal.lead_seat = s.ButtonPosition;
+    CheckLeadTakeover(at_deal, s);
+  }
+  if (plays) {
+    if (click.kind == Click::Fold) ++tally_.human_folds;
+    if (s.Street == Streets::HandOver) {
+      CheckShowdown(s, view);
+    } else {
+      // The hand goes on, or every computer seat is out: the only yellow label is the
+      // raise the human must answer.
+      for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (!view.IsYellow(StatusLabel(static_cast<Seat>(seat)))) continue;
+        const bool raise_shown = view.Text(StatusLabel(static_cast<Seat>(seat))) == "Raises";
+        if (!raise_shown || s.Raiser[seat] == 0)
+          Fail(std::string(kSeatNames[seat]) + "'s label is yellow without a pending raise");
+        if (view.ButtonOf(Button::btnbet).enabled ||
+            view.ButtonOf(Button::btnstay).caption != "Call")
+          Fail("a pending computer raise leaves Raise enabled or the caption not \"Call\"");
+      }
+      if (!messages.empty()) Fail("boxes shown during play: " + Join(messages));
+    }
+  } else if (click.kind != Click::Deal) {
+    if (view.colors != before.colors) Fail("a click outside play changed a label colour");
+  }
+
+  switch (click.kind) {
+    case Click::Enter: {
+      const bool accepted =
+          messages.size() == 1 && messages[0] == "New initial cash value confirmation";
+      if (accepted) {
+        const int32_t v = s.InitialCash;
+        if (std::any_of(s.Chips.begin(), s.Chips.end(), [&](int32_t c) { return c != v; }))
+          Fail("Enter accepted but the chips are not all the initial cash");
+        if (v < 100 || v > 1000000) Fail("Enter accepted " + std::to_string(v));
+        if (SettingOr(view, "cash/initial", v + 1) != v) Fail("Enter did not store \"initial\"");
+      } else {
+        ++tally_.refused_inputs;
+        if (messages.size() != 1 ||
+            (messages[0] != "Invalid value" && messages[0] != "the value is off limits"))
+          Fail("Enter refused with boxes " + Join(messages));
+        if (s.InitialCash != before.initial_cash || s.Chips != before.chips)
+          Fail("a refused Enter changed the initial cash or the chips");
+      }
+      break;
+    }
+    case Click::Unenter: {
+      const bool accepted = messages.size() == 1 && messages[0] == "New until value confirmation";
+      if (!accepted) {
+        ++tally_.refused_inputs;
+        if (messages.size() != 1 ||
+            (messages[0] != "Invalid value" && messages[0] != "the value is off limits"))
+          Fail("until Enter refused with boxes " + Join(messages));
+        if (s.UntilAmount != before.until_amount) Fail("a refused until Enter changed UntilAmount");
+      } else if (s.UntilAmount < 100 || s.UntilAmount > 1000000) {
+        Fail("until Enter accepted " + std::to_string(s.UntilAmount));
+      }
+      if (s.Chips != before.chips) Fail("until Enter changed the chips");
+      break;
+    }
+    case Click::Spin:
+      if (s.SmallBet != 2 * click.number || s.BigBet != 4 * click.number)
+        Fail("spin position " + std::to_string(click.number) + " gives limits " +
+             std::to_string(s.SmallBet) + "/" + std::to_string(s.BigBet));
+      break;
+    default:
+      break;
+  }
+  const bool leaves_table = click.kind == Click::Unenter || click.kind == Click::Spin ||
+                            click.kind == Click::Level || click.kind == Click::Background ||
+                            click.kind == Click::CardBack || click.kind == Click::Options ||
+                            click.kind == Click::Close || click.kind == Click::About ||
+                            (click.kind == Click::NewGame && !hand_started);
+  if (leaves_table) CheckUnchangedTable(before, s, view);
+  if (leaves_table && click.kind != Click::NewGame && !messages.empty() &&
+      click.kind != Click::Unenter)
+    Fail("boxes shown by an options click: " + Join(messages));
+  return faults_;
+}
+
+void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, const TableState& s,
+                                  const RecordingView& view) {
+  // The chips each seat held when the hand started, before the blinds.
+  std::array<int32_t, kSeatCount> start{};
+  if (click.kind == Click::StartUp) {
+    start = chip_settings_;
+  } else if (click.kind == Click::NewGame) {
+    start.fill(*ParseEditInteger(before.money));
+    if (s.InitialCash != start[0]) Fail("New game did not set InitialCash");
+  } else {
+    start = before.chips;
+  }
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    out_at_start_[seat] = seat != Player && start[seat] <= 0;
+  small_bet_at_start_ = s.SmallBet;
+
+  const bool first_hand = click.kind != Click::Deal;
+  const int32_t position = s.ButtonPosition;
+  if (first_hand && position != 1) Fail("the first hand is not at button position 1");
+  if (!first_hand) {
+    const int32_t want = before.button_position == 1 ? 8 : before.button_position - 1;
+    if (position != want) Fail("the button did not move one seat on");
+  }
+  if (s.Street != Streets::PreFlop) Fail("a new hand is not pre-flop");
+  if (s.SmallBlind != s.SmallBet / 2 || s.BigBlind != s.SmallBet) Fail("blinds off the small bet");
+  if (position < 1 || position > 8) return;
+
+  const Blinds blinds = kBlinds[position];
+  auto after_blind = [&](Seat seat, int32_t blind) {
+    return start[seat] > 0 ? SaturatingSub(start[seat], blind) : start[seat];
+  };
+  if (first_hand) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      int32_t want = start[seat];
+      if (seat == blinds.small_blind) want = after_blind(blinds.small_blind, s.SmallBlind);
+      if (seat == blinds.big_blind) want = after_blind(blinds.big_blind, s.BigBlind);
+      if (s.Chips[seat] != want)
+        Fail(std::string(kSeatNames[seat]) + " starts the game with " +
+             std::to_string(s.Chips[seat]) + ", want " + std::to_string(want));
+    }
+    if (s.Pot != s.SmallBlind + s.BigBlind) Fail("the first pot is not both blinds");
+    if (s.LeadSeat != 1) Fail("the first hand's lead seat is not Robot");
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      if (s.Folded[seat] != 0 || s.Raiser[seat] != (seat == Robot ? 1 : 0))
+        Fail("the first hand's flags are not clear with Robot's raiser flag set");
+    for (Seat seat : kComputerSeats) {
+      const std::string_view want = seat == Expert  ? "small blind"
+                                    : seat == Robot ? "big blind"
+                                                    : "";
+      if (view.Text(StatusLabel(seat)) != want)
+        Fail(std::string(kSeatNames[seat]) + " shows " + Quote(view.Text(StatusLabel(seat))));
+    }
+    if (!view.Text(Label::playerstatus).empty() || !view.Text(Label::theresult).empty())
+      Fail("the first hand leaves the human's status or the result line");
+    if (view.ButtonOf(Button::btnnew).enabled || !view.ButtonOf(Button::btnstay).enabled ||
+        !view.ButtonOf(Button::btnbet).enabled || !view.ButtonOf(Button::btnpass).enabled ||
+        view.ButtonOf(Button::btnstay).caption != "Call")
+      Fail("the first hand's buttons are not Call, Raise and Fold");
+  } else {
+    // The big blind never acts in the Deal, nor does the small blind unless it is Robot;
+    // only the human can be paid in it, by an uncontested win.
+    const bool uncontested = s.SeatsOut == 7;
+    for (const auto& [seat, blind] :
+         {std::pair{blinds.big_blind, s.BigBlind}, std::pair{blinds.small_blind, s.SmallBlind}}) {
+      if (seat == Robot && position == 8) continue;
+      if (seat == Player && uncontested) continue;
+      if (s.Chips[seat] != after_blind(seat, blind))
+        Fail(std::string(kSeatNames[seat]) + " did not pay exactly its blind");
+    }
+  }
+}
+
+void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const TableState& s,
+                               const RecordingView& view, bool hand_started) {
+  // "Enter" in the middle of a hand gives chips to the seats that started it without any,
+  // and they play on, but SeatsOut still counts them (twice once they fold). It can then
+  // reach 7 with computer seats still in: the human is paid "uncontested", those seats go
+  // on paying into the pot already paid, and past 7 the showdown pays it once more.
+  // Counted for the report; the accounting of the rest of such a hand is moot.
+  const bool stale_seats_out =
+      std::any_of(out_at_start_.begin(), out_at_start_.end(), [](bool out) { return out; });
+  if (!hand_started && chips_reset_in_hand_ && stale_seats_out) {
+    if (!hand_moot_) ++tally_.hands_counted_out_wrongly;
+    hand_moot_ = true;
+    return;
+  }
+
+  // Chips plus pot, in 64 bits, at the point where this click's accounting starts.
+  int64_t base = Sum(before.chips) + before.pot;
+  int32_t seats_out_before = before.seats_out;
+  if (hand_started) {
+    std::array<int32_t, kSeatCount> start{};
+    if (click.kind == Click::StartUp) {
+      start = chip_settings_;
+    } else if (click.kind == Click::NewGame) {
+      start.fill(*ParseEditInteger(before.money));
+    } else {
+      start = before.chips;
+    }
+    const Blinds blinds = kBlinds[std::clamp(s.ButtonPosition, 1, 8)];
+    // The pot starts at both blinds whoever pays them; a seat without chips pays nothing.
+    base = Sum(start) + s.SmallBlind + s.BigBlind;
+    if (start[blinds.small_blind] > 0) base -= s.SmallBlind;
+    if (start[blinds.big_blind] > 0) base -= s.BigBlind;
+    seats_out_before =
+        static_cast<int32_t>(std::count(out_at_start_.begin(), out_at_start_.end(), true));
+  } else if (click.kind == Click::Enter && view.messages.size() == 1 &&
+             view.messages[0] == "New initial cash value confirmation") {
+    // Every seat gets the amount at once; the pot stays as it was.
+    base = int64_t{8} * s.InitialCash + before.pot;
+  }
+  if (click.kind == Click::Enter && s.Pot != before.pot) Fail("Enter changed the pot");
+
+  const bool plays = IsHumanAction(click.kind) || (click.kind == Click::Deal && hand_started);
+  const bool uncontested = plays && seats_out_before < 7 && s.SeatsOut >= 7;
+  const bool paid = IsHumanAction(click.kind) && s.PotAwarded != 0;
+  int winners = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (view.IsYellow(StatusLabel(static_cast<Seat>(seat)))) ++winners;
+  int64_t award = 0;
+  if (uncontested) {
+    ++tally_.uncontested;
+    award = s.Pot;  // nothing moves after the uncontested win, so the pot is the one paid
+    if (paid) Fail("an uncontested win was paid again at the showdown");
+    if (s.Street != Streets::HandOver && view.Text(Label::theresult) != "you win    ")
+      Fail("uncontested win shows result " + Quote(view.Text(Label::theresult)));
+    if (!view.ButtonOf(Button::btnnew).enabled && s.Street != Streets::HandOver)
+      Fail("an uncontested win leaves Deal disabled");
+  } else if (paid) {
+    if (winners == 0) {
+      Fail("the showdown paid without a winner marked");
+    } else {
+      // A split pot's remainder goes to nobody, and the pot stays on its label.
+      award = int64_t{winners} * (s.Pot / winners);
+      ++tally_.showdowns_paid;
+      if (winners > 1) ++tally_.split_pots;
+    }
+  }
+
+  const int64_t actual = Sum(s.Chips) + s.Pot;
+  const int64_t expected = base + award;
+  const bool at_max =
+      std::find(s.Chips.begin(), s.Chips.end(), kMax) != s.Chips.end() || s.Pot == kMax;
+  const bool at_min =
+      std::find(s.Chips.begin(), s.Chips.end(), kMin) != s.Chips.end() || s.Pot == kMin;
+  if (at_max || at_min) ++tally_.saturated;
+  bool holds = actual == expected;
+  // Saturation loses what would have gone past the top and makes up what would have gone
+  // below the bottom; never more than was paid out.
+  if (at_max && !at_min) holds = actual <= expected && actual >= expected - award;
+  if (at_min && !at_max) holds = actual >= expected;
+  if (at_min && at_max) holds = true;
+  if (!holds)
+    Fail("chips plus pot " + std::to_string(actual) + ", want " + std::to_string(expected) +
+         " (from " + std::to_string(base) + " and a payment of " + std::to_string(award) + ")");
+}
+
+void TableChecker::CheckShowdown(const TableState& s, const RecordingView& view) {
+  std::array<bool, kSeatCount> in{};
+  std::array<bool, kSeatCount> yellow{};
+  bool any_in = false;
+  bool any_yellow = false;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    in[seat] = StillIn(s, seat);
+    yellow[seat] = view.IsYellow(StatusLabel(static_cast<Seat>(seat)));
+    any_in = any_in || in[seat];
+    any_yellow = any_yellow || yellow[seat];
+    if (yellow[seat] && !in[seat])
+      Fail(std::string(kSeatNames[seat]) + " is marked a winner but is not in the hand");
+  }
+  if (any_in != any_yellow) Fail("seats are in the hand but nobody won, or the reverse");
+  if (!any_in) ++tally_.no_winner;
+  if (s.SeatsOut != 7 && (s.PotAwarded != 0) != any_in)
+    Fail("the pot was paid with no seat in, or not paid with seats in");
+  if (view.Text(Label::theresult) != ResultText(yellow))
+    Fail("result line " + Quote(view.Text(Label::theresult)) + ", want " +
+         Quote(ResultText(yellow)));
+  if (s.NoContest != 0)
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      if (!view.Text(StatusLabel(static_cast<Seat>(seat))).empty())
+        Fail("no contest but a status label shows text");
+
+  const int32_t target = SaturatingAdd(s.InitialCash, s.UntilAmount);
+  std::vector<std::string> want_boxes;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (s.Chips[seat] >= target) want_boxes.emplace_back(kGameOverTexts[seat]);
+  if (view.messages != want_boxes)
+    Fail("game-over boxes " + Join(view.messages) + ", want " + Join(want_boxes));
+  if (view.ButtonOf(Button::btnnew).enabled == !want_boxes.empty())
+    Fail("Deal enabled after a game over, or disabled after a plain showdown");
+  if (!want_boxes.empty()) {
+    (s.Chips[Player] >= target ? tally_.games_won : tally_.games_to_computer) += 1;
+  }
+}
+
+// The lead moves only when its seat folds, to the first live seat after it up to Robot,
+// else to the human. Within a click chips only fall and folds stay, so a seat live now was
+// live at every moment of the click.
+void TableChecker::CheckLeadTakeover(const Snapshot& before, const TableState& s) {
+  if (s.LeadSeat == before.lead_seat) return;
+  if (before.lead_seat < 1 || before.lead_seat > 7 || s.LeadSeat < 1 || s.LeadSeat > 8) {
+    Fail("the lead moved from position " + std::to_string(before.lead_seat) + " to " +
+         std::to_string(s.LeadSeat));
+    return;
+  }
+  const Seat old_lead = SeatAtPosition(before.lead_seat);
+  if (s.Folded[old_lead] == 0) Fail("the lead left a seat that has not folded");
+  const int new_index = s.LeadSeat == 8 ? kSeatCount : static_cast<int>(SeatAtPosition(s.LeadSeat));
+  if (new_index <= static_cast<int>(old_lead)) Fail("the lead moved back in seat order");
+  for (int seat = old_lead + 1; seat < new_index && seat < kSeatCount; ++seat)
+    if (StillIn(s, seat))
+      Fail("the lead passed over " + std::string(kSeatNames[seat]) + ", who is live");
+}
+
+void TableChecker::CheckUnchangedTable(const Snapshot& before, const TableState& s,
+                                       const RecordingView& view) {
+  const Snapshot after = Snapshot::Of(s, view);
+  if (after.chips != before.chips || after.pot != before.pot) Fail("chips or pot changed");
+  if (after.dealt != before.dealt) Fail("the cards changed");
+  if (after.folded != before.folded || after.street != before.street ||
+      after.seats_out != before.seats_out || after.button_position != before.button_position)
+    Fail("the hand's flags, street or button changed");
+  if (after.enabled != before.enabled) Fail("a button changed its state");
+  if (after.hands_dealt != before.hands_dealt) Fail("HandsDealt changed");
+}
+
+void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
+  // The 37 cards of the deal are distinct cards of the deck, and the deck is whole.
+  std::array<int, 52> seen{};
+  for (const Card& c : s.Deck) {
+    if (c.suit < 0 || c.suit > 3 || c.rank < 0 || c.rank > 12) {
+      Fail("the deck holds a card that is no card");
+      break;
+    }
+    ++seen[Picture(c)];
+  }
+  if (std::any_of(seen.begin(), seen.end(), [](int n) { return n != 1; }))
+    Fail("the deck is not the 52 cards once each");
+  std::array<int, 52> dealt{};
+  auto count_card = [&](const Card& c) {
+    if (c.suit < 0 || c.suit > 3 || c.rank < 0 || c.rank > 12) {
+      Fail("a dealt card is no card");
+      return;
+    }
+    if (++dealt[Picture(c)] == 2) Fail("card " + std::to_string(Picture(c)) + " dealt twice");
+  };
+  for (const auto& hole : s.HoleCards)
+    for (const Card& c : hole) count_card(c);
+  for (const Card& c : s.Board) count_card(c);
+
+  const int raisers = static_cast<int>(std::count(s.Raiser.begin(), s.Raiser.end(), Flag{1}));
+  if (raisers > 1) Fail("more than one Raiser flag");
+  if (s.Raiser[Player] != 0) Fail("the human has a Raiser flag");
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (s.Raiser[seat] > 1 || s.Folded[seat] > 1) Fail("a flag is neither 0 nor 1");
+    if (s.Raiser[seat] != 0 && s.Folded[seat] != 0)
+      Fail(std::string(kSeatNames[seat]) + " holds the open bet but has folded");
+  }
+  if (s.ButtonPosition < 1 || s.ButtonPosition > 8) Fail("ButtonPosition out of 1..8");
+  if (s.LeadSeat < 1 || s.LeadSeat > 8) Fail("LeadSeat out of 1..8");
+  if (s.Street < 1 || s.Street > 5) Fail("Street out of 1..5");
+  if (s.LeadSeat >= 1 && s.LeadSeat <= 7 && s.Folded[SeatAtPosition(s.LeadSeat)] != 0)
+    Fail("the lead rests on a folded seat");
+
+  // A seat that started without chips never acts, unless "Enter" gave every seat chips
+  // in the middle of the hand; its fold then counts a second time.
+  int32_t out = 0;
+  for (Seat seat : kComputerSeats) {
+    if (out_at_start_[seat] && s.Folded[seat] != 0 && !chips_reset_in_hand_)
+      Fail(std::string(kSeatNames[seat]) + " folded without chips to play");
+    out += (out_at_start_[seat] ? 1 : 0) + (s.Folded[seat] != 0 ? 1 : 0);
+  }
+  if (s.SeatsOut != out)
+    Fail("SeatsOut " + std::to_string(s.SeatsOut) + ", but " + std::to_string(out) +
+         " computer seats are out");
+  if (s.SmallBlind != small_bet_at_start_ / 2 || s.BigBlind != small_bet_at_start_)
+    Fail("the blinds are not those of the hand start");
+  if (s.AiThreshold != ai_threshold_) Fail("AiThreshold is not the level of the last Deal");
+  // "New game" leaves the flag of the last hand as it was, until the next action clears it.
+  if (s.PotAwarded != 0 && s.Street != Streets::HandOver && !awarded_may_linger_)
+    Fail("pot paid before the showdown");
+
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const Seat st = static_cast<Seat>(seat);
+    if (view.Text(ChipLabel(st)) != Decimal(s.Chips[seat]).view())
+      Fail(std::string(kSeatNames[seat]) + "'s chip label shows " +
+           Quote(view.Text(ChipLabel(st))) + " for " + std::to_string(s.Chips[seat]));
+  }
+  if (view.Text(Label::betsize) != Decimal(s.Pot).view())
+    Fail("the pot label shows " + Quote(view.Text(Label::betsize)) + " for " +
+         std::to_string(s.Pot));
+  if (view.Text(Label::Label3) != Decimal(s.SmallBet).view() ||
+      view.Text(Label::Label4) != Decimal(s.BigBet).view())
+    Fail("the betting limit labels do not show the limits");
+  if (s.BigBet != 2 * s.SmallBet || s.SmallBet < 2 || s.SmallBet > 10 || s.SmallBet % 2 != 0)
+    Fail("betting limits off the spin control");
+
+  const ButtonState& deal = view.ButtonOf(Button::btnnew);
+  const ButtonState& stay = view.ButtonOf(Button::btnstay);
+  const ButtonState& bet = view.ButtonOf(Button::btnbet);
+  const ButtonState& pass = view.ButtonOf(Button::btnpass);
+  if (stay.enabled != pass.enabled) Fail("Check/Call and Fold disagree");
+  if (bet.enabled && !stay.enabled) Fail("Raise enabled outside a hand");
+  if (deal.enabled && stay.enabled) Fail("Deal enabled during a hand");
+  if (stay.enabled && s.Street == Streets::HandOver) Fail("action buttons enabled at street 5");
+  if (stay.caption != "Check" && stay.caption != "Call") Fail("Check/Call caption " + stay.caption);
+  if (deal.caption != "Deal" || bet.caption != "Raise" || pass.caption != "Fold")
+    Fail("a button lost its caption");
+  if (s.Folded[Player] != 0) {
+    if (s.Street != Streets::HandOver || stay.enabled)
+      Fail("the human folded but the hand goes on");
+    const std::string& status = view.Text(Label::playerstatus);
+    if (status != "you fold" && !status.empty()) Fail("the folded human shows " + Quote(status));
+  }
+
+  // Settings: the chips only at start-up; the others whenever they change.
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (SettingOr(view, std::string(kSettingsChipKeys[seat]), kMin) != chip_settings_[seat])
+      Fail("play changed the chip key of " + std::string(kSeatNames[seat]));
+  if (SettingOr(view, "background/color", kMin) != s.BackgroundChoice ||
+      SettingOr(view, "card/back", kMin) != s.CardBackImage ||
+      SettingOr(view, "cash/until", kMin) != s.UntilAmount)
+    Fail("the settings do not hold the background, card back or until amount");
+}
+
+std::string DescribeTable(const TableState& s, const RecordingView& view) {
+  std::ostringstream out;
+  out << "chips";
+  for (int32_t c : s.Chips) out << ' ' << c;
+  out << " | pot " << s.Pot << " street " << s.Street << " button " << s.ButtonPosition << " lead "
+      << s.LeadSeat << " out " << s.SeatsOut << " bet " << s.CurrentBet << " limits " << s.SmallBet
+      << '/' << s.BigBet << " blinds " << s.SmallBlind << '/' << s.BigBlind << " awarded "
+      << int{s.PotAwarded} << " nocontest " << int{s.NoContest} << "\nfolded";
+  for (Flag f : s.Folded) out << ' ' << int{f};
+  out << " | raiser";
+  for (Flag f : s.Raiser) out << ' ' << int{f};
+  out << "\nbuttons";
+  for (int b = 0; b < kButtonCount; ++b)
+    out << ' ' << kButtonNames[b] << '=' << (view.buttons[b].enabled ? "on" : "off") << '('
+        << view.buttons[b].caption << ')';
+  out << "\nlabels";
+  for (int l = 0; l < kLabelCount; ++l) {
+    out << ' ' << kLabelNames[l] << '=' << Quote(view.labels[l]);
+    if (view.colors[l] == LabelColor::Yellow) out << "(yellow)";
+  }
+  return out.str();
+}
+
+}  // namespace flopwright::soak
