@@ -1,4 +1,5 @@
 // The menu commands "New game", "Options" and "About", and the options panel.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,13 @@ constexpr int32_t kHighestAmount = 1000000;
 // The conversion error of "New game"; a very long text is shortened so the box stays usable.
 std::string NotAnIntegerMessage(std::string_view text) {
   constexpr std::size_t kShown = 40;
-  std::string shown(text.substr(0, kShown));
-  if (text.size() > kShown) shown += "...";
+  std::size_t length = std::min(text.size(), kShown);
+  // Back to the start of a character, so valid UTF-8 is never cut in two.
+  while (length < text.size() && length > 0 &&
+         (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+    --length;
+  std::string shown(text.substr(0, length));
+  if (text.size() > length) shown += "...";
   return "'" + shown + "' is not a valid integer value";
 }
 

@@ -118,7 +118,9 @@ void Game::Showdown() {
   view_.SetButtonEnabled(Button::btnpass, false);
   view_.SetButtonEnabled(Button::btnstay, false);
 
-  const int32_t target = SaturatingAdd(s.InitialCash, s.UntilAmount);
+  // In 64 bits: a target past the 32-bit range is out of reach, not 2147483647, which
+  // every seat holding the start amount would "reach".
+  const int64_t target = int64_t{s.InitialCash} + s.UntilAmount;
   bool game_over = false;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (s.Chips[seat] < target) continue;

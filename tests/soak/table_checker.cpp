@@ -455,7 +455,7 @@ void TableChecker::CheckShowdown(const TableState& s, const RecordingView& view)
       if (!view.Text(StatusLabel(static_cast<Seat>(seat))).empty())
         Fail("no contest but a status label shows text");
 
-  const int32_t target = SaturatingAdd(s.InitialCash, s.UntilAmount);
+  const int64_t target = int64_t{s.InitialCash} + s.UntilAmount;  // past 32 bits: no target
   std::vector<std::string> want_boxes;
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (s.Chips[seat] >= target) want_boxes.emplace_back(kGameOverTexts[seat]);
