@@ -52,6 +52,8 @@ case "$mode" in
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
       QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    # The libFuzzer targets, built with clang, for a bounded time each.
+    scripts/fuzz.sh
     if [ -x scripts/extra-checks.sh ]; then scripts/extra-checks.sh; fi
     ;;
   *)

@@ -93,11 +93,6 @@ bool IsHumanAction(Click::Kind kind) {
   return kind == Click::Stay || kind == Click::Raise || kind == Click::Fold;
 }
 
-int32_t SettingOr(const RecordingView& view, const std::string& id, int32_t fallback) {
-  const auto it = view.settings.find(id);
-  return it == view.settings.end() ? fallback : it->second;
-}
-
 }  // namespace
 
 Snapshot Snapshot::Of(const TableState& s, const RecordingView& view) {
@@ -138,7 +133,7 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
       hand_started = true;
       started_ = true;
       for (int seat = 0; seat < kSeatCount; ++seat)
-        chip_settings_[seat] = SettingOr(view, std::string(kSettingsChipKeys[seat]), 1200);
+        chip_settings_[seat] = Setting(view, kSettingsChipKeys[seat], 1200);
       ai_threshold_ = 100;
       break;
     case Click::Deal: {
@@ -228,7 +223,7 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
         if (std::any_of(s.Chips.begin(), s.Chips.end(), [&](int32_t c) { return c != v; }))
           Fail("Enter accepted but the chips are not all the initial cash");
         if (v < 100 || v > 1000000) Fail("Enter accepted " + std::to_string(v));
-        if (SettingOr(view, "cash/initial", v + 1) != v) Fail("Enter did not store \"initial\"");
+        if (Setting(view, "cash/initial", v + 1) != v) Fail("Enter did not store \"initial\"");
       } else {
         ++tally_.refused_inputs;
         if (messages.size() != 1 ||
@@ -590,12 +585,22 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
 
   // Settings: the chips only at start-up; the others whenever they change.
   for (int seat = 0; seat < kSeatCount; ++seat)
-    if (SettingOr(view, std::string(kSettingsChipKeys[seat]), kMin) != chip_settings_[seat])
+    if (Setting(view, kSettingsChipKeys[seat], kMin) != chip_settings_[seat])
       Fail("play changed the chip key of " + std::string(kSeatNames[seat]));
-  if (SettingOr(view, "background/color", kMin) != s.BackgroundChoice ||
-      SettingOr(view, "card/back", kMin) != s.CardBackImage ||
-      SettingOr(view, "cash/until", kMin) != s.UntilAmount)
+  if (Setting(view, "background/color", kMin) != s.BackgroundChoice ||
+      Setting(view, "card/back", kMin) != s.CardBackImage ||
+      Setting(view, "cash/until", kMin) != s.UntilAmount)
     Fail("the settings do not hold the background, card back or until amount");
+}
+
+int32_t TableChecker::Setting(const RecordingView& view, std::string_view id,
+                              int32_t fallback) const {
+  if (settings_reader_) {
+    const std::size_t slash = id.find('/');
+    return settings_reader_(id.substr(0, slash), id.substr(slash + 1), fallback);
+  }
+  const auto it = view.settings.find(std::string(id));
+  return it == view.settings.end() ? fallback : it->second;
 }
 
 std::string DescribeTable(const TableState& s, const RecordingView& view) {

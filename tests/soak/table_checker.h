@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game.h"
@@ -87,6 +89,11 @@ class TableChecker {
 
   const Tally& tally() const { return tally_; }
 
+  // Where the settings are read from when not from the view's own map: section, key,
+  // the value to give when the key is missing.
+  using SettingsReader = std::function<int32_t(std::string_view, std::string_view, int32_t)>;
+  void ReadSettingsWith(SettingsReader reader) { settings_reader_ = std::move(reader); }
+
  private:
   void CheckAlways(const TableState& s, const RecordingView& view);
   void CheckHandStart(const Click& click, const Snapshot& before, const TableState& s,
@@ -97,8 +104,11 @@ class TableChecker {
   void CheckLeadTakeover(const Snapshot& before, const TableState& s);
   void CheckUnchangedTable(const Snapshot& before, const TableState& s, const RecordingView& view);
   void Fail(std::string what) { faults_.push_back(std::move(what)); }
+  // A settings key as "section/key" in lower case.
+  int32_t Setting(const RecordingView& view, std::string_view id, int32_t fallback) const;
 
   std::vector<std::string> faults_;
+  SettingsReader settings_reader_;
   Tally tally_;
   bool started_ = false;
   // Kept from the last hand start.

@@ -1,0 +1,194 @@
+// Any bytes as an omaha-replay script, played as the tool plays it: the reader never
+// breaks, a session ends as the tool would end (0 after the last action, 2 for a bad line
+// or no seed), every record is one clean line of JSON, and after every action the table
+// passes the same checks as the soak (tests/soak/table_checker.h).
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "replay_parse.h"
+#include "replay_session.h"
+#include "table_checker.h"
+
+namespace {
+
+using namespace flopwright;
+using namespace flopwright::replay;
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// The settings in memory: the fuzzer plays thousands of sessions a second.
+class MemoryStore : public SettingsStore {
+ public:
+  int32_t ReadInteger(std::string_view section, std::string_view key,
+                      int32_t default_value) override {
+    const std::string* text = Find(section, key);
+    int32_t value = 0;
+    if (text == nullptr) return default_value;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    return error == std::errc() && end == text->data() + text->size() ? value : default_value;
+  }
+  void WriteInteger(std::string_view section, std::string_view key, int32_t value) override {
+    if (std::string* text = Find(section, key)) {
+      *text = std::to_string(value);
+      return;
+    }
+    IniSection* target = nullptr;
+    for (IniSection& s : sections_)
+      if (SameName(s.name, section)) target = &s;
+    if (target == nullptr) target = &sections_.emplace_back(IniSection{std::string(section), {}});
+    target->entries.emplace_back(std::string(key), std::to_string(value));
+  }
+  IniSnapshot Snapshot() override { return sections_; }
+
+ private:
+  std::string* Find(std::string_view section, std::string_view key) {
+    for (IniSection& s : sections_) {
+      if (!SameName(s.name, section)) continue;
+      for (auto& [k, v] : s.entries)
+        if (SameName(k, key)) return &v;
+    }
+    return nullptr;
+  }
+  IniSnapshot sections_;
+};
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz-replay-session: %s\n", what);
+  std::abort();
+}
+
+// One line of JSON text: valid UTF-8, no raw control character.
+bool IsOneCleanLine(std::string_view s) {
+  if (s.empty() || s.front() != '{' || s.back() != '}') return false;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80         ? 1
+                          : (c >> 5) == 6  ? 2
+                          : (c >> 4) == 14 ? 3
+                          : (c >> 3) == 30 ? 4
+                                           : 0;
+    if (n == 0 || i + n > s.size() || (n == 1 && c < 0x20)) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+    i += n;
+  }
+  return true;
+}
+
+// The click the soak's checker is told about, or none for an action that only types.
+std::optional<soak::Click> ClickOf(const Action& a, const RecordingView& view, int spin) {
+  using K = ActionKind;
+  auto enabled = [&](Button b) { return view.ButtonOf(b).enabled; };
+  auto chosen = [&](RadioGroup g) { return view.selected[static_cast<int>(g)]; };
+  const auto number = static_cast<int32_t>(a.number);
+  switch (a.kind) {
+    case K::Seed:
+      return soak::Click{soak::Click::StartUp, number};
+    case K::Deal:
+      return enabled(Button::btnnew) ? soak::Click{soak::Click::Deal}
+                                     : soak::Click{soak::Click::About};
+    case K::Stay:
+      return enabled(Button::btnstay) ? soak::Click{soak::Click::Stay}
+                                      : soak::Click{soak::Click::About};
+    case K::Raise:
+      return enabled(Button::btnbet) ? soak::Click{soak::Click::Raise}
+                                     : soak::Click{soak::Click::About};
+    case K::Fold:
+      return enabled(Button::btnpass) ? soak::Click{soak::Click::Fold}
+                                      : soak::Click{soak::Click::About};
+    case K::NewGame:
+      return soak::Click{soak::Click::NewGame, number, a.answer};
+    case K::Money:
+    case K::Until:
+      return std::nullopt;
+    case K::Enter:
+      return soak::Click{soak::Click::Enter};
+    case K::Unenter:
+      return soak::Click{soak::Click::Unenter};
+    case K::Spin:
+      return number == spin ? soak::Click{soak::Click::About}
+                            : soak::Click{soak::Click::Spin, number};
+    case K::Level:
+      return soak::Click{soak::Click::Level};
+    case K::Background:
+      return number == chosen(RadioGroup::background)
+                 ? soak::Click{soak::Click::About}
+                 : soak::Click{soak::Click::Background, number};
+    case K::CardBack:
+      return number == chosen(RadioGroup::cardbacks) ? soak::Click{soak::Click::About}
+                                                     : soak::Click{soak::Click::CardBack, number};
+    case K::Options:
+      return soak::Click{soak::Click::Options};
+    case K::Close:
+      return soak::Click{soak::Click::Close};
+    case K::About:
+      return soak::Click{soak::Click::About};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  MemoryStore store;
+  auto session = std::make_unique<ReplaySession>(store);
+  soak::TableChecker checker;
+  checker.ReadSettingsWith([&](std::string_view section, std::string_view key, int32_t fallback) {
+    return store.ReadInteger(section, key, fallback);
+  });
+
+  ScriptReader reader(input);
+  bool started = false;
+  int exit_status = -1;
+  // A line of the input is at least its line end, so this bounds the loop.
+  for (std::size_t guard = 0; guard <= size + 1 && exit_status < 0; ++guard) {
+    const ScriptReader::Result next = reader.Next();
+    if (std::holds_alternative<ScriptReader::End>(next)) {
+      exit_status = started ? 0 : 2;
+      break;
+    }
+    if (std::holds_alternative<ScriptReader::Error>(next)) {
+      exit_status = 2;
+      break;
+    }
+    const auto& line = std::get<ScriptReader::Line>(next);
+    Require(line.raw.find('\n') == std::string_view::npos, "a line holds a line end");
+    Require(started || line.action.kind == ActionKind::Seed, "the first action is not the seed");
+
+    const ReplayView& view = session->view();
+    const std::optional<soak::Click> click = ClickOf(line.action, view, session->spin_position());
+    const soak::Snapshot before = soak::Snapshot::Of(session->game().state(), view);
+    std::string record;
+    if (!started) {
+      record = session->StartUp(line.action.number, line.raw);
+      started = true;
+    } else {
+      record = session->Play(line.action, line.raw);
+    }
+    Require(IsOneCleanLine(record), "a record is not one clean line of JSON");
+    if (!click) continue;
+    const std::vector<std::string> faults = checker.Check(*click, before, session->game(), view);
+    for (const std::string& f : faults)
+      std::fprintf(stderr, "fuzz-replay-session: %s\n", f.c_str());
+    Require(faults.empty(), "the table broke a rule");
+  }
+  Require(exit_status == 0 || exit_status == 2, "the session did not end");
+  return 0;
+}

@@ -1,0 +1,124 @@
+// Any bytes as omaha.ini, then the game's start-up through a view whose settings go to the
+// real settings file service on that file. Every value read must be the file's integer or
+// the default, start-up must take exactly those values, and the file it writes back must
+// give them again.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "decimal.h"
+#include "game.h"
+#include "recording_view.h"
+#include "saturate.h"
+#include "settings_file.h"
+#include "settings_keys.h"
+
+namespace {
+
+using namespace flopwright;
+
+// The table with its settings in the file rather than in memory.
+class FileSettingsView : public RecordingView {
+ public:
+  explicit FileSettingsView(const SettingsFile& file) : file_(file) {}
+  int32_t ReadSettingsInteger(std::string_view section, std::string_view key,
+                              int32_t default_value) override {
+    return file_.ReadInteger(section, key, default_value);
+  }
+  void WriteSettingsInteger(std::string_view section, std::string_view key,
+                            int32_t value) override {
+    file_.WriteInteger(section, key, value);
+  }
+
+ private:
+  const SettingsFile& file_;
+};
+
+// A folder of our own, in memory where the machine has one: every write syncs the file.
+std::string FuzzFolder() {
+  const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  std::string pattern = std::string(base) + "/flopwright-fuzz-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  return pattern;
+}
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz-settings: %s\n", what);
+  std::abort();
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Two defaults that no file value can be mistaken for at once.
+constexpr int32_t kFirstDefault = 1234567;
+constexpr int32_t kSecondDefault = -7654321;
+
+// The value of each key as the file gives it, or the key's own default.
+std::array<int32_t, 12> ValuesIn(const SettingsFile& file, bool must_hold_all) {
+  std::array<int32_t, 12> values{};
+  for (std::size_t k = 0; k < kSettingsKeys.size(); ++k) {
+    const SettingsKey& key = kSettingsKeys[k];
+    const int32_t a = file.ReadInteger(key.section, key.key, kFirstDefault);
+    const int32_t b = file.ReadInteger(key.section, key.key, kSecondDefault);
+    if (a == b) {
+      values[k] = a;
+    } else {
+      Require(a == kFirstDefault && b == kSecondDefault, "a read gave neither value nor default");
+      Require(!must_hold_all, "start-up left a key unreadable");
+      values[k] = key.default_value;
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string folder = FuzzFolder();
+  static const std::string path = folder + "/omaha.ini";
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  const SettingsFile file(QString::fromStdString(path));
+
+  const std::array<int32_t, 12> read = ValuesIn(file, false);
+  Require(ReadFile(path) == bytes, "reading changed the file");
+
+  FileSettingsView view(file);
+  Game game(view);
+  try {
+    game.StartUp(1);
+  } catch (const SettingsWriteError& e) {
+    std::fprintf(stderr, "fuzz-settings: start-up could not write: %s\n", e.what());
+    std::abort();
+  }
+
+  // Start-up took the values read, and wrote every one of them back.
+  TableState& s = game.state();
+  for (std::size_t k = 0; k < kSettingsKeys.size(); ++k) {
+    int32_t want = read[k];
+    const int32_t& member = kSettingsKeys[k].member(s);
+    // The first hand's blinds have come off Expert's and Robot's chips already.
+    if (&member == &s.Chips[Expert] && want > 0) want = SaturatingSub(want, s.SmallBlind);
+    if (&member == &s.Chips[Robot] && want > 0) want = SaturatingSub(want, s.BigBlind);
+    Require(member == want, "start-up did not take the value read");
+  }
+  Require(view.Text(Label::money) == Decimal(s.InitialCash).view(), "money field");
+  Require(view.Text(Label::until) == Decimal(s.UntilAmount).view(), "until field");
+  Require(ValuesIn(file, true) == read, "the file written back gives other values");
+  return 0;
+}
