@@ -1,8 +1,9 @@
 // The value of two hole cards with the best three of the five board slots.
 //
-// Ranks and suits are compared as plain integers and never used as indices, so any int
-// values (placeholders, or garbage) give some result without reading past the seven slots.
-// Arithmetic on ranks is done in 64 bits and clamped, so no input can overflow.
+// The general form below compares ranks and suits as plain integers and never uses them as
+// indices or shifts, so any int values give some result without reading past the seven
+// slots; its arithmetic is done in 64 bits and clamped. The usual slots take the faster
+// bitmask form (hand_value_bitmask.cpp), which gives the same results.
 #include <array>
 #include <cstdint>
 
@@ -31,7 +32,7 @@ struct Shape {
   std::array<int64_t, 5> rank{};
   std::array<int, 5> same_rank{};  // cards sharing card i's rank, itself included
   std::array<int, 5> same_suit{};  // cards sharing card i's suit, itself included
-  int chain_start = -1;            // see ChainStart
+  int chain_start = -1;            // the card the straight chains start from, or -1
   int most_of_a_rank = 0;
 };
 

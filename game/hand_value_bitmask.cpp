@@ -56,7 +56,7 @@ void Conclude(FiveCardValue& v, int64_t value, int64_t tiebreak) {
   v.tiebreak = ClampToInt32(tiebreak);
 }
 
-// Steps 2 to 4: straight flush, flush, straight; the chain starts at the lowest rank that
+// Straight flush, flush, straight, in that order; the chain starts at the lowest rank that
 // has its successor, its suit taken from the first such card in slot order.
 bool StraightsAndFlush(const FiveCards& cards, const CardMasks& m, FiveCardValue& v) {
   const uint32_t starts = m.present & (m.present >> 1);
@@ -96,7 +96,8 @@ bool StraightsAndFlush(const FiveCards& cards, const CardMasks& m, FiveCardValue
   return false;
 }
 
-// Steps 5 to 10, from the count of each rank. Kickers come from the real ranks left over.
+// Four of a kind down to high card, from the count of each rank. Kickers come from the real
+// ranks left over. Every shift below is by a rank already known to be 0..12.
 void RankGroups(const CardMasks& m, FiveCardValue& v) {
   const uint64_t c = m.rank_counts;
   const uint64_t b0 = c & kNibbleLows;

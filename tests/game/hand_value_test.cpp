@@ -363,6 +363,39 @@ TEST(EvaluateHand, ExtremeIntegersStayInTheSlotsAndSaturate) {
   }
 }
 
+// Integers of every kind: the limits, values near the card ranges, anything.
+int32_t AnyInteger(TableState& rng) {
+  constexpr std::array<int32_t, 8> kEdges = {std::numeric_limits<int32_t>::min(),
+                                             std::numeric_limits<int32_t>::min() + 1,
+                                             std::numeric_limits<int32_t>::max(),
+                                             std::numeric_limits<int32_t>::max() - 1,
+                                             -1,
+                                             0,
+                                             12,
+                                             13};
+  switch (NextRandom(rng) % 3) {
+    case 0:
+      return kEdges[static_cast<size_t>(NextRandom(rng) % 8)];
+    case 1:
+      return NextRandom(rng) % 40 - 20;
+    default:
+      return NextRandom(rng) - NextRandom(rng);
+  }
+}
+
+TEST(EvaluateHand, ArbitraryIntegersLeaveTheSlotsAsTheyWere) {
+  TableState rng;
+  SeedRandom(rng, 5);
+  TableState s;
+  for (int n = 0; n < 20000; ++n) {
+    for (Card& c : s.EvalCards) c = Card{AnyInteger(rng), AnyInteger(rng)};
+    s.Street = AnyInteger(rng);
+    const std::array<Card, 7> before = s.EvalCards;
+    EvaluateHand(s);
+    ASSERT_EQ(s.EvalCards, before);
+  }
+}
+
 namespace internal = hand_value_internal;
 
 // Random fives that the bitmask form accepts: real cards (duplicates allowed), often from a
