@@ -1,18 +1,27 @@
 #include "ini_snapshot.h"
 
-#include <SimpleIni.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+
+// Debian's SimpleIni keeps the template bodies behind this switch.
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
 
 #include "json_text.h"
 
 namespace flopwright::replay {
 
 IniSnapshot ParseIniSnapshot(std::string_view text) {
-  // Keeping every duplicate key lets the first one stand, as it does for the game's reads.
+  // The settings reader's configuration: every duplicate key kept (the first one counts),
+  // no multi-line values, no quotes, no key without "=".
   CSimpleIniA ini;
   ini.SetMultiKey(true);
+  ini.SetMultiLine(false);
+  ini.SetQuotes(false);
+  ini.SetAllowKeyOnly(false);
   if (ini.LoadData(text.data(), text.size()) < 0) return {};
 
   CSimpleIniA::TNamesDepend sections;
@@ -33,10 +42,27 @@ IniSnapshot ParseIniSnapshot(std::string_view text) {
 }
 
 IniSnapshot ReadIniSnapshot(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {};
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  return ParseIniSnapshot(text);
+  // Like the settings reader: only a regular file of sane size counts, and opening does
+  // not block, so a FIFO at the path cannot hang the replay.
+  constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {};
+  struct stat info {};
+  std::string text;
+  bool usable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxFileSize;
+  char buffer[65536];
+  while (usable) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 || text.size() + static_cast<size_t>(count) > static_cast<size_t>(kMaxFileSize)) {
+      usable = false;
+      break;
+    }
+    text.append(buffer, static_cast<size_t>(count));
+  }
+  ::close(fd);
+  return usable ? ParseIniSnapshot(text) : IniSnapshot{};
 }
 
 void AppendIniJson(std::string& out, const IniSnapshot& snapshot) {

@@ -58,6 +58,110 @@ void AppendDraw(std::string& out, const DrawOp& op) {
   }
 }
 
+// chips, folded, raiser, hole, board.
+void AppendSeats(std::string& out, const TableState& s) {
+  AppendKey(out, "chips");
+  AppendArray(out, std::span<const int32_t>(s.Chips), [&](int32_t v) { out += std::to_string(v); });
+  AppendKey(out, "folded");
+  AppendArray(out, std::span<const Flag>(s.Folded), [&](Flag f) { AppendBool(out, f != 0); });
+  AppendKey(out, "raiser");
+  out += '[';
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (seat > 0) out += ',';
+    AppendBool(out, seat != Player && s.Raiser[seat] != 0);  // the human has no flag
+  }
+  out += ']';
+  AppendKey(out, "hole");
+  AppendArray(out, std::span<const std::array<Card, 4>>(s.HoleCards),
+              [&](const std::array<Card, 4>& hole) { AppendCards(out, hole); });
+  AppendKey(out, "board");
+  AppendCards(out, s.Board);
+}
+
+// The integers and flags of the table, pot to noContest.
+void AppendCounters(std::string& out, const TableState& s) {
+  AppendInt(out, "pot", s.Pot);
+  AppendInt(out, "street", s.Street);
+  AppendInt(out, "buttonPosition", s.ButtonPosition);
+  AppendInt(out, "leadSeat", s.LeadSeat);
+  AppendInt(out, "seatsOut", s.SeatsOut);
+  AppendInt(out, "currentBet", s.CurrentBet);
+  AppendInt(out, "raiseAmount", s.RaiseAmount);
+  AppendInt(out, "smallBet", s.SmallBet);
+  AppendInt(out, "bigBet", s.BigBet);
+  AppendInt(out, "smallBlind", s.SmallBlind);
+  AppendInt(out, "bigBlind", s.BigBlind);
+  AppendInt(out, "handsDealt", s.HandsDealt);
+  AppendInt(out, "playerBetSum", s.PlayerBetSum);
+  AppendInt(out, "aiThreshold", s.AiThreshold);
+  AppendInt(out, "initialCash", s.InitialCash);
+  AppendInt(out, "untilAmount", s.UntilAmount);
+  AppendInt(out, "backgroundChoice", s.BackgroundChoice);
+  AppendInt(out, "cardBackImage", s.CardBackImage);
+  AppendBool(out, "playerAggressive", s.PlayerAggressive != 0);
+  AppendBool(out, "potAwarded", s.PotAwarded != 0);
+  AppendBool(out, "noContest", s.NoContest != 0);
+}
+
+// labels, then yellow: the status labels in yellow, in seat order.
+void AppendLabels(std::string& out, const RecordingView& view) {
+  AppendKey(out, "labels");
+  out += '{';
+  for (int i = 0; i < kLabelCount; ++i) {
+    if (i > 0) out += ',';
+    AppendJsonString(out, kLabelNames[i]);
+    out += ':';
+    AppendJsonString(out, view.labels[i]);
+  }
+  out += '}';
+  AppendKey(out, "yellow");
+  out += '[';
+  bool first = true;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const Label label = StatusLabel(static_cast<Seat>(seat));
+    if (!view.IsYellow(label)) continue;
+    if (!first) out += ',';
+    first = false;
+    AppendJsonString(out, kLabelNames[static_cast<int>(label)]);
+  }
+  out += ']';
+}
+
+void AppendButtons(std::string& out, const RecordingView& view) {
+  AppendKey(out, "buttons");
+  out += '{';
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (i > 0) out += ',';
+    AppendJsonString(out, kButtonNames[i]);
+    out += ":{\"enabled\":";
+    AppendBool(out, view.buttons[i].enabled);
+    out += ",\"caption\":";
+    AppendJsonString(out, view.buttons[i].caption);
+    out += '}';
+  }
+  out += '}';
+}
+
+void AppendSelected(std::string& out, const RecordingView& view, int spin_position) {
+  AppendKey(out, "selected");
+  out += '{';
+  for (int g = 0; g < 3; ++g) {
+    AppendJsonString(out, kRadioGroupNames[g]);
+    out += ':' + std::to_string(view.selected[g]) + ',';
+  }
+  out += "\"UpDown1\":" + std::to_string(spin_position) + '}';
+}
+
+// What this step showed: its message boxes and its canvas operations.
+void AppendLog(std::string& out, const RecordingView& view) {
+  AppendKey(out, "messages");
+  AppendArray(out, std::span<const std::string>(view.messages),
+              [&](const std::string& m) { AppendJsonString(out, m); });
+  AppendKey(out, "draws");
+  AppendArray(out, std::span<const DrawOp>(view.draws),
+              [&](const DrawOp& op) { AppendDraw(out, op); });
+}
+
 }  // namespace
 
 std::string ReplaySession::StartUp(uint32_t seed, std::string_view raw) {
@@ -152,103 +256,19 @@ bool ReplaySession::Perform(const Action& action) {
 }
 
 std::string ReplaySession::Record(std::string_view action, bool ignored) {
-  const TableState& s = game_.state();
   std::string out;
   out.reserve(4096);
   out += "{\"step\":" + std::to_string(step_);
   AppendKey(out, "action");
   AppendJsonString(out, action);
   AppendBool(out, "ignored", ignored);
-
-  AppendKey(out, "chips");
-  AppendArray(out, std::span<const int32_t>(s.Chips), [&](int32_t v) { out += std::to_string(v); });
-  AppendKey(out, "folded");
-  AppendArray(out, std::span<const Flag>(s.Folded), [&](Flag f) { AppendBool(out, f != 0); });
-  AppendKey(out, "raiser");
-  out += '[';
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (seat > 0) out += ',';
-    AppendBool(out, seat != Player && s.Raiser[seat] != 0);  // the human has no flag
-  }
-  out += ']';
-  AppendKey(out, "hole");
-  AppendArray(out, std::span<const std::array<Card, 4>>(s.HoleCards),
-              [&](const std::array<Card, 4>& hole) { AppendCards(out, hole); });
-  AppendKey(out, "board");
-  AppendCards(out, s.Board);
-
-  AppendInt(out, "pot", s.Pot);
-  AppendInt(out, "street", s.Street);
-  AppendInt(out, "buttonPosition", s.ButtonPosition);
-  AppendInt(out, "leadSeat", s.LeadSeat);
-  AppendInt(out, "seatsOut", s.SeatsOut);
-  AppendInt(out, "currentBet", s.CurrentBet);
-  AppendInt(out, "raiseAmount", s.RaiseAmount);
-  AppendInt(out, "smallBet", s.SmallBet);
-  AppendInt(out, "bigBet", s.BigBet);
-  AppendInt(out, "smallBlind", s.SmallBlind);
-  AppendInt(out, "bigBlind", s.BigBlind);
-  AppendInt(out, "handsDealt", s.HandsDealt);
-  AppendInt(out, "playerBetSum", s.PlayerBetSum);
-  AppendInt(out, "aiThreshold", s.AiThreshold);
-  AppendInt(out, "initialCash", s.InitialCash);
-  AppendInt(out, "untilAmount", s.UntilAmount);
-  AppendInt(out, "backgroundChoice", s.BackgroundChoice);
-  AppendInt(out, "cardBackImage", s.CardBackImage);
-  AppendBool(out, "playerAggressive", s.PlayerAggressive != 0);
-  AppendBool(out, "potAwarded", s.PotAwarded != 0);
-  AppendBool(out, "noContest", s.NoContest != 0);
-
-  AppendKey(out, "labels");
-  out += '{';
-  for (int i = 0; i < kLabelCount; ++i) {
-    if (i > 0) out += ',';
-    AppendJsonString(out, kLabelNames[i]);
-    out += ':';
-    AppendJsonString(out, view_.labels[i]);
-  }
-  out += '}';
-
-  AppendKey(out, "yellow");
-  out += '[';
-  bool first = true;
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    const Label label = StatusLabel(static_cast<Seat>(seat));
-    if (!view_.IsYellow(label)) continue;
-    if (!first) out += ',';
-    first = false;
-    AppendJsonString(out, kLabelNames[static_cast<int>(label)]);
-  }
-  out += ']';
-
-  AppendKey(out, "buttons");
-  out += '{';
-  for (int i = 0; i < kButtonCount; ++i) {
-    if (i > 0) out += ',';
-    AppendJsonString(out, kButtonNames[i]);
-    out += ":{\"enabled\":";
-    AppendBool(out, view_.buttons[i].enabled);
-    out += ",\"caption\":";
-    AppendJsonString(out, view_.buttons[i].caption);
-    out += '}';
-  }
-  out += '}';
-
+  AppendSeats(out, game_.state());
+  AppendCounters(out, game_.state());
+  AppendLabels(out, view_);
+  AppendButtons(out, view_);
   AppendBool(out, "panelVisible", view_.panel_visible);
-  AppendKey(out, "selected");
-  out += '{';
-  for (int g = 0; g < 3; ++g) {
-    AppendJsonString(out, kRadioGroupNames[g]);
-    out += ':' + std::to_string(view_.selected[g]) + ',';
-  }
-  out += "\"UpDown1\":" + std::to_string(spin_position_) + '}';
-
-  AppendKey(out, "messages");
-  AppendArray(out, std::span<const std::string>(view_.messages),
-              [&](const std::string& m) { AppendJsonString(out, m); });
-  AppendKey(out, "draws");
-  AppendArray(out, std::span<const DrawOp>(view_.draws),
-              [&](const DrawOp& op) { AppendDraw(out, op); });
+  AppendSelected(out, view_, spin_position_);
+  AppendLog(out, view_);
   AppendKey(out, "ini");
   AppendIniJson(out, store_.Snapshot());
   out += '}';
