@@ -45,6 +45,13 @@ case "$mode" in
     install_missing
     build build -DFLOPWRIGHT_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # The same suite again under AddressSanitizer (leaks included) and
+    # UndefinedBehaviorSanitizer, stopping at the first report.
+    build build-asan -DFLOPWRIGHT_WERROR=ON -DFLOPWRIGHT_SANITIZE=ON -DFLOPWRIGHT_BENCH=OFF
+    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+      QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     if [ -x scripts/extra-checks.sh ]; then scripts/extra-checks.sh; fi
     ;;
   *)

@@ -1,0 +1,24 @@
+// Decimal text of an integer without allocating, for the labels.
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
+namespace flopwright {
+
+class Decimal {
+ public:
+  explicit Decimal(int32_t value) {
+    auto result = std::to_chars(buffer_, buffer_ + sizeof buffer_, value);
+    length_ = static_cast<std::size_t>(result.ptr - buffer_);
+  }
+  std::string_view view() const { return {buffer_, length_}; }
+  operator std::string_view() const { return view(); }
+
+ private:
+  char buffer_[12];
+  std::size_t length_;
+};
+
+}  // namespace flopwright

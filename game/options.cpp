@@ -1,0 +1,120 @@
+// The menu commands "New game", "Options" and "About", and the options panel.
+#include <optional>
+#include <string>
+
+#include "decimal.h"
+#include "deck.h"
+#include "edit_integer.h"
+#include "game.h"
+
+namespace flopwright {
+
+namespace {
+
+constexpr int32_t kLowestAmount = 100;
+constexpr int32_t kHighestAmount = 1000000;
+
+// The conversion error of "New game"; a very long text is shortened so the box stays usable.
+std::string NotAnIntegerMessage(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::string shown(text.substr(0, kShown));
+  if (text.size() > kShown) shown += "...";
+  return "'" + shown + "' is not a valid integer value";
+}
+
+// Reads one of the two amount fields for its "Enter" button; shows the refusal itself.
+std::optional<int32_t> ReadAmount(TableView& view, Label field) {
+  const std::optional<int32_t> v = ParseEditInteger(view.EditText(field));
+  if (!v) {
+    view.ShowMessage("", "Invalid value");
+    return std::nullopt;
+  }
+  if (*v < kLowestAmount || *v > kHighestAmount) {
+    view.ShowMessage("", "the value is off limits");
+    return std::nullopt;
+  }
+  return v;
+}
+
+}  // namespace
+
+void Game::NewGame1Click(uint32_t seed) {
+  TableState& s = state_;
+  // Seeded before the question, so declining still changes the next shuffles.
+  SeedRandom(s, seed);
+  if (!view_.Ask("New game", "Are you sure?")) return;
+
+  const std::string text = view_.EditText(Label::money);
+  const std::optional<int32_t> v = ParseEditInteger(text);
+  if (!v) {
+    view_.ShowError(NotAnIntegerMessage(text));
+    return;
+  }
+  s.Chips.fill(*v);
+  s.InitialCash = *v;
+
+  view_.SetLabelText(Label::playerstatus, "");
+  view_.SetLabelText(Label::theresult, "");
+  s.Raiser.fill(0);
+  s.Folded.fill(0);
+  s.Street = Streets::PreFlop;
+  s.SeatsOut = 0;
+
+  view_.SetButtonEnabled(Button::btnnew, false);
+  view_.SetButtonEnabled(Button::btnpass, true);
+  view_.SetButtonEnabled(Button::btnstay, true);
+  view_.SetButtonEnabled(Button::btnbet, true);
+
+  view_.ClearCardArea(CardArea::Community);
+  for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
+
+  StartFirstHand();
+}
+
+void Game::Options1Click() { view_.SetPanelVisible(!view_.PanelVisible()); }
+
+void Game::CloseClick() { view_.SetPanelVisible(false); }
+
+void Game::enterClick() {
+  const std::optional<int32_t> v = ReadAmount(view_, Label::money);
+  if (!v) return;
+  state_.InitialCash = *v;
+  view_.ShowMessage("", "New initial cash value confirmation");
+  view_.WriteSettingsInteger("Cash", "initial", *v);
+  // In the middle of a hand as well: the pot, the cards and the street stay as they are.
+  state_.Chips.fill(*v);
+  RefreshChipLabels();
+}
+
+void Game::unenterClick() {
+  const std::optional<int32_t> v = ReadAmount(view_, Label::until);
+  if (!v) return;
+  state_.UntilAmount = *v;
+  view_.ShowMessage("", "New until value confirmation");
+  view_.WriteSettingsInteger("Cash", "until", *v);
+}
+
+void Game::betchange(int position) {
+  if (position < 1 || position > 5) return;  // the control's range; nothing wraps
+  state_.SmallBet = 2 * position;
+  state_.BigBet = 4 * position;
+  view_.SetLabelText(Label::Label3, Decimal(state_.SmallBet));
+  view_.SetLabelText(Label::Label4, Decimal(state_.BigBet));
+}
+
+void Game::Backchange(int item) {
+  state_.BackgroundChoice = item;
+  view_.WriteSettingsInteger("Background", "Color", item);
+  redraw();
+}
+
+void Game::Changeback(int item) {
+  if (item == 0) state_.CardBackImage = kCardBackEgypt;
+  if (item == 1) state_.CardBackImage = kCardBackPalmTree;
+  DrawCards();
+  view_.WriteSettingsInteger("Card", "back", state_.CardBackImage);
+}
+
+void Game::aboutbox() { view_.ShowAboutBox(); }
+
+}  // namespace flopwright
