@@ -1,11 +1,11 @@
-# Runs omaha-replay on one input that must fail and checks the exit status, the message
-# on standard error and the number of records written before the failure.
+# Runs omaha-replay on one small input and checks the exit status, the message on standard
+# error and the number of records written (for a failure: the records before it).
 #   -DTOOL=... -DWORK=dir -DSTATUS=n -DRECORDS=n -DSTDERR_REGEX=...
-#   [-DINPUT_TEXT=...] [-DINI_PATH=... (default WORK/omaha.ini)] [-DARGS=a;b (replaces --ini)]
+#   [-DINPUT_TEXT=...] [-DINI_PATH=... (default WORK/omaha.ini)] [-DARGS=a|b (the arguments, replacing --ini)]
 #   [-DBLOCK_PARENT=1: make the settings file's directory a plain file, so every write fails]
 foreach(var TOOL WORK STATUS RECORDS STDERR_REGEX)
   if(NOT DEFINED ${var})
-    message(FATAL_ERROR "run_error_case.cmake needs -D${var}=...")
+    message(FATAL_ERROR "run_case.cmake needs -D${var}=...")
   endif()
 endforeach()
 
@@ -19,14 +19,16 @@ if(BLOCK_PARENT)
   file(WRITE "${parent}" "not a directory\n")
 endif()
 if(DEFINED ARGS)
-  set(command "${TOOL}" ${ARGS})
+  string(REPLACE "|" ";" args "${ARGS}")
+  set(command "${TOOL}" ${args})
 else()
   set(command "${TOOL}" --ini "${INI_PATH}")
 endif()
 
-# CMake cannot hold a raw line end in a -D value portably, so "\n" in INPUT_TEXT stands
-# for one.
+# CMake cannot hold a raw line end in a -D value portably, so "\n" and "\r" in INPUT_TEXT
+# stand for them.
 string(REPLACE "\\n" "\n" input "${INPUT_TEXT}")
+string(REPLACE "\\r" "\r" input "${input}")
 file(WRITE "${WORK}/input.txt" "${input}")
 execute_process(
   COMMAND ${command}
