@@ -159,5 +159,51 @@ TEST(ScriptReader, EmptyInputEndsAtOnce) {
   EXPECT_EQ(ReadAll("\n# nothing\n").error, "");
 }
 
+// Any bytes: the reader ends, never yields a line end inside a line, counts lines upward,
+// and lets `seed` through only first. Pieces of real lines make the inputs reach deep.
+TEST(ScriptReader, HoldsUpOnArbitraryBytes) {
+  const std::string_view pieces[] = {"seed ",       "deal",     "money ", "newgame ",
+                                     " yes",        " no",      "spin ",  "level ",
+                                     "cardback ",   "1",        "0",      "4294967295",
+                                     "99999999999", "\n",       "\r\n",   "\r",
+                                     "#",           " ",        "\t",     std::string_view("\0", 1),
+                                     "\xff",        "\xc3\xa9", "until"};
+  uint64_t state = 12345;
+  const auto next = [&](uint64_t bound) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33) % bound;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string input;
+    const uint64_t count = next(40);
+    for (uint64_t i = 0; i < count; ++i) {
+      if (next(4) == 0) {
+        input += static_cast<char>(next(256));
+      } else {
+        input += pieces[next(std::size(pieces))];
+      }
+    }
+    ScriptReader reader(input);
+    int last = 0;
+    bool first = true;
+    for (int guard = 0;; ++guard) {
+      ASSERT_LT(guard, 10000) << "the reader does not end";
+      ScriptReader::Result r = reader.Next();
+      if (std::holds_alternative<ScriptReader::End>(r)) break;
+      if (auto* e = std::get_if<ScriptReader::Error>(&r)) {
+        EXPECT_GT(e->number, last);
+        EXPECT_EQ(e->message.rfind("line " + std::to_string(e->number) + ": ", 0), 0u);
+        break;
+      }
+      const auto& line = std::get<ScriptReader::Line>(r);
+      EXPECT_GT(line.number, last);
+      last = line.number;
+      EXPECT_EQ(line.raw.find('\n'), std::string_view::npos);
+      EXPECT_EQ(line.action.kind == ActionKind::Seed, first);
+      first = false;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace flopwright::replay
