@@ -62,6 +62,10 @@ TEST(IniSnapshot, KeepsFileOrderAndSpellingWithTheFirstOfDuplicateKeys) {
 TEST(IniSnapshot, SkipsCommentsAndLinesThatAreNoEntry) {
   EXPECT_EQ(IniJson("; note\n# other\n[ Card ]\nnonsense\n=7\nback=0x35\nx=\n"),
             R"({"Card":{"back":"0x35","x":""}})");
+  EXPECT_EQ(IniJson("[Card]\nback=53\n[broken\nx=1\n[Cash]\nuntil=600"),
+            R"({"Card":{"back":"53","x":"1"},"Cash":{"until":"600"}})");
+  EXPECT_EQ(IniJson(std::string("[Card]\nback=5\0003\nx=1", 19)),
+            R"({"Card":{"back":"5 3","x":"1"}})");
   EXPECT_EQ(IniJson(""), "{}");
   EXPECT_EQ(IniJson(std::string("[S]\nk=a\xff\x01\n", 10)),
             "{\"S\":{\"k\":\"a\xEF\xBF\xBD\\u0001\"}}");

@@ -138,7 +138,7 @@ TEST_F(SessionTest, ChoosingTheChosenItemRunsNoHandler) {
   const std::string other = session.Play(Make(ActionKind::Background, 2), "background 2");
   EXPECT_TRUE(Has(other, "\"draws\":[[\"background\",2]")) << other;
   EXPECT_EQ(store.values["background/color"], 2);
-  EXPECT_EQ(session.view().SelectedItem(RadioGroup::background), 2);
+  EXPECT_EQ(session.view().selected[static_cast<int>(RadioGroup::background)], 2);
 }
 
 TEST_F(SessionTest, SpinToItsOwnPositionLeavesTheLimits) {
