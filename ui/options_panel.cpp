@@ -29,6 +29,7 @@ QFrame* SubPanel(QWidget* parent, const char* name, const QRect& geometry) {
 QLabel* PanelLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
   label->move(x, y);
   label->adjustSize();
   return label;

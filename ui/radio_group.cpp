@@ -8,7 +8,7 @@ RadioGroupBox::RadioGroupBox(const QString& name, const QStringList& items, QWid
     : QGroupBox(parent), group_(this) {
   setObjectName(name);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 3, 4, 3);
+  layout->setContentsMargins(2, 2, 0, 2);
   layout->setSpacing(0);
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);

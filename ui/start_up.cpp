@@ -1,9 +1,9 @@
 #include "start_up.h"
 
-#include <QMessageBox>
 #include <exception>
 
 #include "about_box.h"
+#include "message_box.h"
 
 namespace flopwright {
 
@@ -12,7 +12,8 @@ std::unique_ptr<TForm1> CreateTableWindow(std::ostream& errors, TForm1::Clock cl
   try {
     form = std::make_unique<TForm1>(std::move(clock));
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QStringLiteral("Flopwright"), QString::fromUtf8(error.what()));
+    ShowPlainBox(nullptr, QMessageBox::Critical, kApplicationTitle,
+                 QString::fromUtf8(error.what()));
     errors << "flopwright: cannot start: " << error.what() << '\n';
     return nullptr;
   }

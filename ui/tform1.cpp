@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "about_box.h"
+#include "message_box.h"
 #include "options_panel.h"
 #include "radio_group.h"
 #include "table_canvas.h"
@@ -20,7 +21,7 @@ namespace flopwright {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Flopwright");
+const QString& kTitle = kApplicationTitle;
 
 struct Place {
   int x, y;
@@ -79,6 +80,7 @@ QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, Pl
                    const QFont& font) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setFont(font);
   label->setAttribute(Qt::WA_TranslucentBackground);
   SetTextColor(label, Qt::white);
@@ -339,17 +341,18 @@ void TForm1::ClearCardArea(CardArea area) {
 }
 
 void TForm1::ShowMessage(std::string_view title, std::string_view text) {
-  QMessageBox::information(this, title.empty() ? kTitle : ToQString(title), ToQString(text));
+  ShowPlainBox(this, QMessageBox::Information, title.empty() ? kTitle : ToQString(title),
+               ToQString(text));
 }
 
 bool TForm1::Ask(std::string_view title, std::string_view text) {
-  return QMessageBox::question(this, title.empty() ? kTitle : ToQString(title), ToQString(text),
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::Yes) == QMessageBox::Yes;
+  return ShowPlainBox(this, QMessageBox::Question, title.empty() ? kTitle : ToQString(title),
+                      ToQString(text), QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void TForm1::ShowError(std::string_view text) {
-  QMessageBox::critical(this, kTitle, ToQString(text));
+  ShowPlainBox(this, QMessageBox::Critical, kTitle, ToQString(text));
 }
 
 int32_t TForm1::ReadSettingsInteger(std::string_view section, std::string_view key,

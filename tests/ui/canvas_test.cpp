@@ -308,6 +308,13 @@ TEST_F(Canvas, TheTableIsDrawnAnewOnRefreshAndResizeButNotOnAnOrdinaryRepaint) {
   form->resize(form->width() + 20, form->height() + 10);
   QTest::qWait(0);
   EXPECT_TRUE(human_shown()) << "a resize must draw the table anew";
+
+  form->ClearCardArea(CardArea::Player);
+  form->setWindowState(Qt::WindowMinimized);
+  QTest::qWait(0);
+  form->setWindowState(Qt::WindowNoState);
+  QTest::qWait(0);
+  EXPECT_TRUE(human_shown()) << "coming back from the task bar must draw the table anew";
 }
 
 TEST_F(Canvas, DoubleScalePicturesAreUsedAboveScaleOne) {

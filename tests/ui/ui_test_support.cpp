@@ -29,7 +29,8 @@ void ModalAnswers::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || !modal->isVisible()) return;
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-    seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    seen.push_back(
+        {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()});
   } else {
     seen.push_back({modal->windowTitle(), QString(), QMessageBox::NoIcon, {}});
   }
@@ -106,41 +107,53 @@ QImage TileFile(int32_t choice, qreal ratio) {
                   TablePictures::BackgroundTilePath(choice, true), ratio);
 }
 
-int CountDifferences(const QImage& shown, const QRect& where, const QImage& expected, QPoint origin,
-                     bool repeat, const Skip& skip) {
-  const qreal ratio = shown.devicePixelRatio();
-  const int scale = qRound(ratio);
-  int differences = 0;
-  const QRect device(where.topLeft() * scale, where.size() * scale);
-  for (int y = device.top(); y <= device.bottom(); ++y) {
-    for (int x = device.left(); x <= device.right(); ++x) {
-      if (x < 0 || y < 0 || x >= shown.width() || y >= shown.height()) continue;
-      if (skip && skip(QPoint(x / scale, y / scale))) continue;
-      int ex = x - origin.x() * scale;
-      int ey = y - origin.y() * scale;
-      if (repeat) {
-        ex = ((ex % expected.width()) + expected.width()) % expected.width();
-        ey = ((ey % expected.height()) + expected.height()) % expected.height();
-      }
-      if (ex < 0 || ey < 0 || ex >= expected.width() || ey >= expected.height() ||
-          (shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(ex, ey) & 0xFFFFFF)) {
-        ++differences;
+namespace {
+// Visits every device pixel of the logical rectangle `where` that lies inside `shown`
+// and whose logical point is not skipped.
+template <typename Visit>
+void ForEachDevicePixel(const QImage& shown, const QRect& where, const Skip& skip, Visit visit) {
+  const int scale = qRound(shown.devicePixelRatio());
+  const QRect logical = where.intersected(QRect(QPoint(0, 0), shown.size() / scale));
+  for (int ly = logical.top(); ly <= logical.bottom(); ++ly) {
+    for (int lx = logical.left(); lx <= logical.right(); ++lx) {
+      if (skip && skip(QPoint(lx, ly))) continue;
+      for (int y = ly * scale; y < (ly + 1) * scale; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int x = lx * scale; x < (lx + 1) * scale; ++x) visit(x, y, row[x]);
       }
     }
   }
+}
+}  // namespace
+
+int CountDifferences(const QImage& shown_any, const QRect& where, const QImage& expected_any,
+                     QPoint origin, bool repeat, const Skip& skip) {
+  const QImage shown = shown_any.convertToFormat(QImage::Format_RGB32);
+  const QImage expected = expected_any.convertToFormat(QImage::Format_RGB32);
+  const int scale = qRound(shown.devicePixelRatio());
+  int differences = 0;
+  ForEachDevicePixel(shown, where, skip, [&](int x, int y, QRgb pixel) {
+    int ex = x - origin.x() * scale;
+    int ey = y - origin.y() * scale;
+    if (repeat) {
+      ex = ((ex % expected.width()) + expected.width()) % expected.width();
+      ey = ((ey % expected.height()) + expected.height()) % expected.height();
+    }
+    if (ex < 0 || ey < 0 || ex >= expected.width() || ey >= expected.height() ||
+        (pixel & 0xFFFFFF) !=
+            (reinterpret_cast<const QRgb*>(expected.constScanLine(ey))[ex] & 0xFFFFFF)) {
+      ++differences;
+    }
+  });
   return differences;
 }
 
-int CountNotColor(const QImage& shown, const QRect& where, QRgb color, const Skip& skip) {
-  const int scale = qRound(shown.devicePixelRatio());
+int CountNotColor(const QImage& shown_any, const QRect& where, QRgb color, const Skip& skip) {
+  const QImage shown = shown_any.convertToFormat(QImage::Format_RGB32);
   int differences = 0;
-  const QRect device(where.topLeft() * scale, where.size() * scale);
-  for (int y = device.top(); y <= device.bottom(); ++y) {
-    for (int x = device.left(); x <= device.right(); ++x) {
-      if (skip && skip(QPoint(x / scale, y / scale))) continue;
-      if ((shown.pixel(x, y) & 0xFFFFFF) != (color & 0xFFFFFF)) ++differences;
-    }
-  }
+  ForEachDevicePixel(shown, where, skip, [&](int, int, QRgb pixel) {
+    if ((pixel & 0xFFFFFF) != (color & 0xFFFFFF)) ++differences;
+  });
   return differences;
 }
 

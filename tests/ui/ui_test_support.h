@@ -30,6 +30,7 @@ class ModalAnswers : public QObject {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
   };
   using Action = std::function<void(QWidget* modal)>;
 

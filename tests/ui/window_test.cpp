@@ -207,6 +207,16 @@ TEST_F(TableWindow, EveryControlAtItsPlaceWithItsText) {
       EXPECT_GE(label->height(), label->sizeHint().height()) << p.name;
     }
   }
+  form->panel()->show();  // lays its groups out
+  for (RadioGroupBox* group :
+       {form->panel()->CardBacks(), form->panel()->Levels(), form->panel()->Background()}) {
+    for (int i = 0; i < group->ItemCount(); ++i) {
+      QRadioButton* item = group->Item(i);
+      EXPECT_GE(item->width(), item->sizeHint().width()) << item->text().toStdString();
+      EXPECT_TRUE(group->contentsRect().contains(item->geometry()))
+          << item->text().toStdString() << " is cut off by its frame";
+    }
+  }
   EXPECT_EQ(Find(form.get(), "Panel3")->parentWidget(), form->panel());
   EXPECT_EQ(Find(form.get(), "UpDown1")->parentWidget()->objectName(), "Panel4");
   EXPECT_EQ(Find(form.get(), "Panel7")->parentWidget()->objectName(), "Panel4");
@@ -372,6 +382,19 @@ TEST_F(TableWindow, FailedSettingsWriteShowsTheErrorBoxAndEndsTheHandler) {
   EXPECT_EQ(answers.seen[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(answers.seen[0].text.contains("omaha.ini")) << answers.seen[0].text.toStdString();
   EXPECT_TRUE(form->isVisible()) << "the window carries on";
+}
+
+TEST_F(TableWindow, BoxesShowTheirTextsAsTyped) {
+  Open();
+  form->panel()->MoneyField()->setText("<img src=\"x.png\">");
+  answers.ThenClick(QMessageBox::Yes);
+  answers.ThenClick(QMessageBox::Ok);
+  form->menuCommand(0)->trigger();  // "New game" with a text that is no amount
+  ASSERT_EQ(answers.seen.size(), 2u);
+  EXPECT_EQ(answers.seen[1].icon, QMessageBox::Critical);
+  EXPECT_TRUE(answers.seen[1].text.contains("<img")) << answers.seen[1].text.toStdString();
+  EXPECT_EQ(answers.seen[1].format, Qt::PlainText);
+  EXPECT_EQ(form->label(Label::cash)->text(), "1200") << "no new game was started";
 }
 
 TEST(StartUp, UnwritableSettingsEndTheProgramWithoutAWindow) {
