@@ -10,7 +10,7 @@ packages=(
   libsimpleini-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev valgrind
 )
 

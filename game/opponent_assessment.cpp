@@ -1,0 +1,194 @@
+// How a computer seat judges its position. Every decision draws exactly one random number,
+// whatever the outcome, so the sequence of draws stays the same for a given deal.
+#include "opponent_assessment.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <span>
+
+#include "deck.h"
+#include "hand_eval.h"
+#include "saturate.h"
+
+namespace flopwright {
+namespace {
+
+constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+
+// What goes into EvalCards slots 2..6 on streets 1..4: a board index 0..4 where that card
+// is shown, else the number of a placeholder (all -10 or below, none one apart).
+constexpr std::array<std::array<int32_t, 5>, 4> kBoardSlots = {{
+    {-12, -33, -27, -23, -17},
+    {0, 1, 2, -23, -17},
+    {0, 1, 2, 3, -10},
+    {0, 1, 2, 3, 4},
+}};
+// The two hole slots of a board-only valuation.
+constexpr Card kHolePlaceholder1 = Placeholder(-45);
+constexpr Card kHolePlaceholder2 = Placeholder(-55);
+
+int32_t DrawPercent(TableState& s) {
+  return NextRandom(s) % 100;
+}
+
+// A decision fires when the draw exceeds 100 minus the chance.
+bool Fires(int32_t draw, int32_t chance) {
+  return static_cast<int64_t>(draw) > 100 - static_cast<int64_t>(chance);
+}
+
+// Fold chances by value band, highest band first. The columns are
+// [not aggressive, no feature], [not aggressive, feature], [aggressive, no feature],
+// [aggressive, feature]; the feature is the suited-or-close hole pre-flop and a draw later.
+struct FoldBand {
+  int32_t from;
+  std::array<int32_t, 4> chance;
+};
+constexpr std::array<FoldBand, 5> kPreFlopFold = {{
+    {101, {0, 0, 0, 0}},
+    {100, {50, 50, 50, 50}},
+    {9, {50, 50, 50, 50}},
+    {8, {100, 10, 100, 10}},
+    {kLowest, {100, 100, 100, 100}},
+}};
+constexpr std::array<FoldBand, 4> kFlopFold = {{
+    {200, {0, 0, 0, 0}},
+    {108, {30, 5, 10, 0}},
+    {100, {60, 20, 50, 10}},
+    {kLowest, {100, 20, 100, 10}},
+}};
+constexpr std::array<FoldBand, 5> kTurnFold = {{
+    {300, {0, 0, 0, 0}},
+    {200, {0, 5, 0, 0}},
+    {108, {10, 10, 10, 0}},
+    {100, {50, 30, 20, 5}},
+    {kLowest, {50, 30, 60, 5}},
+}};
+constexpr std::array<FoldBand, 4> kRiverFold = {{
+    {200, {0, 0, 0, 0}},
+    {108, {10, 10, 0, 0}},
+    {100, {90, 90, 90, 90}},
+    {kLowest, {100, 100, 100, 100}},
+}};
+
+std::span<const FoldBand> FoldTableFor(int32_t street) {
+  if (street <= Streets::PreFlop) return kPreFlopFold;
+  if (street == Streets::Flop) return kFlopFold;
+  if (street == Streets::Turn) return kTurnFold;
+  return kRiverFold;  // the river and the hand's end
+}
+
+bool HasDraw(const TableState& s) {
+  return s.FourStraight != 0 || s.FourFlush != 0;
+}
+
+int32_t FoldChance(const TableState& s) {
+  const bool feature =
+      s.Street <= Streets::PreFlop ? (s.SuitedHole != 0 || s.CloseHole != 0) : HasDraw(s);
+  const int column = (s.PlayerAggressive != 0 ? 2 : 0) + (feature ? 1 : 0);
+  for (const FoldBand& band : FoldTableFor(s.Street))
+    if (s.EvalValue >= band.from) return band.chance[column];
+  return 100;  // unreachable: every table ends with a band from the lowest value
+}
+
+enum class Needs { Nothing, CloseHole, SuitedNotClose, Draw };
+
+// Raise chances; the first row that matches street, value and flags counts.
+struct RaiseRow {
+  int32_t first_street;
+  int32_t last_street;
+  int32_t low;
+  int32_t high;
+  Needs needs;
+  int32_t chance;
+};
+
+constexpr std::array<RaiseRow, 16> kRaiseRows = {{
+    {1, 1, 109, kHighest, Needs::Nothing, 55},
+    {1, 1, 101, 108, Needs::Nothing, 35},
+    {1, 1, 10, 12, Needs::CloseHole, 15},
+    {1, 1, 100, 100, Needs::CloseHole, 15},
+    {1, 1, 10, 12, Needs::SuitedNotClose, 20},
+    {1, 1, 100, 100, Needs::SuitedNotClose, 20},
+    {2, 4, 401, kHighest, Needs::Nothing, 100},
+    {2, 3, 301, 400, Needs::Nothing, 80},
+    {4, 4, 301, 400, Needs::Nothing, 90},
+    {2, 3, 201, 300, Needs::Nothing, 40},
+    {4, 4, 201, 300, Needs::Nothing, 30},
+    {2, 3, 109, 200, Needs::Nothing, 20},
+    {4, 4, 109, 200, Needs::Nothing, 15},
+    {2, 2, 101, 108, Needs::Nothing, 10},
+    {3, 4, 101, 108, Needs::Nothing, 5},
+    {kLowest, kHighest, kLowest, kHighest, Needs::Draw, 15},
+}};
+
+bool MeetsNeeds(const TableState& s, Needs needs) {
+  switch (needs) {
+    case Needs::Nothing:
+      return true;
+    case Needs::CloseHole:
+      return s.CloseHole != 0;
+    case Needs::SuitedNotClose:
+      return s.SuitedHole != 0 && s.CloseHole == 0;
+    case Needs::Draw:
+      return HasDraw(s);
+  }
+  return false;
+}
+
+int32_t RaiseChance(const TableState& s) {
+  for (const RaiseRow& row : kRaiseRows) {
+    if (s.Street < row.first_street || s.Street > row.last_street) continue;
+    if (s.EvalValue < row.low || s.EvalValue > row.high) continue;
+    if (MeetsNeeds(s, row.needs)) return row.chance;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void BoardOnlyValue(TableState& s) {
+  const int32_t kept = s.EvalValue;
+  // On the hand's end (and any street outside 1..4) the slots keep what they hold.
+  if (s.Street >= Streets::PreFlop && s.Street <= Streets::River) {
+    const auto& slots = kBoardSlots[static_cast<size_t>(s.Street - Streets::PreFlop)];
+    for (size_t i = 0; i < slots.size(); ++i)
+      s.EvalCards[2 + i] =
+          slots[i] >= 0 ? s.Board[static_cast<size_t>(slots[i])] : Placeholder(slots[i]);
+  }
+  s.EvalCards[0] = kHolePlaceholder1;
+  s.EvalCards[1] = kHolePlaceholder2;
+  EvaluateHand(s);
+  s.BoardValue = s.EvalValue;
+  s.EvalValue = kept;
+}
+
+void PeekAtPlayer(TableState& s) {
+  const int32_t own = s.EvalValue;
+  BoardOnlyValue(s);
+  s.EvalCards[0] = s.HoleCards[Player][0];
+  s.EvalCards[1] = s.HoleCards[Player][1];
+  EvaluateHand(s);
+  const int32_t human = SaturatingSub(s.EvalValue, s.BoardValue);
+  const int32_t r = DrawPercent(s);
+  // The AI level gates the look; only a seat strictly ahead of the human acts on it.
+  s.PeekAhead = (r > s.AiThreshold && own > human) ? 1 : 0;
+  s.EvalValue = own;
+}
+
+void DecideStay(TableState& s) {
+  s.StayIn = 1;
+  s.DecisionChance = SaturatingAdd(FoldChance(s) - 20, s.CurrentBet);
+  const int32_t r = DrawPercent(s);
+  if (Fires(r, s.DecisionChance)) s.StayIn = 0;
+}
+
+void DecideRaise(TableState& s) {
+  s.RaiseAmount = 0;
+  s.DecisionChance = RaiseChance(s);
+  const int32_t r = DrawPercent(s);
+  if (Fires(r, s.DecisionChance)) s.RaiseAmount = s.Street >= Streets::Turn ? s.BigBet : s.SmallBet;
+}
+
+}  // namespace flopwright

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Checks beyond the test suite, run by `setup.sh test` after ctest: the desktop entry and
+# AppStream metadata validate, and the Debian package builds, holds the right files,
+# resolves its dependencies and its game starts.
+#
+#   scripts/extra-checks.sh [BUILD_DIR]     (default: build, as setup.sh leaves it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build}
+app_id=org.flopwright.Flopwright
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+# Until the table window's main() is in the tree there is no game binary to package.
+has_game=no
+[ -e ui/main.cpp ] && has_game=yes
+skip() { echo "SKIP: $1 (no game in this tree yet)"; }
+pass() { echo "PASS: $1"; }
+fail() {
+  echo "FAIL: $1" >&2
+  failures=$((failures + 1))
+}
+check() {  # check DESCRIPTION COMMAND...: passes when the command succeeds
+  local what=$1
+  shift
+  if "$@" >"$work/out" 2>&1; then pass "$what"; else
+    cat "$work/out" >&2
+    fail "$what"
+  fi
+}
+
+check "desktop entry validates" desktop-file-validate "packaging/$app_id.desktop"
+check "AppStream metadata validates" \
+  appstreamcli validate --no-net --strict --pedantic "packaging/$app_id.metainfo.xml"
+
+# The package, built from the tree setup.sh has just built and tested.
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  fail "cpack builds the .deb"
+  echo "$failures extra check(s) failed" >&2
+  exit 1
+fi
+debs=("$work"/cpack/flopwright_*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  fail "cpack makes one flopwright_*.deb"
+  exit 1
+fi
+deb=${debs[0]}
+pass "cpack builds $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+check "dpkg-deb -I reads the control file" dpkg-deb -I "$deb"
+[ "$(field Package)" = flopwright ] && pass "package name" || fail "package name: $(field Package)"
+[ "$(field Section)" = games ] && pass "section games" || fail "section: $(field Section)"
+[[ "$(field Version)" == 1.0-* ]] && pass "version 1.0" || fail "version: $(field Version)"
+[[ "$(field Maintainer)" == *@* ]] && pass "maintainer" || fail "maintainer: $(field Maintainer)"
+[ "$(field Description | wc -l)" -ge 3 ] && pass "description" || fail "description too short"
+depends=$(field Depends)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core; do
+  # dpkg-shlibdeps adds the libraries the game links, so only a tree with a game has them.
+  if [ "$has_game" = no ] && [[ $package == libqt6widgets6 || $package == libqt6core6 ]]; then
+    skip "depends on $package"
+  elif [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]]; then
+    pass "depends on $package"
+  else
+    fail "depends on $package (Depends: $depends)"
+  fi
+done
+
+expected=(
+  "./usr/share/applications/$app_id.desktop"
+  "./usr/share/metainfo/$app_id.metainfo.xml"
+)
+icon=./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+if [ -e packaging/flopwright.svg ]; then expected+=("$icon"); else echo "SKIP: $icon (no icon drawn yet)"; fi
+if [ "$has_game" = yes ]; then expected+=(./usr/bin/flopwright); else skip "package holds ./usr/bin/flopwright"; fi
+dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/contents"
+for path in "${expected[@]}"; do
+  grep -qxF "$path" "$work/contents" && pass "package holds $path" || fail "package holds $path"
+done
+# Nothing beyond the game and its desktop files: no test, tool or benchmark binaries.
+unexpected=$(grep -v -e '/$' "$work/contents" | grep -vxF -f <(printf '%s\n' "${expected[@]}") || true)
+[ -z "$unexpected" ] && pass "package holds nothing else" || fail "unexpected files: $unexpected"
+
+root=$work/root
+if dpkg -x "$deb" "$root"; then pass "files extract"; else fail "files extract"; fi
+check "installed tree validates (metainfo, desktop entry, icon)" \
+  appstreamcli validate-tree --no-net --strict --pedantic "$root"
+check "installed desktop entry validates" \
+  desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
+
+# `apt-get install ./flopwright_*.deb` must find every dependency.
+if apt-get install --simulate --no-install-recommends "$deb" >"$work/apt" 2>&1 &&
+  grep -q '^Inst flopwright ' "$work/apt"; then
+  pass "apt-get resolves the package's dependencies"
+else
+  cat "$work/apt" >&2
+  fail "apt-get resolves the package's dependencies"
+fi
+
+if [ "$has_game" = no ]; then
+  skip "extracted game starts headless"
+  [ "$failures" -eq 0 ] || { echo "$failures extra check(s) failed" >&2; exit 1; }
+  echo "all extra checks passed"
+  exit 0
+fi
+
+# The extracted game starts headless and is still running once start-up has written its
+# settings file, i.e. after the table window was built and shown; then it is stopped.
+config=$work/config
+mkdir -p "$config" "$work/runtime"
+chmod 700 "$work/runtime"
+QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$work/runtime \
+  "$root/usr/bin/flopwright" >"$work/game.log" 2>&1 &
+game_pid=$!
+started=no
+for _ in $(seq 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  if [ -s "$config/flopwright/omaha.ini" ]; then
+    started=yes
+    break
+  fi
+  sleep 0.1
+done
+if [ "$started" = yes ]; then
+  sleep 1  # let the event loop run: a crash right after the first paint shows here
+fi
+if [ "$started" = yes ] && kill -0 "$game_pid" 2>/dev/null; then
+  kill -TERM "$game_pid"
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  # 143: ended by our SIGTERM; anything else means it died on its own first.
+  [ "$status" -eq 143 ] && pass "extracted game starts headless" ||
+    fail "extracted game ended with status $status"
+else
+  status=0
+  if kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
+  wait "$game_pid" || status=$?
+  game_pid=
+  cat "$work/game.log" >&2
+  fail "extracted game starts headless (started=$started, status $status)"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures extra check(s) failed" >&2
+  exit 1
+fi
+echo "all extra checks passed"

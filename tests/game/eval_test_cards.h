@@ -1,0 +1,34 @@
+// Cards for the evaluation tests, written as rank then suit: "Ah", "Ts", "2c".
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
+
+#include "table_state.h"
+
+namespace flopwright::testing {
+
+inline Card C(std::string_view text) {
+  constexpr std::string_view kRanks = "23456789TJQKA";
+  constexpr std::string_view kSuits = "cdhs";
+  const size_t rank = text.size() == 2 ? kRanks.find(text[0]) : std::string_view::npos;
+  const size_t suit = text.size() == 2 ? kSuits.find(text[1]) : std::string_view::npos;
+  if (rank == std::string_view::npos || suit == std::string_view::npos)
+    throw std::invalid_argument("bad card text");
+  return Card{static_cast<int32_t>(suit), static_cast<int32_t>(rank)};
+}
+
+template <size_t N>
+std::array<Card, N> Cards(const std::array<std::string_view, N>& texts) {
+  std::array<Card, N> cards{};
+  for (size_t i = 0; i < N; ++i) cards[i] = C(texts[i]);
+  return cards;
+}
+
+// The board slots before the flop, as the opponents load them.
+inline constexpr std::array<Card, 5> kPreFlopBoard = {
+    Placeholder(-12), Placeholder(-33), Placeholder(-27), Placeholder(-23), Placeholder(-17)};
+
+}  // namespace flopwright::testing

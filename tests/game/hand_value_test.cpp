@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "deck.h"
+#include "eval_test_cards.h"
+#include "hand_eval.h"
+
+namespace flopwright {
+namespace {
+
+using testing::C;
+using testing::Cards;
+using testing::kPreFlopBoard;
+
+void Load(TableState& s, const std::array<Card, 2>& hole, const std::array<Card, 5>& board) {
+  s.EvalCards = {hole[0], hole[1], board[0], board[1], board[2], board[3], board[4]};
+}
+
+// Five cards as the tenth combination: the hole pair with board positions 1, 3 and 5, the
+// other two positions placeholders. Every other combination holds a placeholder.
+void LoadFive(TableState& s, const std::array<Card, 5>& five) {
+  Load(s, {five[0], five[1]}, {five[2], Placeholder(-23), five[3], Placeholder(-17), five[4]});
+}
+
+struct FiveCase {
+  std::string_view name;
+  std::array<std::string_view, 5> cards;  // two hole cards, then three board cards
+  int32_t value;
+  int32_t tiebreak;
+};
+
+const FiveCase kFiveCases[] = {
+    {"wheel, mixed suits", {"Ah", "2c", "3d", "4h", "5s"}, 403, 0},
+    {"wheel, one suit", {"Ah", "2h", "3h", "4h", "5h"}, 1000, 0},
+    {"wheel, ace in the board", {"3h", "2h", "4h", "5h", "Ah"}, 1000, 0},
+    {"hearts to the five with the ace of spades", {"2h", "3h", "4h", "5h", "As"}, 403, 0},
+    // Four in a row with an Ace only closes the wheel, not a chain ending above the Five.
+    {"nine to queen of hearts with the ace", {"9h", "Th", "Jh", "Qh", "Ah"}, 462, 124},
+    {"nine to queen with an ace", {"9c", "Td", "Jh", "Qs", "Ac"}, 12, 59},
+    {"royal flush", {"Ts", "Js", "Qs", "Ks", "As"}, 1000, 0},
+    {"nine-high straight flush", {"9d", "5d", "7d", "6d", "8d"}, 1000, 0},
+    {"six-high straight", {"2c", "3d", "4h", "5s", "6c"}, 404, 0},
+    {"ace-high straight", {"Tc", "Jd", "Qh", "Ks", "Ac"}, 412, 0},
+    {"ace-high flush", {"Ah", "9h", "7h", "4h", "2h"}, 462, 104},
+    {"seven-high flush", {"7c", "5c", "4c", "3c", "2c"}, 455, 96},
+    {"four of a kind", {"8c", "8d", "Kh", "8h", "8s"}, 806, 0},
+    {"full house", {"7c", "7d", "7h", "Js", "Jd"}, 505, 45},
+    {"full house, pair in the hole", {"Jc", "Jd", "7h", "7s", "7d"}, 505, 45},
+    {"three of a kind", {"9c", "9d", "9h", "As", "Kd"}, 307, 71},
+    {"kings and queens", {"Kc", "Kd", "Qh", "Qs", "Ad"}, 211, 62},
+    {"aces and twos", {"Ac", "Ad", "2h", "2s", "3d"}, 212, 1},
+    // Weights 5 and 1: a lower second pair with an Ace beside it scores above Fours.
+    {"kings and threes, ace kicker", {"Kc", "3d", "Kh", "3s", "Ad"}, 211, 17},
+    {"kings and fours, two kicker", {"Kc", "4d", "Kh", "4s", "2d"}, 211, 10},
+    {"pair of aces", {"Ac", "Ad", "Kh", "Qs", "Jd"}, 112, 94},
+    {"pair of twos", {"2c", "Ad", "2h", "Ks", "Qd"}, 100, 103},
+    {"ace high", {"Ac", "Qd", "9h", "7s", "5d"}, 12, 57},
+    {"seven high, four to a straight", {"7c", "5d", "4h", "3s", "2d"}, 5, 17},
+};
+
+TEST(EvaluateHand, FiveCardValues) {
+  for (const FiveCase& c : kFiveCases) {
+    TableState s;
+    s.Street = Streets::Turn;
+    LoadFive(s, Cards(c.cards));
+    EvaluateHand(s);
+    EXPECT_EQ(s.EvalValue, c.value) << c.name;
+    EXPECT_EQ(s.EvalTiebreak, c.tiebreak) << c.name;
+  }
+}
+
+TEST(EvaluateHand, PlaceholdersBeforeTheFlop) {
+  struct Case {
+    std::string_view name;
+    std::array<Card, 2> hole;
+    int32_t value;
+    int32_t tiebreak;
+  };
+  const Case cases[] = {
+      {"ace-king", {C("Ad"), C("Kc")}, 12, 50},
+      {"pocket sevens", {C("7s"), C("7h")}, 105, -45},
+      {"all placeholders", {Placeholder(-45), Placeholder(-55)}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TableState s;
+    s.Street = Streets::PreFlop;
+    Load(s, c.hole, kPreFlopBoard);
+    EvaluateHand(s);
+    EXPECT_EQ(s.EvalValue, c.value) << c.name;
+    EXPECT_EQ(s.EvalTiebreak, c.tiebreak) << c.name;
+  }
+}
+
+TEST(EvaluateHand, BestOfTheTenBoardTriples) {
+  TableState s;
+  s.Street = Streets::River;
+  // Only positions 2, 4 and 5 make the flush; none of the other nine triples do.
+  Load(s, Cards<2>({"Ah", "9h"}), Cards<5>({"Kc", "7h", "Qd", "4h", "2h"}));
+  EvaluateHand(s);
+  EXPECT_EQ(s.EvalValue, 462);
+  EXPECT_EQ(s.EvalTiebreak, 104);
+}
+
+struct FlagCase {
+  std::string_view name;
+  int32_t street;
+  std::array<Card, 2> hole;
+  std::array<Card, 5> board;
+  int32_t value;
+  int32_t tiebreak;
+  Flag four_straight, four_flush, close_hole, suited_hole;
+};
+
+std::array<Card, 5> BoardWithGaps(std::string_view p1, std::string_view p3, std::string_view p5) {
+  return {C(p1), Placeholder(-23), C(p3), Placeholder(-17), C(p5)};
+}
+
+const std::array<Card, 2> kLowHearts = {C("2h"), C("3h")};
+
+const FlagCase kFlagCases[] = {
+    {"both draws on the flop", Streets::Flop, kLowHearts, BoardWithGaps("4h", "5h", "As"), 403, 0,
+     1, 1, 0, 0},
+    {"both draws on the turn", Streets::Turn, kLowHearts, BoardWithGaps("4h", "5h", "As"), 403, 0,
+     1, 1, 0, 0},
+    {"draws cleared on the river", Streets::River, kLowHearts, BoardWithGaps("4h", "5h", "As"), 403,
+     0, 0, 0, 0, 0},
+    {"the hand's end keeps them", Streets::HandOver, kLowHearts, BoardWithGaps("4h", "5h", "As"),
+     403, 0, 1, 1, 0, 0},
+    // Triples 1 and 6 hold four hearts to the Five; the tenth (4h 9c Ts) holds no draw.
+    {"flags from the tenth combination", Streets::Turn, kLowHearts,
+     Cards<5>({"4h", "5h", "9c", "Kd", "Ts"}), 11, 47, 0, 0, 0, 0},
+    // The reverse: the kings win, the tenth combination keeps its draws.
+    {"draws of the tenth beside a better pair", Streets::Turn, kLowHearts,
+     Cards<5>({"4h", "Kc", "5h", "Kd", "9c"}), 111, 38, 1, 1, 0, 0},
+    {"suited hole after the flop",
+     Streets::Flop,
+     {C("9s"), C("2s")},
+     BoardWithGaps("Kd", "7h", "4c"),
+     11,
+     40,
+     0,
+     0,
+     0,
+     1},
+    {"close is only tested pre-flop",
+     Streets::Flop,
+     {C("Ah"), C("Kd")},
+     BoardWithGaps("7c", "4s", "2h"),
+     12,
+     60,
+     0,
+     0,
+     0,
+     1},
+    {"pre-flop suited and close",
+     Streets::PreFlop,
+     {C("Ah"), C("Kh")},
+     kPreFlopBoard,
+     12,
+     50,
+     0,
+     0,
+     1,
+     1},
+    {"pre-flop difference 4 is close",
+     Streets::PreFlop,
+     {C("Qd"), C("8c")},
+     kPreFlopBoard,
+     10,
+     25,
+     0,
+     0,
+     1,
+     0},
+    {"pre-flop difference 5 is not",
+     Streets::PreFlop,
+     {C("Kd"), C("8c")},
+     kPreFlopBoard,
+     11,
+     25,
+     0,
+     0,
+     0,
+     0},
+    {"pre-flop difference -4 is close",
+     Streets::PreFlop,
+     {C("8c"), C("Qd")},
+     kPreFlopBoard,
+     10,
+     25,
+     0,
+     0,
+     1,
+     0},
+    {"pre-flop difference -5 is not",
+     Streets::PreFlop,
+     {C("7c"), C("Qh")},
+     kPreFlopBoard,
+     10,
+     20,
+     0,
+     0,
+     0,
+     0},
+    {"pre-flop suited, far apart",
+     Streets::PreFlop,
+     {C("Ah"), C("7h")},
+     kPreFlopBoard,
+     12,
+     20,
+     0,
+     0,
+     0,
+     1},
+    {"pre-flop pair is close",
+     Streets::PreFlop,
+     {C("2c"), C("2d")},
+     kPreFlopBoard,
+     100,
+     -45,
+     0,
+     0,
+     1,
+     0},
+};
+
+TEST(EvaluateHand, Flags) {
+  for (const FlagCase& c : kFlagCases) {
+    TableState s;
+    s.Street = c.street;
+    s.FourStraight = s.FourFlush = s.CloseHole = s.SuitedHole = 1;  // stale from before
+    Load(s, c.hole, c.board);
+    EvaluateHand(s);
+    EXPECT_EQ(s.EvalValue, c.value) << c.name;
+    EXPECT_EQ(s.EvalTiebreak, c.tiebreak) << c.name;
+    EXPECT_EQ(s.FourStraight, c.four_straight) << c.name;
+    EXPECT_EQ(s.FourFlush, c.four_flush) << c.name;
+    EXPECT_EQ(s.CloseHole, c.close_hole) << c.name;
+    EXPECT_EQ(s.SuitedHole, c.suited_hole) << c.name;
+  }
+}
+
+// An independent classifier, by sorting and counting, for the property test below:
+// 0 high card .. 8 straight flush.
+int ReferenceCategory(std::array<Card, 5> five) {
+  std::array<int32_t, 5> ranks{};
+  for (size_t i = 0; i < 5; ++i) ranks[i] = five[i].rank;
+  std::sort(ranks.begin(), ranks.end());
+  std::array<int, 5> run{};  // run[i]: how many cards share ranks[i]
+  for (size_t i = 0; i < 5; ++i)
+    run[i] = static_cast<int>(std::count(ranks.begin(), ranks.end(), ranks[i]));
+  const int most = *std::max_element(run.begin(), run.end());
+  const auto pairs = std::count(run.begin(), run.end(), 2) / 2;
+  const bool flush =
+      std::all_of(five.begin(), five.end(), [&](const Card& c) { return c.suit == five[0].suit; });
+  bool straight = most == 1 && ranks[4] - ranks[0] == 4 && ranks[0] >= 0 && ranks[4] <= 12;
+  straight |= ranks == std::array<int32_t, 5>{0, 1, 2, 3, 12};
+  if (straight && flush) return 8;
+  if (most == 4) return 7;
+  if (most == 3 && pairs == 1) return 6;
+  if (flush) return 5;
+  if (straight) return 4;
+  if (most == 3) return 3;
+  return static_cast<int>(pairs);
+}
+
+int CategoryOfValue(int32_t value) {
+  constexpr std::array<std::array<int32_t, 2>, 9> kRanges = {{
+      {0, 12},
+      {100, 112},
+      {201, 212},
+      {300, 312},
+      {403, 412},
+      {455, 462},
+      {500, 512},
+      {800, 812},
+      {1000, 1000},
+  }};
+  for (size_t i = 0; i < kRanges.size(); ++i)
+    if (value >= kRanges[i][0] && value <= kRanges[i][1]) return static_cast<int>(i);
+  return -1;
+}
+
+// Board slots per street, as the opponents load them before valuing.
+std::array<Card, 5> BoardAt(const TableState& s, int32_t street) {
+  std::array<Card, 5> board = kPreFlopBoard;
+  const int shown = street == Streets::PreFlop ? 0 : street + 1;
+  for (int i = 0; i < shown; ++i) board[i] = s.Board[i];
+  if (street == Streets::Turn) board[4] = Placeholder(-10);
+  return board;
+}
+
+TEST(EvaluateHand, RandomDealsKeepTheSlotsAndMatchAReferenceCategory) {
+  constexpr std::array<std::array<int, 3>, 10> kTriples = {{
+      {0, 1, 2},
+      {1, 2, 3},
+      {2, 3, 4},
+      {0, 2, 3},
+      {0, 3, 4},
+      {0, 1, 3},
+      {0, 1, 4},
+      {1, 2, 4},
+      {1, 3, 4},
+      {0, 2, 4},
+  }};
+  TableState s;
+  InitDeck(s);
+  SeedRandom(s, 20240611);
+  std::array<int, 9> seen{};
+  for (int deal = 0; deal < 300; ++deal) {
+    ShuffleAndDeal(s);
+    for (int32_t street = Streets::PreFlop; street <= Streets::River; ++street) {
+      s.Street = street;
+      const std::array<Card, 5> board = BoardAt(s, street);
+      for (int seat = 0; seat < kSeatCount; ++seat) {
+        for (int first = 0; first < 2; ++first) {
+          const std::array<Card, 2> hole = {s.HoleCards[seat][first * 2],
+                                            s.HoleCards[seat][first * 2 + 1]};
+          Load(s, hole, board);
+          const std::array<Card, 7> before = s.EvalCards;
+          EvaluateHand(s);
+          ASSERT_EQ(s.EvalCards, before);
+          const int category = CategoryOfValue(s.EvalValue);
+          ASSERT_GE(category, 0) << s.EvalValue;
+          int expected = 0;
+          for (const auto& t : kTriples)
+            expected = std::max(expected, ReferenceCategory({hole[0], hole[1], board[t[0]],
+                                                             board[t[1]], board[t[2]]}));
+          ASSERT_EQ(category, expected) << "deal " << deal << " street " << street;
+          if (street == Streets::River) {
+            ASSERT_EQ(s.FourStraight, 0);
+            ASSERT_EQ(s.FourFlush, 0);
+          }
+          ++seen[static_cast<size_t>(category)];
+        }
+      }
+    }
+  }
+  // The deals reach the common categories, so the comparison above was not vacuous.
+  for (int category = 0; category <= 6; ++category) EXPECT_GT(seen[category], 0) << category;
+}
+
+TEST(EvaluateHand, ExtremeIntegersStayInTheSlotsAndSaturate) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  for (int32_t street : {kMin, -1, 0, 1, 2, 3, 4, 5, kMax}) {
+    TableState s;
+    s.Street = street;
+    s.EvalCards.fill(Card{kMax, kMax});
+    EvaluateHand(s);
+    EXPECT_EQ(s.EvalValue, kMax);  // five of one rank reads as quads, never wraps negative
+    s.EvalCards = {Card{kMin, kMin},  Card{kMax, kMin},  Card{kMin, kMax}, Card{kMax, kMax},
+                   Card{0, kMax - 1}, Card{kMin + 1, 0}, Card{-7, 12}};
+    const std::array<Card, 7> before = s.EvalCards;
+    EvaluateHand(s);
+    EXPECT_EQ(s.EvalCards, before);
+  }
+}
+
+}  // namespace
+}  // namespace flopwright

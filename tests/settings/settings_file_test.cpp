@@ -1,0 +1,639 @@
+// The settings file against real files: its text after writes, the values it reads back,
+// and the faults of the file system a write must survive with the old file whole.
+#include "settings_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "settings_keys.h"
+
+namespace flopwright {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Sets an environment variable for the life of the object and restores it afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+std::string ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll().toStdString();
+}
+
+void WriteBytes(const QString& path, std::string_view bytes) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+            static_cast<qint64>(bytes.size()));
+}
+
+// What start-up does: read every key in order, then write each back.
+void ReadAndWriteAllKeys(const SettingsFile& settings) {
+  std::array<int32_t, kSettingsKeys.size()> values{};
+  for (size_t i = 0; i < kSettingsKeys.size(); ++i) {
+    const SettingsKey& k = kSettingsKeys[i];
+    values[i] = settings.ReadInteger(k.section, k.key, k.default_value);
+  }
+  for (size_t i = 0; i < kSettingsKeys.size(); ++i) {
+    settings.WriteInteger(kSettingsKeys[i].section, kSettingsKeys[i].key, values[i]);
+  }
+}
+
+constexpr std::string_view kFreshFile =
+    "[Background]\nColor=0\n\n\n"
+    "[Cash]\nfreak=1200\nplayer=1200\ngeek=1200\nmaster=1200\nchamp=1200\npinhead=1200\n"
+    "expert=1200\nrobot=1200\nuntil=600\ninitial=1200\n\n\n"
+    "[Card]\nback=52\n";
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  SettingsFileTest() : xdg_("XDG_CONFIG_HOME", QFile::encodeName(dir_.path())) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    path_ = SettingsFile::DefaultPath();
+  }
+
+  QString Folder() const { return QFileInfo(path_).absolutePath(); }
+  std::string Text() const { return ReadBytes(path_); }
+  void Put(std::string_view bytes) const { WriteBytes(path_, bytes); }
+  SettingsFile Settings() const { return SettingsFile(path_); }
+  int32_t Read(std::string_view section, std::string_view key, int32_t fallback = -777) const {
+    return Settings().ReadInteger(section, key, fallback);
+  }
+  QStringList FolderEntries() const {
+    return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot);
+  }
+
+  // Runs the write and returns the message of the SettingsWriteError it must throw.
+  template <typename Write>
+  std::string WriteError(Write write) const {
+    try {
+      write();
+    } catch (const SettingsWriteError& error) {
+      return error.what();
+    }
+    ADD_FAILURE() << "the write did not fail";
+    return {};
+  }
+
+  void ExpectNamesFile(const std::string& message, std::string_view reason) const {
+    EXPECT_NE(message.find(path_.toStdString()), std::string::npos) << message;
+    EXPECT_NE(message.find(reason), std::string::npos) << message;
+  }
+
+  QTemporaryDir dir_;
+  ScopedEnv xdg_;
+  QString path_;
+};
+
+TEST_F(SettingsFileTest, DefaultPathIsOmahaIniInTheConfigFolder) {
+  EXPECT_EQ(path_, dir_.path() + "/flopwright/omaha.ini");
+
+  const QString old_name = QCoreApplication::applicationName();
+  const QString old_org = QCoreApplication::organizationName();
+  QCoreApplication::setApplicationName("flopwright");
+  QCoreApplication::setOrganizationName("");
+  EXPECT_EQ(path_,
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/omaha.ini");
+  QCoreApplication::setApplicationName(old_name);
+  QCoreApplication::setOrganizationName(old_org);
+
+  qunsetenv("XDG_CONFIG_HOME");
+  const ScopedEnv home("HOME", QFile::encodeName(dir_.path() + "/home"));
+  EXPECT_EQ(SettingsFile::DefaultPath(), dir_.path() + "/home/.config/flopwright/omaha.ini");
+}
+
+TEST_F(SettingsFileTest, FirstStartWritesEveryDefaultInOrder) {
+  ASSERT_FALSE(QFileInfo::exists(Folder()));
+  for (const SettingsKey& k : kSettingsKeys) {
+    EXPECT_EQ(Read(k.section, k.key, k.default_value), k.default_value) << k.key;
+  }
+  ReadAndWriteAllKeys(Settings());
+  EXPECT_EQ(Text(), kFreshFile);
+
+  // The next start reads the same values and leaves the text as it was.
+  ReadAndWriteAllKeys(Settings());
+  EXPECT_EQ(Text(), kFreshFile);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+}
+
+TEST_F(SettingsFileTest, ReadsIntegersOnlyInTheirExactForms) {
+  constexpr int32_t kDefault = 555;
+  const struct {
+    std::string_view text;
+    int32_t expected;
+  } cases[] = {
+      {"0", 0},
+      {"42", 42},
+      {"+42", 42},
+      {"-42", -42},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"000000000000000000002147483647", 2147483647},
+      {"0x1F", 31},
+      {"0x1f", 31},
+      {"0x7FFFFFFF", 2147483647},
+      {"0x0000000000000000001f", 31},
+      {"   17   ", 17},
+      {"\t-17\t", -17},
+      // Out of range.
+      {"2147483648", kDefault},
+      {"-2147483649", kDefault},
+      {"99999999999999999999999999", kDefault},
+      {"0x80000000", kDefault},
+      {"0xFFFFFFFF", kDefault},
+      // Not integers.
+      {"", kDefault},
+      {"+", kDefault},
+      {"-", kDefault},
+      {"--1", kDefault},
+      {"+-1", kDefault},
+      {"0X1F", kDefault},
+      {"0x", kDefault},
+      {"0x-5", kDefault},
+      {"-0x5", kDefault},
+      {"+0x5", kDefault},
+      {"0x1G", kDefault},
+      {"1F", kDefault},
+      {"12abc", kDefault},
+      {"1 2", kDefault},
+      {"12.0", kDefault},
+      {"1e3", kDefault},
+      {"0b101", kDefault},
+      {"\"12\"", kDefault},
+      {"\xEF\xBC\x91\xEF\xBC\x92", kDefault},  // full-width digits
+      {"12;comment", kDefault},
+  };
+  for (const auto& c : cases) {
+    Put("[Cash]\nfreak=" + std::string(c.text) + "\n");
+    EXPECT_EQ(Read("Cash", "freak", kDefault), c.expected) << "value \"" << c.text << "\"";
+    EXPECT_EQ(ParseSettingsInteger(c.text).value_or(kDefault), c.expected) << c.text;
+  }
+  EXPECT_EQ(ParseSettingsInteger("\v\f12\r\n"), 12);
+}
+
+TEST_F(SettingsFileTest, WhiteSpaceAroundSectionKeyAndValueIsIgnored) {
+  Put("  [  Cash  ]  \n  freak  =  42  \n\tplayer\t=\t-7\t\n[\tCard\t]\n back = 0x35 \n");
+  EXPECT_EQ(Read("Cash", "freak"), 42);
+  EXPECT_EQ(Read("Cash", "player"), -7);
+  EXPECT_EQ(Read("Card", "back"), 53);
+  Settings().WriteInteger("Cash", "player", 8);
+  EXPECT_EQ(Text(), "[Cash]\nfreak=42\nplayer=8\n\n\n[Card]\nback=0x35\n");
+}
+
+TEST_F(SettingsFileTest, NamesMatchInAnyCaseAndKeepTheirSpelling) {
+  Put("[BACKGROUND]\nCOLOR=3\n[cash]\nFreak=5\n[cArD]\nBack=53\n");
+  EXPECT_EQ(Read("Background", "Color"), 3);
+  EXPECT_EQ(Read("Cash", "freak"), 5);
+  EXPECT_EQ(Read("CASH", "FREAK"), 5);
+  EXPECT_EQ(Read("Card", "back"), 53);
+  ReadAndWriteAllKeys(Settings());
+  Settings().WriteInteger("background", "color", 2);
+  EXPECT_EQ(Text(),
+            "[BACKGROUND]\nCOLOR=2\n\n\n"
+            "[cash]\nFreak=5\nplayer=1200\ngeek=1200\nmaster=1200\nchamp=1200\npinhead=1200\n"
+            "expert=1200\nrobot=1200\nuntil=600\ninitial=1200\n\n\n"
+            "[cArD]\nBack=53\n");
+}
+
+TEST_F(SettingsFileTest, FirstOfDuplicateKeysCountsAndIsRewritten) {
+  Put("[Cash]\nfreak=1\nplayer=2\nFREAK=3\n[Card]\nback=53\n[cash]\nfreak=4\n");
+  EXPECT_EQ(Read("Cash", "freak"), 1);
+  Settings().WriteInteger("Cash", "freak", 9);
+  EXPECT_EQ(Read("Cash", "freak"), 9);
+  // SimpleIni writes a repeated section as one and a key's duplicates right after its
+  // first entry, spelt as the first; the duplicates keep their values.
+  EXPECT_EQ(Text(), "[Cash]\nfreak=9\nfreak=3\nfreak=4\nplayer=2\n\n\n[Card]\nback=53\n");
+  Settings().WriteInteger("Cash", "freak", 10);
+  EXPECT_EQ(Text(), "[Cash]\nfreak=10\nfreak=3\nfreak=4\nplayer=2\n\n\n[Card]\nback=53\n");
+}
+
+TEST_F(SettingsFileTest, MissingKeyFollowsItsSectionAndMissingSectionGoesLast) {
+  Put("; written by hand\n\n[Background]\nColor=1\n\n[Cash]\nfreak=5\n; the human\n"
+      "player=6\n\n[Other]\nx=1\n");
+  Settings().WriteInteger("Cash", "until", 600);
+  Settings().WriteInteger("Card", "back", 53);
+  EXPECT_EQ(Text(),
+            "; written by hand\n\n\n[Background]\nColor=1\n\n\n"
+            "[Cash]\nfreak=5\n\n; the human\nplayer=6\nuntil=600\n\n\n"
+            "[Other]\nx=1\n\n\n[Card]\nback=53\n");
+  EXPECT_EQ(Read("Cash", "player"), 6);
+  EXPECT_EQ(Read("Cash", "until"), 600);
+  EXPECT_EQ(Read("Other", "x"), 1);
+}
+
+TEST_F(SettingsFileTest, CommentsAfterTheLastEntryAreKept) {
+  Put("[Cash]\nfreak=5\n; end note\n\n  # second\n\n");
+  Settings().WriteInteger("Cash", "player", 6);
+  EXPECT_EQ(Text(), "[Cash]\nfreak=5\nplayer=6\n\n; end note\n\n# second\n");
+  Settings().WriteInteger("Card", "back", 53);
+  const std::string expected =
+      "[Cash]\nfreak=5\nplayer=6\n\n\n[Card]\nback=53\n\n; end note\n\n# second\n";
+  EXPECT_EQ(Text(), expected);
+  Settings().WriteInteger("Card", "back", 53);
+  EXPECT_EQ(Text(), expected);
+
+  // Comments alone are the file's opening comment.
+  Put("; only a note\n");
+  Settings().WriteInteger("Cash", "freak", 1);
+  EXPECT_EQ(Text(), "; only a note\n\n\n[Cash]\nfreak=1\n");
+}
+
+TEST_F(SettingsFileTest, EveryCallGoesToTheFile) {
+  const SettingsFile settings = Settings();
+  settings.WriteInteger("Cash", "freak", 5);
+  EXPECT_EQ(Text(), "[Cash]\nfreak=5\n");
+  Put("[Cash]\nfreak=9\n");
+  EXPECT_EQ(settings.ReadInteger("Cash", "freak", 0), 9);
+  settings.WriteInteger("Cash", "player", 1);
+  EXPECT_EQ(Text(), "[Cash]\nfreak=9\nplayer=1\n");
+  ASSERT_TRUE(QFile::remove(path_));
+  EXPECT_EQ(settings.ReadInteger("Cash", "freak", 0), 0);
+}
+
+TEST_F(SettingsFileTest, ByteOrderMarkIsReadPastAndKept) {
+  Put("\xEF\xBB\xBF[Cash]\nfreak=5\n");
+  EXPECT_EQ(Read("Cash", "freak"), 5);
+  Settings().WriteInteger("Cash", "freak", 6);
+  EXPECT_EQ(Text(), "\xEF\xBB\xBF[Cash]\nfreak=6\n");
+}
+
+TEST_F(SettingsFileTest, CrlfFileIsReadAndKeepsItsLineEnds) {
+  Put("[Cash]\r\nfreak=5\r\n[Card]\r\nback=53\r\n");
+  EXPECT_EQ(Read("Cash", "freak"), 5);
+  EXPECT_EQ(Read("Card", "back"), 53);
+  Settings().WriteInteger("Cash", "player", 7);
+  EXPECT_EQ(Text(), "[Cash]\r\nfreak=5\r\nplayer=7\r\n\r\n\r\n[Card]\r\nback=53\r\n");
+  EXPECT_EQ(Read("Cash", "player"), 7);
+}
+
+TEST_F(SettingsFileTest, JunkLinesGiveTheValuesThatCanBeRead) {
+  Put("freak=1\nno equals sign\n[Cash\n[Cash]\n=4\nthis line has none\n"
+      "freak==5\nplayer=6\n[]\ngeek=7\n[Card]\nback=<<<END\n");
+  EXPECT_EQ(Read("Cash", "freak"), -777);  // its value is "=5"
+  EXPECT_EQ(Read("Cash", "player"), 6);
+  EXPECT_EQ(Read("Cash", "geek"), -777);  // it stands in the section named ""
+  EXPECT_EQ(Read("Card", "back"), -777);
+  Settings().WriteInteger("Cash", "freak", 8);
+  EXPECT_EQ(Read("Cash", "freak"), 8);
+  EXPECT_EQ(Read("Cash", "player"), 6);
+}
+
+TEST_F(SettingsFileTest, AnyBytesReadSafelyAndAcceptAWrite) {
+  const std::string_view cases[] = {
+      "",
+      "[",
+      "]",
+      "=",
+      "\r",
+      "\n\n\n",
+      ";",
+      "#\n#",
+      "[Cash]",
+      "[Cash]\nfreak",
+      "[Cash]\nfreak=",
+      "[Cash]\rfreak=3\r",
+      "\0[Cash]\nfreak=3\n"sv,
+      "[Cash]\nfreak=3\0\nplayer=4\n"sv,
+      "\xEF\xBB\xBF",
+      "\xEF\xBB\xBF\xEF\xBB\xBF[Cash]\nfreak=3\n",
+      "\xFF\xFE[\0C\0a\0s\0h\0]\0"sv,
+      "\x80\x81\xFE\xFF=\xC0\xC1\n[\xF5\xF6]\n\xFF=\xFF\n",
+      "[Cash]\nfreak=<<<END\n1\nEND\n",
+      "[Cash]\nfreak=\"3\"\n",
+      "; only a comment",
+      "[Cash]\n; trailing comment\n#another\n",
+      "[Cash\nfreak=3\n",
+      "a=1\n[Cash\r\nfreak=3\r\n[Card]\r\n",
+      "[[[[\n]]]]\n[a]]\n[[b]\nfreak=1\n",
+  };
+  for (const std::string_view bytes : cases) {
+    const std::string shown =
+        QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex(' ').toStdString();
+    Put(bytes);
+    for (const SettingsKey& k : kSettingsKeys) Read(k.section, k.key, k.default_value);
+    Settings().WriteInteger("Cash", "freak", 1234);
+    EXPECT_EQ(Read("Cash", "freak"), 1234) << shown;
+    Settings().WriteInteger("Card", "back", 53);
+    EXPECT_EQ(Read("Cash", "freak"), 1234) << shown;
+    EXPECT_EQ(Read("Card", "back"), 53) << shown;
+    // Writing the same values again changes nothing: no line grows or wanders.
+    const std::string written = Text();
+    Settings().WriteInteger("Cash", "freak", 1234);
+    Settings().WriteInteger("Card", "back", 53);
+    EXPECT_EQ(Text(), written) << shown;
+  }
+}
+
+TEST_F(SettingsFileTest, UnclosedSectionLineIsSkippedAndTheFileDoesNotGrow) {
+  // SimpleIni alone files the keys after "[Card" under a section named "Card\nplayer" and
+  // writes that name back one line longer on every save.
+  Put("[Cash]\nfreak=1\n[Card\nplayer=2\n");
+  EXPECT_EQ(Read("Cash", "player"), 2);
+  for (int i = 0; i < 3; ++i) Settings().WriteInteger("Cash", "geek", 3);
+  EXPECT_EQ(Text(), "[Cash]\nfreak=1\nplayer=2\ngeek=3\n");
+}
+
+TEST_F(SettingsFileTest, NulByteDoesNotCutTheFileShort) {
+  Put("[Cash]\nfreak=3\0\nplayer=4\n[Card]\nback=5\0"sv);
+  EXPECT_EQ(Read("Cash", "freak"), 3);
+  EXPECT_EQ(Read("Cash", "player"), 4);
+  EXPECT_EQ(Read("Card", "back"), 5);
+  Settings().WriteInteger("Cash", "freak", 6);
+  EXPECT_EQ(Text(), "[Cash]\nfreak=6\nplayer=4\n\n\n[Card]\nback=5\n");
+}
+
+// Bytes of every value from a fixed generator, with no NUL so that the whole file is
+// taken in.
+std::string Garbage(size_t size) {
+  std::string bytes(size, ' ');
+  uint32_t state = 12345;
+  for (char& c : bytes) {
+    state = state * 1664525u + 1013904223u;
+    const auto byte = static_cast<unsigned char>(state >> 24);
+    c = static_cast<char>(byte == 0 ? 1 : byte);
+  }
+  return bytes;
+}
+
+TEST_F(SettingsFileTest, LargeGarbageFileGivesDefaultsAndTheValuesItHolds) {
+  Put("[Cash]\nfreak=77\n" + Garbage(1536 * 1024) + "\n[Cash]\nplayer=88\n");
+  for (const SettingsKey& k : kSettingsKeys) {
+    const int32_t value = Read(k.section, k.key, k.default_value);
+    if (k.key == "freak") {
+      EXPECT_EQ(value, 77);
+    } else if (k.key == "player") {
+      EXPECT_EQ(value, 88);
+    } else {
+      EXPECT_EQ(value, k.default_value) << k.key;
+    }
+  }
+  Settings().WriteInteger("Cash", "freak", 78);
+  EXPECT_EQ(Read("Cash", "freak"), 78);
+  EXPECT_EQ(Read("Cash", "player"), 88);
+
+  Put(Garbage(1536 * 1024));
+  for (const SettingsKey& k : kSettingsKeys) {
+    EXPECT_EQ(Read(k.section, k.key, k.default_value), k.default_value) << k.key;
+  }
+}
+
+TEST_F(SettingsFileTest, FileBeyondTheSizeLimitIsNeitherReadNorReplaced) {
+  Put("[Cash]\nfreak=5\n");
+  ASSERT_TRUE(QFile::resize(path_, 17 * 1024 * 1024));
+  EXPECT_EQ(Read("Cash", "freak"), -777);
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 6); }), "larger");
+  EXPECT_EQ(QFileInfo(path_).size(), 17 * 1024 * 1024);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+}
+
+TEST_F(SettingsFileTest, InvalidNamesAreNeverWritten) {
+  Put("[Cash]\nfreak=5\n");
+  const struct {
+    std::string_view section, key;
+  } cases[] = {{"", "freak"},      {"Cash", ""},        {"Ca]sh", "freak"},
+               {"Cash", "fr=eak"}, {"Cash", "fr\neak"}, {" Cash", "freak"},
+               {"Cash", "freak "}, {"Cash", ";freak"},  {std::string_view("Ca\0sh", 5), "x"},
+               {"Cash\r", "freak"}};
+  for (const auto& c : cases) {
+    ExpectNamesFile(WriteError([&] { Settings().WriteInteger(c.section, c.key, 1); }), "not valid");
+    EXPECT_EQ(Read(c.section, c.key), -777);
+  }
+  EXPECT_EQ(Text(), "[Cash]\nfreak=5\n");
+}
+
+TEST_F(SettingsFileTest, WriteKeepsThePermissionsOfTheFile) {
+  Put("[Cash]\nfreak=5\n");
+  ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0640), 0);
+  Settings().WriteInteger("Cash", "freak", 6);
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(SettingsFileTest, PathThatIsAFolderFailsAndStaysAFolder) {
+  ASSERT_TRUE(QDir().mkpath(path_ + "/inside"));
+  EXPECT_EQ(Read("Cash", "freak"), -777);
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 1); }), "is a folder");
+  EXPECT_TRUE(QFileInfo(path_).isDir());
+  EXPECT_EQ(QDir(path_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"inside"});
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+}
+
+TEST_F(SettingsFileTest, FolderThatCannotBeMadeFails) {
+  // The folder's name is taken by a regular file: no one, not even root, can make it.
+  WriteBytes(Folder(), "not a folder");
+  EXPECT_EQ(Read("Cash", "freak"), -777);
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 1); }),
+                  "cannot be made");
+  EXPECT_EQ(ReadBytes(Folder()), "not a folder");
+}
+
+TEST_F(SettingsFileTest, FifoAtThePathNeitherBlocksNorIsReplaced) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0644), 0);
+  EXPECT_EQ(Read("Cash", "freak"), -777);
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 1); }),
+                  "not a regular file");
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(path_).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// Runs `child` in a forked process and returns what it wrote to the pipe; its exit
+// status goes to *status.
+template <typename Child>
+std::string RunInChild(Child child, int* status) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "<no pipe>";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    ::alarm(30);  // never outlive a stuck test
+    const std::string report = child();
+    ssize_t ignored = ::write(fds[1], report.data(), report.size());
+    (void)ignored;
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
+    report.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fds[0]);
+  ::waitpid(pid, status, 0);
+  return report;
+}
+
+TEST_F(SettingsFileTest, FileSizeLimitFailsAndLeavesTheOldFile) {
+  // The new text is longer than the limit; the old one is not.
+  const std::string old_text = "[Cash]\nfreak=5\n";
+  Put(old_text);
+  int status = 0;
+  const std::string message = RunInChild(
+      [&]() -> std::string {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{32, 32};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
+        try {
+          Settings().WriteInteger("Cash", "player_with_a_long_name", 123456789);
+        } catch (const SettingsWriteError& error) {
+          return error.what();
+        }
+        return "the write did not fail";
+      },
+      &status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ExpectNamesFile(message, "large");
+  EXPECT_EQ(Text(), old_text);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+}
+
+TEST_F(SettingsFileTest, WriteThroughALinkReplacesItsTarget) {
+  const QString real = dir_.path() + "/real/omaha.ini";
+  WriteBytes(real, "[Cash]\nfreak=5\n");
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  ASSERT_EQ(::symlink("../real/omaha.ini", QFile::encodeName(path_).constData()), 0);
+  EXPECT_EQ(Read("Cash", "freak"), 5);
+  Settings().WriteInteger("Cash", "freak", 6);
+  EXPECT_TRUE(QFileInfo(path_).isSymLink());
+  EXPECT_EQ(QFile::symLinkTarget(path_), real);
+  EXPECT_EQ(ReadBytes(real), "[Cash]\nfreak=6\n");
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+}
+
+TEST_F(SettingsFileTest, WriteThroughAChainOfLinksAndADanglingLink) {
+  const QString real = dir_.path() + "/real/omaha.ini";
+  const QString middle = dir_.path() + "/middle.ini";
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  ASSERT_TRUE(QFile::link(middle, path_));
+  ASSERT_TRUE(QFile::link(real, middle));
+  // Nothing exists at the end of the chain yet: the write makes it, folder and all.
+  EXPECT_EQ(Read("Cash", "freak"), -777);
+  Settings().WriteInteger("Cash", "freak", 6);
+  EXPECT_EQ(ReadBytes(real), "[Cash]\nfreak=6\n");
+  Settings().WriteInteger("Cash", "player", 7);
+  EXPECT_EQ(ReadBytes(real), "[Cash]\nfreak=6\nplayer=7\n");
+  EXPECT_TRUE(QFileInfo(path_).isSymLink());
+  EXPECT_TRUE(QFileInfo(middle).isSymLink());
+  EXPECT_EQ(Read("Cash", "player"), 7);
+}
+
+TEST_F(SettingsFileTest, LoopOfLinksFailsAndKeepsTheLinks) {
+  const QString other = dir_.path() + "/other.ini";
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  ASSERT_TRUE(QFile::link(other, path_));
+  ASSERT_TRUE(QFile::link(path_, other));
+  EXPECT_EQ(Read("Cash", "freak"), -777);
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 1); }),
+                  "symbolic links");
+  EXPECT_EQ(QFile::symLinkTarget(path_), other);
+  EXPECT_EQ(QFile::symLinkTarget(other), path_);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+}
+
+// The file as a write of `freak` = value leaves it; a long comment makes each write slow
+// enough for the kill to land inside one.
+std::string Version(const std::string& comment, int64_t value) {
+  return comment + "\n\n\n[Cash]\nfreak=" + std::to_string(value) + "\nplayer=1\n";
+}
+
+TEST_F(SettingsFileTest, KilledWriterLeavesAWholeVersion) {
+  std::string comment;
+  for (int i = 0; i < 4000; ++i) comment += "; padding line " + std::to_string(i) + "\n";
+  comment.pop_back();
+  Put(Version(comment, 0));
+
+  // A whole version is Version(comment, v) for the v it names.
+  const auto whole_version = [&](const std::string& text) {
+    const size_t at = text.find("freak=");
+    if (at == std::string::npos) return false;
+    const auto value = ParseSettingsInteger(text.substr(at + 6, text.find('\n', at) - at - 6));
+    return value.has_value() && text == Version(comment, *value);
+  };
+
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ready[0]);
+    ::alarm(30);
+    const SettingsFile settings = Settings();
+    for (int32_t value = 1;; ++value) {
+      try {
+        settings.WriteInteger("Cash", "freak", value);
+      } catch (const SettingsWriteError&) {
+        ::_exit(1);
+      }
+      if (value == 1) {
+        ssize_t ignored = ::write(ready[1], "1", 1);
+        (void)ignored;
+      }
+    }
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+
+  int whole = 0;
+  for (int i = 0; i < 200; ++i) {
+    whole += whole_version(Text()) ? 1 : 0;
+    ::usleep(500);
+  }
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  EXPECT_EQ(whole, 200) << "a reader saw a half-written file";
+
+  const std::string last = Text();
+  EXPECT_TRUE(whole_version(last)) << last.substr(last.size() > 200 ? last.size() - 200 : 0);
+  EXPECT_GT(Read("Cash", "freak"), 0);
+  Settings().WriteInteger("Cash", "player", 2);
+  EXPECT_EQ(Read("Cash", "player"), 2);
+}
+
+}  // namespace
+}  // namespace flopwright

@@ -1,0 +1,113 @@
+#include "assetgen.h"
+
+#include <algorithm>
+
+#include "draw.h"
+
+namespace assetgen {
+
+QImage NewCanvas(int w, int h, int scale, QColor fill) {
+  QImage image(w * scale, h * scale, QImage::Format_RGB32);
+  image.fill(fill);
+  return image;
+}
+
+void BeginLogical(QPainter& p, QImage& image, int scale) {
+  p.begin(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.scale(scale, scale);
+  p.setPen(Qt::NoPen);
+}
+
+void FillPath(QPainter& p, const QPainterPath& path, QColor color) {
+  p.fillPath(path, color);
+}
+
+QColor Mix(QColor a, QColor b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  auto lerp = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
+  return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()));
+}
+
+void FinishCardEdge(QImage& image, int scale, CornerStyle style) {
+  const int w = image.width() / scale;
+  const int h = image.height() / scale;
+  auto block = [&](int lx, int ly, QRgb c) {
+    for (int dy = 0; dy < scale; ++dy) {
+      for (int dx = 0; dx < scale; ++dx) {
+        image.setPixel(lx * scale + dx, ly * scale + dy, c);
+      }
+    }
+  };
+  const QRgb black = qRgb(0, 0, 0);
+  for (int x = 2; x < w - 2; ++x) {
+    block(x, 0, black);
+    block(x, h - 1, black);
+  }
+  for (int y = 2; y < h - 2; ++y) {
+    block(0, y, black);
+    block(w - 1, y, black);
+  }
+  const QRgb white = qRgb(255, 255, 255);
+  const QRgb edge = style == CornerStyle::kWhiteMargin ? qRgb(0xBD, 0xBD, 0xBD) : white;
+  const QRgb diagonal = style == CornerStyle::kWhiteMargin ? qRgb(0x7B, 0x7B, 0x7B) : black;
+  // Each corner as (corner x, corner y, step x, step y) towards the inside.
+  const int corners[4][4] = {
+      {0, 0, 1, 1}, {w - 1, 0, -1, 1}, {0, h - 1, 1, -1}, {w - 1, h - 1, -1, -1}};
+  for (const auto& c : corners) {
+    block(c[0], c[1], white);
+    block(c[0] + c[2], c[1], edge);
+    block(c[0], c[1] + c[3], edge);
+    block(c[0] + c[2], c[1] + c[3], diagonal);
+  }
+}
+
+std::vector<Picture> RenderAll() {
+  std::vector<Picture> out;
+  for (int scale : {1, 2}) {
+    const QString suffix = scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+    for (int n = 0; n < kCardCount; ++n) {
+      out.push_back({QStringLiteral("cards/card-%1").arg(n, 2, 10, QLatin1Char('0')) + suffix,
+                     RenderCard(n, scale)});
+    }
+    for (int n = 0; n < kTileCount; ++n) {
+      out.push_back({QStringLiteral("tiles/backs-%1").arg(n) + suffix, RenderTile(n, scale)});
+    }
+    out.push_back({QStringLiteral("tiles/casino-0") + suffix, RenderCasinoTile(scale)});
+  }
+  return out;
+}
+
+QImage RenderContactSheet(int scale) {
+  const int gap = 6 * scale;
+  const int cw = kCardWidth * scale;
+  const int ch = kCardHeight * scale;
+  const int card_rows = 5;  // four suits, then the backs
+  std::vector<QImage> tiles;
+  for (int n = 0; n < kTileCount; ++n) tiles.push_back(RenderTile(n, scale));
+  tiles.push_back(RenderCasinoTile(scale));
+  // Each tile is shown repeated 2 x 2, so a seam would show.
+  int tiles_width = gap;
+  for (const QImage& t : tiles) tiles_width += 2 * t.width() + gap;
+  const int width = std::max(gap + 13 * (cw + gap), tiles_width);
+  const int height = gap + card_rows * (ch + gap) + 2 * kTileHeight * scale + gap;
+  QImage sheet(width, height, QImage::Format_RGB32);
+  sheet.fill(QColor(0, 0, 0));
+  QPainter p(&sheet);
+  for (int n = 0; n < kCardCount; ++n) {
+    const int col = n < 52 ? n % 13 : n - 52;
+    const int row = n < 52 ? n / 13 : 4;
+    p.drawImage(gap + col * (cw + gap), gap + row * (ch + gap), RenderCard(n, scale));
+  }
+  const int top = gap + card_rows * (ch + gap);
+  int x = gap;
+  for (const QImage& t : tiles) {
+    for (int ty = 0; ty < 2; ++ty) {
+      for (int tx = 0; tx < 2; ++tx) p.drawImage(x + tx * t.width(), top + ty * t.height(), t);
+    }
+    x += 2 * t.width() + gap;
+  }
+  return sheet;
+}
+
+}  // namespace assetgen
