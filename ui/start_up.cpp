@@ -12,9 +12,10 @@ std::unique_ptr<TForm1> CreateTableWindow(std::ostream& errors, TForm1::Clock cl
   try {
     form = std::make_unique<TForm1>(std::move(clock));
   } catch (const std::exception& error) {
+    // The reason goes to the terminal first, so it is there even while the box waits.
+    errors << "flopwright: cannot start: " << error.what() << std::endl;
     ShowPlainBox(nullptr, QMessageBox::Critical, kApplicationTitle,
                  QString::fromUtf8(error.what()));
-    errors << "flopwright: cannot start: " << error.what() << '\n';
     return nullptr;
   }
   form->SetAboutBox(new TAboutBox(form.get()));

@@ -110,6 +110,7 @@ TForm1::TForm1(Clock clock, QWidget* parent)
 
   canvas_ = new TableCanvas(pictures_, this);
   canvas_->setObjectName(QStringLiteral("table"));
+  canvas_->setAccessibleName(tr("Table"));
   canvas_->SetRedraw([this] { game_.redraw(); });
   setCentralWidget(canvas_);
 
@@ -175,12 +176,12 @@ void TForm1::BuildLabels() {
 
 void TForm1::BuildButtons() {
   for (size_t i = 0; i < kActionButtons.size(); ++i) {
-    const ActionButton& spec = kActionButtons[i];
-    auto* button = new QPushButton(tr(spec.caption), canvas_);
+    const ActionButton& look = kActionButtons[i];
+    auto* button = new QPushButton(tr(look.caption), canvas_);
     button->setObjectName(QString::fromLatin1(kButtonNames[i].data()));
-    button->setGeometry(QRect(QPoint(spec.left, kButtonTop), kButtonSize));
-    button->setToolTip(tr(spec.tooltip));
-    button->setAccessibleDescription(tr(spec.tooltip));
+    button->setGeometry(QRect(QPoint(look.left, kButtonTop), kButtonSize));
+    button->setToolTip(tr(look.tooltip));
+    button->setAccessibleDescription(tr(look.tooltip));
     button->setAutoDefault(false);
     buttons_[i] = button;
   }
