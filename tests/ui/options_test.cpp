@@ -112,16 +112,26 @@ TEST_F(OptionsPanelTest, ChoosingABackgroundRepaintsTheTableAndStoresIt) {
 }
 
 TEST_F(OptionsPanelTest, PalmTreeShowsOnEveryFaceDownCardAtOnce) {
+  // The panel covers the middle seats; the backs are checked with it closed again.
   const auto backs_shown = [this](int32_t picture) {
+    QTest::mouseClick(panel()->CloseButton(), Qt::LeftButton);
     const QImage shown = Grab();
     const QImage back = CardFile(picture, Ratio());
     int differences = 0;
-    // The last card of each fan is wholly visible; the panel hides the middle seats' fans.
-    for (const QPoint last : {QPoint(15 + 39, 65 + 6), QPoint(680 + 39, 65 + 6),
-                              QPoint(680 + 39, 275 + 6), QPoint(515 + 39, 275 + 6)}) {
+    // Each seat's last card lies on top of its fan; the corners are the table's.
+    for (const QPoint fan : {QPoint(15, 65), QPoint(185, 65), QPoint(350, 65), QPoint(515, 65),
+                             QPoint(680, 65), QPoint(680, 275), QPoint(515, 275)}) {
+      const QPoint last = fan + QPoint(3 * 13, 3 * 2);
       differences += CountDifferences(shown, QRect(last + QPoint(2, 2), QSize(67, 92)), back, last,
                                       false, UnderChildWidgets(form->canvas()));
+      // The cards below show the same back along their uncovered left edge.
+      for (int i = 0; i < 3; ++i) {
+        const QPoint card = fan + QPoint(13 * i, 2 * i);
+        differences += CountDifferences(shown, QRect(card + QPoint(2, 2), QSize(11, 92)), back,
+                                        card, false, UnderChildWidgets(form->canvas()));
+      }
     }
+    form->menuCommand(1)->trigger();
     return differences;
   };
   ASSERT_EQ(backs_shown(52), 0);
