@@ -45,6 +45,7 @@ constexpr RuleLine kRuleLines[] = {
 constexpr int kRuleLeft = 24;
 constexpr int kPanelWidth = 289;
 constexpr int kPanelBevel = 2;
+constexpr int kRightMargin = 8;  // the longest line keeps clear of the bevel
 
 QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {
   auto* label = new QLabel(text, parent);
@@ -96,7 +97,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   QStringList texts;
   for (const RuleLine& line : kRuleLines) texts << QString::fromLatin1(line.text);
   // A fallback font wider than Tahoma is narrowed so the longest line stays whole.
-  setFont(NarrowedToFit(TableFont(11), texts, kPanelWidth - kPanelBevel - kRuleLeft));
+  setFont(
+      NarrowedToFit(TableFont(11), texts, kPanelWidth - kPanelBevel - kRightMargin - kRuleLeft));
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
