@@ -12,20 +12,6 @@ namespace {
 // The AI level per item of `Levels`.
 constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
 
-// Indexed by button position 1..8 (index 0 unused): the computer seats after the big
-// blind, which act before the human.
-constexpr std::array<SeatList, 9> kFirstActors = {{
-    Seats(),
-    Seats(),
-    Seats(Robot),
-    Seats(Expert, Robot),
-    Seats(Pinhead, Expert, Robot),
-    Seats(Champ, Pinhead, Expert, Robot),
-    Seats(Master, Champ, Pinhead, Expert, Robot),
-    Seats(Geek, Master, Champ, Pinhead, Expert, Robot),
-    Seats(Freak, Geek, Master, Champ, Pinhead, Expert, Robot),
-}};
-
 }  // namespace
 
 void Game::newgame() {
@@ -77,7 +63,7 @@ void Game::StartHand() {
   view_.SetButtonEnabled(Button::btnbet, true);
   PostBlinds(s.ButtonPosition);
 
-  const SeatList& first_actors = kFirstActors[s.ButtonPosition];
+  const SeatList& first_actors = kSeatsAfter[SeatAtPosition(s.ButtonPosition)];
   for (Seat seat : first_actors)
     if (IsLive(s, seat)) OpponentActs(seat);
   if (first_actors.count > 0) RaisePass(first_actors.seats[0], false);
