@@ -55,13 +55,7 @@ void Game::StartHand() {
   s.ButtonPosition = s.ButtonPosition <= 1 || s.ButtonPosition > 8 ? 8 : s.ButtonPosition - 1;
   s.LeadSeat = s.ButtonPosition;
   for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
-  SetHandStakes();
-  RefreshChipLabels();
-  ShuffleAndDeal(s);
-  DrawCards();
-  view_.SetButtonCaption(Button::btnstay, "Call");
-  view_.SetButtonEnabled(Button::btnbet, true);
-  PostBlinds(s.ButtonPosition);
+  OpenHand();
 
   const SeatList& first_actors = kSeatsAfter[SeatAtPosition(s.ButtonPosition)];
   for (Seat seat : first_actors)
