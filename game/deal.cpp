@@ -1,6 +1,5 @@
 // The Deal: the end-of-game test, the blinds moved on, a fresh hand dealt, and the seats
 // between the big blind and the human acting before the human.
-#include "deck.h"
 #include "game.h"
 #include "saturate.h"
 #include "seat_lists.h"
