@@ -1,6 +1,5 @@
 // The Deal: the end-of-game test, the blinds moved on, a fresh hand dealt, and the seats
 // between the big blind and the human acting before the human.
-#include "deck.h"
 #include "game.h"
 #include "saturate.h"
 #include "seat_lists.h"
@@ -11,20 +10,6 @@ namespace {
 
 // The AI level per item of `Levels`.
 constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
-
-// Indexed by button position 1..8 (index 0 unused): the computer seats after the big
-// blind, which act before the human.
-constexpr std::array<SeatList, 9> kFirstActors = {{
-    Seats(),
-    Seats(),
-    Seats(Robot),
-    Seats(Expert, Robot),
-    Seats(Pinhead, Expert, Robot),
-    Seats(Champ, Pinhead, Expert, Robot),
-    Seats(Master, Champ, Pinhead, Expert, Robot),
-    Seats(Geek, Master, Champ, Pinhead, Expert, Robot),
-    Seats(Freak, Geek, Master, Champ, Pinhead, Expert, Robot),
-}};
 
 }  // namespace
 
@@ -69,15 +54,9 @@ void Game::StartHand() {
   s.ButtonPosition = s.ButtonPosition <= 1 || s.ButtonPosition > 8 ? 8 : s.ButtonPosition - 1;
   s.LeadSeat = s.ButtonPosition;
   for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
-  SetHandStakes();
-  RefreshChipLabels();
-  ShuffleAndDeal(s);
-  DrawCards();
-  view_.SetButtonCaption(Button::btnstay, "Call");
-  view_.SetButtonEnabled(Button::btnbet, true);
-  PostBlinds(s.ButtonPosition);
+  OpenHand();
 
-  const SeatList& first_actors = kFirstActors[s.ButtonPosition];
+  const SeatList& first_actors = kSeatsAfter[SeatAtPosition(s.ButtonPosition)];
   for (Seat seat : first_actors)
     if (IsLive(s, seat)) OpponentActs(seat);
   if (first_actors.count > 0) RaisePass(first_actors.seats[0], false);

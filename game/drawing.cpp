@@ -24,6 +24,10 @@ constexpr std::array<CardOrigin, kSeatCount> kHoleCardOrigins = {{
 }};
 constexpr CardOrigin kBoardOrigin = {230, 250, 40, 0};
 
+constexpr bool IsFacePicture(int32_t picture) {
+  return picture >= 0 && picture < 52;
+}
+
 // Community cards shown per street; 4 and 5 show all five unless the hand is no contest.
 int BoardCardsShown(int32_t street, bool no_contest) {
   if (street == Streets::Flop) return 3;
@@ -50,6 +54,8 @@ void Game::DrawCards() {
       if (s.Folded[seat] != 0 || s.Chips[seat] <= 0) continue;
       const CardOrigin& o = kHoleCardOrigins[seat];
       const bool face_up = seat == Player || reveal;
+      // A back read from the file that names a card face must not show that face.
+      if (!face_up && IsFacePicture(s.CardBackImage)) continue;
       view_.DrawCard(o.x + o.dx * i, o.y + o.dy * i,
                      face_up ? Picture(s.HoleCards[seat][i]) : s.CardBackImage);
     }

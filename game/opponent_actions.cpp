@@ -8,23 +8,6 @@
 
 namespace flopwright {
 
-namespace {
-
-// Seats that can take over the lead from a seat that folds, in order; the human (8) when
-// none of them is live.
-constexpr std::array<SeatList, kSeatCount> kLeadTakeover = {{
-    Seats(),
-    Seats(Geek, Master, Champ, Pinhead, Expert, Robot),
-    Seats(Master, Champ, Pinhead, Expert, Robot),
-    Seats(Champ, Pinhead, Expert, Robot),
-    Seats(Pinhead, Expert, Robot),
-    Seats(Expert, Robot),
-    Seats(Robot),
-    Seats(),
-}};
-
-}  // namespace
-
 void Game::OpponentActs(Seat seat) {
   TableState& s = state_;
   BoardOnlyValue(s);
@@ -53,7 +36,7 @@ void Game::OpponentActs(Seat seat) {
   if (s.SeatsOut == 7) PlayerWinsUncontested();
   if (s.LeadSeat == PositionNumber(seat)) {
     s.LeadSeat = PositionNumber(Player);
-    for (Seat next : kLeadTakeover[seat]) {
+    for (Seat next : kSeatsAfter[seat]) {
       if (IsLive(s, next)) {
         s.LeadSeat = PositionNumber(next);
         break;

@@ -24,6 +24,20 @@ constexpr SeatList Seats(S... s) {
   return SeatList{{s...}, static_cast<int>(sizeof...(S))};
 }
 
+// The computer seats after a seat in betting order, up to Robot: they answer its raise at
+// once, take over its lead when it folds, and act before the human when it holds the big
+// blind (the human's entry: all seven, when the human is the big blind).
+inline constexpr std::array<SeatList, kSeatCount> kSeatsAfter = {{
+    Seats(Freak, Geek, Master, Champ, Pinhead, Expert, Robot),
+    Seats(Geek, Master, Champ, Pinhead, Expert, Robot),
+    Seats(Master, Champ, Pinhead, Expert, Robot),
+    Seats(Champ, Pinhead, Expert, Robot),
+    Seats(Pinhead, Expert, Robot),
+    Seats(Expert, Robot),
+    Seats(Robot),
+    Seats(),
+}};
+
 // A computer seat takes turns and answers bets only while it has not folded and holds chips.
 inline bool IsLive(const TableState& s, Seat seat) {
   return s.Folded[seat] == 0 && s.Chips[seat] > 0;

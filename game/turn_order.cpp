@@ -33,17 +33,7 @@ constexpr std::array<SeatList, kSeatCount> kCallAnswersLater = {{
     Seats(Freak, Geek, Champ, Master, Pinhead, Expert),
 }};
 
-// The seats after X answer its raise at once; the seats before it wait for the human.
-constexpr std::array<SeatList, kSeatCount> kSeatsAfter = {{
-    Seats(Freak, Geek, Master, Champ, Pinhead, Expert, Robot),
-    Seats(Geek, Master, Champ, Pinhead, Expert, Robot),
-    Seats(Master, Champ, Pinhead, Expert, Robot),
-    Seats(Champ, Pinhead, Expert, Robot),
-    Seats(Pinhead, Expert, Robot),
-    Seats(Expert, Robot),
-    Seats(Robot),
-    Seats(),
-}};
+// The seats before X wait for the human's call of its raise.
 constexpr std::array<SeatList, kSeatCount> kSeatsBefore = {{
     Seats(),
     Seats(),

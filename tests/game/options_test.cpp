@@ -248,5 +248,42 @@ TEST_F(OptionsTest, OptionsTogglesThePanelAndCloseHidesIt) {
   EXPECT_EQ(view.about_shown, 1);
 }
 
+
+TEST(OptionsMends, EnterMidHandBringsSeatsWithoutChipsBackWithoutCountingThemTwice) {
+  RecordingView view;
+  // Freak, Geek and Master start without chips: three computer seats are out at the deal.
+  view.settings["cash/freak"] = 0;
+  view.settings["cash/geek"] = 0;
+  view.settings["cash/master"] = 0;
+  Game game(view);
+  game.StartUp(3);
+  TableState& s = game.state();
+  ASSERT_EQ(s.SeatsOut, 3);
+  view.SetLabelText(Label::money, "1000");
+  game.enterClick();
+  EXPECT_EQ(s.SeatsOut, 0);
+  // Four seats fold; three are still in, so nobody has won uncontested.
+  for (Seat seat : {Freak, Geek, Master, Champ}) {
+    s.CurrentBet = 2000;  // more than the seat holds: it must fold
+    game.OpponentActs(seat);
+  }
+  EXPECT_EQ(s.SeatsOut, 4);
+  EXPECT_EQ(view.Text(Label::theresult), "");
+  EXPECT_EQ(s.Chips[Player], 1000);
+}
+
+TEST(OptionsMends, NewGameErrorNeverCutsACharacterInHalf) {
+  RecordingView view;
+  Game game(view);
+  game.StartUp(3);
+  std::string text(39, 'x');
+  text += "\xc3\xa9\xc3\xa9";  // two two-byte characters across the cut
+  view.SetLabelText(Label::money, text);
+  view.ClearLog();
+  game.NewGame1Click(1);
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_NE(view.messages[1].find(std::string(39, 'x') + "..."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace flopwright

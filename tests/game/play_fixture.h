@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -96,7 +97,10 @@ struct Table {
   Game game{view};
   TableState& s = game.state();
 
-  explicit Table(uint32_t seed = 1) { game.StartUp(seed); }
+  explicit Table(uint32_t seed = 1, const std::map<std::string, int32_t>& settings = {}) {
+    view.settings = settings;
+    game.StartUp(seed);
+  }
   Table(const Table&) = delete;
   Table& operator=(const Table&) = delete;
 

@@ -97,11 +97,19 @@ TEST(StartUp, ValuesOutsideTheGroupsSelectNoItem) {
   EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::background)], -1);
   EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::cardbacks)], -1);
   EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::Levels)], 0);
-  // A card back outside the list is still asked for; the view draws nothing for it.
+  // A back that names a card face draws nothing rather than showing the Ace of spades.
+  for (const DrawOp& d : view.draws) EXPECT_EQ(d.b, 280) << "only the human's cards";
+  EXPECT_EQ(view.draws.size(), 4u);
+}
+
+TEST(StartUp, CardBackOutsideThePictureListIsPassedOnAndDrawsNothing) {
+  RecordingView view;
+  view.settings = {{"card/back", 60}};
+  Game game(view);
+  game.StartUp(1);
   int backs = 0;
-  for (const DrawOp& d : view.draws)
-    if (d.kind == DrawOp::Card && d.c == 51 && d.b != 280) ++backs;
-  EXPECT_GE(backs, 28);
+  for (const DrawOp& d : view.draws) backs += d.c == 60 ? 1 : 0;
+  EXPECT_EQ(backs, 28);  // the view draws nothing for a picture outside its list
 }
 
 TEST(StartUp, SeatsWithoutChipsStartOutOfPlay) {

@@ -431,3 +431,47 @@ TEST(CheckOrRaise, LeadSeatWithoutChipsStillDealsTheNextStreet) {
 
 }  // namespace
 }  // namespace flopwright
+
+namespace flopwright {
+namespace {
+
+TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
+  // Position 5, Master leads. Champ raises on the turn, after Master's turn dealt it: the
+  // pass after Champ never reaches Master, so the human's Call leaves the street as it is
+  // and the human acts again; the next check's pass from Freak reaches Master and deals on.
+  const testing::Layout hands = testing::QuietHands({Champ, Freak, Geek});
+  const auto found = testing::Search([&](Table& t, uint64_t r) {
+    t.DealAt(5, r, hands);
+    if (testing::LogShows(t.view, "Raises") || !Quiet(Play(t, {Click::Stay}))) return false;
+    const auto logs = Play(t, {Click::Stay});
+    if (t.s.Street != Streets::Turn || !t.s.Raiser[Champ] || testing::LogShows(logs[0], "Folds"))
+      return false;
+    // Nobody raises again, and nobody folds to Champ's raise, while the human calls and
+    // checks once more.
+    const auto later = Play(t, {Click::Stay, Click::Stay});
+    return Quiet({later[0]}) && !testing::LogShows(later[1], "Raises");
+  });
+  ASSERT_TRUE(found);
+  Table t;
+  t.DealAt(5, *found, hands);
+  Play(t, {Click::Stay, Click::Stay});
+  ASSERT_EQ(t.s.Street, Streets::Turn);
+
+  auto logs = Play(t, {Click::Stay});
+  EXPECT_EQ(t.s.Street, Streets::Turn);
+  EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 0);
+  EXPECT_FALSE(t.AnyRaiser());
+  EXPECT_EQ(t.Caption(Button::btnstay), "Check");
+  EXPECT_TRUE(t.Enabled(Button::btnbet));
+
+  logs = Play(t, {Click::Stay});
+  const int geek = EventIndex(logs[0], LabelEvent(Geek, "Check"));
+  const int river = EventIndex(logs[0], BoardCardEvent(t.s, 4));
+  const int master = EventIndex(logs[0], LabelEvent(Master, "Check"));
+  EXPECT_LT(geek, river);
+  EXPECT_LT(river, master) << "Master's turn deals the river first";
+  EXPECT_EQ(t.s.Street, Streets::River);
+}
+
+}  // namespace
+}  // namespace flopwright
