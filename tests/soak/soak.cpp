@@ -308,8 +308,7 @@ class Soak {
         "soak: seed %llu: %lld hands, %lld clicks in %.2f s (%.0f hands/s, %.0f clicks/s)\n"
         "  showdowns paid %lld (split %lld), uncontested %lld, no winner %lld, human folds %lld\n"
         "  games: lost %lld, won %lld, won by a computer seat %lld, new games %lld\n"
-        "  refused inputs %lld, clicks at a 32-bit limit %lld, hands with SeatsOut wrong after a "
-        "mid-hand Enter %lld\n",
+        "  refused inputs %lld, clicks at a 32-bit limit %lld\n",
         static_cast<unsigned long long>(options_.seed), static_cast<long long>(t.hands),
         static_cast<long long>(t.clicks), seconds, static_cast<double>(t.hands) / seconds,
         static_cast<double>(t.clicks) / seconds, static_cast<long long>(t.showdowns_paid),
@@ -317,8 +316,7 @@ class Soak {
         static_cast<long long>(t.no_winner), static_cast<long long>(t.human_folds),
         static_cast<long long>(t.games_lost), static_cast<long long>(t.games_won),
         static_cast<long long>(t.games_to_computer), static_cast<long long>(t.new_games),
-        static_cast<long long>(t.refused_inputs), static_cast<long long>(t.saturated),
-        static_cast<long long>(t.hands_counted_out_wrongly));
+        static_cast<long long>(t.refused_inputs), static_cast<long long>(t.saturated));
   }
 
   Options options_;

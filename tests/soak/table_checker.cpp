@@ -174,10 +174,11 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
 
   if (click.kind == Click::NewGame && hand_started) awarded_may_linger_ = true;
   if (IsHumanAction(click.kind) || click.kind == Click::Deal) awarded_may_linger_ = false;
-  if (hand_started) chips_reset_in_hand_ = hand_moot_ = false;
-  if (click.kind == Click::Enter && s.Street != Streets::HandOver &&
-      view.ButtonOf(Button::btnstay).enabled && s.Chips != before.chips)
-    chips_reset_in_hand_ = true;
+  // "Enter" gives every seat chips, so none is out for want of them any more: SeatsOut
+  // then counts the folds alone.
+  if (click.kind == Click::Enter && messages.size() == 1 &&
+      messages[0] == "New initial cash value confirmation")
+    out_at_start_.fill(false);
   if (hand_started) {
     ++tally_.hands;
     CheckHandStart(click, before, s, view);
@@ -342,19 +343,6 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
 
 void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const TableState& s,
                                const RecordingView& view, bool hand_started) {
-  // "Enter" in the middle of a hand gives chips to the seats that started it without any,
-  // and they play on, but SeatsOut still counts them (twice once they fold). It can then
-  // reach 7 with computer seats still in: the human is paid "uncontested", those seats go
-  // on paying into the pot already paid, and past 7 the showdown pays it once more.
-  // Counted for the report; the accounting of the rest of such a hand is moot.
-  const bool stale_seats_out =
-      std::any_of(out_at_start_.begin(), out_at_start_.end(), [](bool out) { return out; });
-  if (!hand_started && chips_reset_in_hand_ && stale_seats_out) {
-    if (!hand_moot_) ++tally_.hands_counted_out_wrongly;
-    hand_moot_ = true;
-    return;
-  }
-
   // Chips plus pot, in 64 bits, at the point where this click's accounting starts.
   int64_t base = Sum(before.chips) + before.pot;
   int32_t seats_out_before = before.seats_out;
@@ -532,13 +520,11 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
   if (s.LeadSeat >= 1 && s.LeadSeat <= 7 && s.Folded[SeatAtPosition(s.LeadSeat)] != 0)
     Fail("the lead rests on a folded seat");
 
-  // A seat that started without chips never acts, unless "Enter" gave every seat chips
-  // in the middle of the hand; its fold then counts a second time.
   int32_t out = 0;
   for (Seat seat : kComputerSeats) {
-    if (out_at_start_[seat] && s.Folded[seat] != 0 && !chips_reset_in_hand_)
+    if (out_at_start_[seat] && s.Folded[seat] != 0)
       Fail(std::string(kSeatNames[seat]) + " folded without chips to play");
-    out += (out_at_start_[seat] ? 1 : 0) + (s.Folded[seat] != 0 ? 1 : 0);
+    out += (out_at_start_[seat] || s.Folded[seat] != 0) ? 1 : 0;
   }
   if (s.SeatsOut != out)
     Fail("SeatsOut " + std::to_string(s.SeatsOut) + ", but " + std::to_string(out) +

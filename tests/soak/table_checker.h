@@ -77,7 +77,6 @@ struct Tally {
   int64_t new_games = 0;
   int64_t saturated = 0;  // clicks that left a count at a 32-bit limit
   int64_t refused_inputs = 0;
-  int64_t hands_counted_out_wrongly = 0;  // see TableChecker::CheckLedger
 };
 
 class TableChecker {
@@ -116,8 +115,6 @@ class TableChecker {
   int32_t small_bet_at_start_ = 0;
   int32_t ai_threshold_ = 100;
   bool awarded_may_linger_ = false;
-  bool chips_reset_in_hand_ = false;
-  bool hand_moot_ = false;
   // The chip keys of the settings as start-up wrote them; play never writes them again.
   std::array<int32_t, kSeatCount> chip_settings_{};
 };
