@@ -67,13 +67,17 @@ void Game::StartFirstHand() {
   for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
   s.ButtonPosition = 1;
   s.LeadSeat = 1;
+  OpenHand();
+}
+
+void Game::OpenHand() {
   SetHandStakes();
   RefreshChipLabels();
-  ShuffleAndDeal(s);
+  ShuffleAndDeal(state_);
   DrawCards();
   view_.SetButtonCaption(Button::btnstay, "Call");
   view_.SetButtonEnabled(Button::btnbet, true);
-  PostBlinds(1);
+  PostBlinds(state_.ButtonPosition);
 }
 
 }  // namespace flopwright

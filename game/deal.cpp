@@ -1,6 +1,5 @@
 // The Deal: the end-of-game test, the blinds moved on, a fresh hand dealt, and the seats
 // between the big blind and the human acting before the human.
-#include "deck.h"
 #include "game.h"
 #include "saturate.h"
 #include "seat_lists.h"
@@ -55,13 +54,7 @@ void Game::StartHand() {
   s.ButtonPosition = s.ButtonPosition <= 1 || s.ButtonPosition > 8 ? 8 : s.ButtonPosition - 1;
   s.LeadSeat = s.ButtonPosition;
   for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
-  SetHandStakes();
-  RefreshChipLabels();
-  ShuffleAndDeal(s);
-  DrawCards();
-  view_.SetButtonCaption(Button::btnstay, "Call");
-  view_.SetButtonEnabled(Button::btnbet, true);
-  PostBlinds(s.ButtonPosition);
+  OpenHand();
 
   const SeatList& first_actors = kSeatsAfter[SeatAtPosition(s.ButtonPosition)];
   for (Seat seat : first_actors)

@@ -71,6 +71,9 @@ class Game {
 
  private:
   void SetStatusFontsWhite();
+  // The opening that every hand shares once ButtonPosition is set: the stakes, the deal,
+  // the drawing and the blinds.
+  void OpenHand();
 
   TableState state_;
   TableView& view_;

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 // Debian's SimpleIni keeps the template bodies behind this switch.
@@ -12,36 +11,12 @@
 #include <SimpleIni.h>
 
 #include "json_text.h"
+#include "settings_text.h"
 
 namespace flopwright::replay {
 
-namespace {
-
-// The text as the settings reader hands it to SimpleIni: a NUL byte (which would end
-// SimpleIni's text) becomes a space, and a "[" line without its "]" is dropped (SimpleIni
-// would file the keys after it under a section named by the rest of the text).
-std::string AsTheSettingsReaderSeesIt(std::string_view data) {
-  std::string text(data);
-  std::replace(text.begin(), text.end(), '\0', ' ');
-  std::string result;
-  result.reserve(text.size());
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const size_t end = rest.find_first_of("\r\n");
-    const std::string_view line = rest.substr(0, end == std::string_view::npos ? end : end + 1);
-    const size_t first = line.find_first_not_of(" \t");
-    const bool broken_section = first != std::string_view::npos && line[first] == '[' &&
-                                line.find(']', first) == std::string_view::npos;
-    if (!broken_section) result.append(line);
-    rest.remove_prefix(line.size());
-  }
-  return result;
-}
-
-}  // namespace
-
 IniSnapshot ParseIniSnapshot(std::string_view data) {
-  const std::string text = AsTheSettingsReaderSeesIt(data);
+  const std::string text = PrepareSettingsText(data);
   // The settings reader's configuration: every duplicate key kept (the first one counts),
   // no multi-line values, no quotes, no key without "=".
   CSimpleIniA ini;

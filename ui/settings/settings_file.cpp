@@ -1,4 +1,5 @@
 #include "settings_file.h"
+#include "settings_text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -158,35 +159,6 @@ std::optional<QString> ResolveLinks(const QString& path) {
   return std::nullopt;
 }
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// The text as SimpleIni is to see it, mending two of its faults. It skips a "[" line
-// without its "]", but the keys after that line then land in a section named by the rest
-// of the text, and every save writes that name back a line longer; such a line is dropped
-// here, so the keys after it stay in the section before it. A NUL byte ends its text, so
-// the next save would drop everything after it; it becomes a space.
-std::string PrepareText(std::string_view data) {
-  std::string text(data);
-  std::replace(text.begin(), text.end(), '\0', ' ');
-  std::string_view rest = text;
-  std::string result;
-  result.reserve(text.size());
-  if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    result.append(kByteOrderMark);
-    rest.remove_prefix(kByteOrderMark.size());
-  }
-  while (!rest.empty()) {
-    const size_t end = rest.find_first_of("\r\n");
-    const std::string_view line = rest.substr(0, end == std::string_view::npos ? end : end + 1);
-    const size_t first = line.find_first_not_of(" \t");
-    const bool broken_section = first != std::string_view::npos && line[first] == '[' &&
-                                line.find(']', first) == std::string_view::npos;
-    if (!broken_section) result.append(line);
-    rest.remove_prefix(line.size());
-  }
-  return result;
-}
-
 bool IsCommentLine(std::string_view line) {
   const size_t first = line.find_first_not_of(" \t");
   return first != std::string_view::npos && (line[first] == ';' || line[first] == '#');
@@ -299,7 +271,7 @@ std::string NewText(const std::string& old_data, std::string_view section, std::
                     int32_t value, const QString& shown_path) {
   CSimpleIniA ini;
   Configure(ini);
-  const std::string old_text = PrepareText(old_data);
+  const std::string old_text = PrepareSettingsText(old_data);
   if (ini.LoadData(old_text) < 0) {
     ThrowWriteError(shown_path, QStringLiteral("its text cannot be taken in"));
   }
@@ -381,7 +353,7 @@ int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key
     if (file.state != FileState::Read) return default_value;
     CSimpleIniA ini;
     Configure(ini);
-    if (ini.LoadData(PrepareText(file.data)) < 0) return default_value;
+    if (ini.LoadData(PrepareSettingsText(file.data)) < 0) return default_value;
     const char* const* value = FindFirstValue(ini, std::string(section), std::string(key));
     if (value == nullptr) return default_value;
     return ParseSettingsInteger(*value).value_or(default_value);
