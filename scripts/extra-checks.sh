@@ -76,10 +76,9 @@ done
 
 expected=(
   "./usr/share/applications/$app_id.desktop"
+  "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "./usr/share/metainfo/$app_id.metainfo.xml"
 )
-icon=./usr/share/icons/hicolor/scalable/apps/$app_id.svg
-if [ -e packaging/flopwright.svg ]; then expected+=("$icon"); else echo "SKIP: $icon (no icon drawn yet)"; fi
 if [ "$has_game" = yes ]; then expected+=(./usr/bin/flopwright); else skip "package holds ./usr/bin/flopwright"; fi
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/contents"
 for path in "${expected[@]}"; do
