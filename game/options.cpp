@@ -1,4 +1,5 @@
 // The menu commands "New game", "Options" and "About", and the options panel.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,12 @@ constexpr int32_t kHighestAmount = 1000000;
 // The conversion error of "New game"; a very long text is shortened so the box stays usable.
 std::string NotAnIntegerMessage(std::string_view text) {
   constexpr std::size_t kShown = 40;
-  std::string shown(text.substr(0, kShown));
-  if (text.size() > kShown) shown += "...";
+  std::size_t cut = std::min(text.size(), kShown);
+  // Never cut inside a UTF-8 character: back up over continuation bytes.
+  if (cut < text.size())
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  std::string shown(text.substr(0, cut));
+  if (cut < text.size()) shown += "...";
   return "'" + shown + "' is not a valid integer value";
 }
 
@@ -83,6 +88,11 @@ void Game::enterClick() {
   view_.WriteSettingsInteger("Cash", "initial", *v);
   // In the middle of a hand as well: the pot, the cards and the street stay as they are.
   state_.Chips.fill(*v);
+  // A seat that started the hand without chips is back in it now; left counted as out, its
+  // fold would be counted twice and the human paid while other seats are still in.
+  int32_t out = 0;
+  for (Seat seat : kComputerSeats) out += state_.Folded[seat] != 0 ? 1 : 0;
+  state_.SeatsOut = out;
   RefreshChipLabels();
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "deck.h"
 #include "eval_test_cards.h"
 #include "hand_eval.h"
+#include "hand_value_internal.h"
 
 namespace flopwright {
 namespace {
@@ -359,6 +361,118 @@ TEST(EvaluateHand, ExtremeIntegersStayInTheSlotsAndSaturate) {
     EvaluateHand(s);
     EXPECT_EQ(s.EvalCards, before);
   }
+}
+
+// Integers of every kind: the limits, values near the card ranges, anything.
+int32_t AnyInteger(TableState& rng) {
+  constexpr std::array<int32_t, 8> kEdges = {std::numeric_limits<int32_t>::min(),
+                                             std::numeric_limits<int32_t>::min() + 1,
+                                             std::numeric_limits<int32_t>::max(),
+                                             std::numeric_limits<int32_t>::max() - 1,
+                                             -1,
+                                             0,
+                                             12,
+                                             13};
+  switch (NextRandom(rng) % 3) {
+    case 0:
+      return kEdges[static_cast<size_t>(NextRandom(rng) % 8)];
+    case 1:
+      return NextRandom(rng) % 40 - 20;
+    default:
+      return NextRandom(rng) - NextRandom(rng);
+  }
+}
+
+TEST(EvaluateHand, ArbitraryIntegersLeaveTheSlotsAsTheyWere) {
+  TableState rng;
+  SeedRandom(rng, 5);
+  TableState s;
+  for (int n = 0; n < 20000; ++n) {
+    for (Card& c : s.EvalCards) c = Card{AnyInteger(rng), AnyInteger(rng)};
+    s.Street = AnyInteger(rng);
+    const std::array<Card, 7> before = s.EvalCards;
+    EvaluateHand(s);
+    ASSERT_EQ(s.EvalCards, before);
+  }
+}
+
+namespace internal = hand_value_internal;
+
+// Random fives that the bitmask form accepts: real cards (duplicates allowed), often from a
+// narrow window of ranks and few suits so that straights and flushes turn up, beside
+// well-formed placeholders.
+internal::FiveCards RandomFive(TableState& rng) {
+  const int32_t window = NextRandom(rng) % 2 == 0 ? 13 : 5 + NextRandom(rng) % 3;
+  const int32_t low = NextRandom(rng) % (14 - window);
+  const int32_t suits = 1 + NextRandom(rng) % 4;
+  const int32_t placeholder_odds = NextRandom(rng) % 4;  // in eighths
+  internal::FiveCards five{};
+  int32_t next_placeholder = -6 - NextRandom(rng) % 4;
+  for (Card& c : five) {
+    if (NextRandom(rng) % 8 < placeholder_odds) {
+      c = Placeholder(next_placeholder);
+      next_placeholder -= 2 + NextRandom(rng) % 5;
+    } else {
+      c = Card{NextRandom(rng) % suits, low + NextRandom(rng) % window};
+    }
+  }
+  return five;
+}
+
+void ExpectSameValue(const internal::FiveCardValue& a, const internal::FiveCardValue& b,
+                     const std::string& where) {
+  EXPECT_EQ(a.value, b.value) << where;
+  EXPECT_EQ(a.tiebreak, b.tiebreak) << where;
+  EXPECT_EQ(a.four_straight, b.four_straight) << where;
+  EXPECT_EQ(a.four_flush, b.four_flush) << where;
+  EXPECT_EQ(a.close_hole, b.close_hole) << where;
+  EXPECT_EQ(a.suited_hole, b.suited_hole) << where;
+}
+
+std::string Describe(const internal::FiveCards& five, int32_t street) {
+  std::string text = "street " + std::to_string(street) + ":";
+  for (const Card& c : five) text += " " + std::to_string(c.rank) + "/" + std::to_string(c.suit);
+  return text;
+}
+
+TEST(EvaluateHand, BitmaskFormAgreesWithTheGeneralForm) {
+  TableState rng;
+  SeedRandom(rng, 77);
+  std::array<int, 9> seen{};
+  for (int n = 0; n < 40000; ++n) {
+    const internal::FiveCards five = RandomFive(rng);
+    ASSERT_TRUE(internal::FitsBitmasks(five)) << Describe(five, 0);
+    for (int32_t street = Streets::PreFlop; street <= Streets::HandOver; ++street) {
+      const internal::FiveCardValue general = internal::ValueFiveCardsGeneral(five, street);
+      ExpectSameValue(internal::ValueFiveCardsBitmask(five, street), general,
+                      Describe(five, street));
+      if (::testing::Test::HasFailure()) return;
+      if (street == Streets::Turn && CategoryOfValue(general.value) >= 0)
+        ++seen[static_cast<size_t>(CategoryOfValue(general.value))];
+    }
+  }
+  for (int category = 0; category < 9; ++category) EXPECT_GT(seen[category], 0) << category;
+}
+
+TEST(EvaluateHand, BitmaskFormOnlyTakesRealCardsAndWellFormedPlaceholders) {
+  struct Case {
+    std::string_view name;
+    std::array<Card, 3> cards;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"real cards", {C("2c"), C("As"), C("As")}, true},
+      {"placeholders two apart", {Placeholder(-10), Placeholder(-12), C("7d")}, true},
+      {"placeholders one apart", {Placeholder(-10), Placeholder(-11), C("7d")}, false},
+      {"placeholders alike", {Placeholder(-10), Placeholder(-10), C("7d")}, false},
+      {"placeholders sharing a suit", {Card{-1, -10}, Card{-1, -20}, C("7d")}, false},
+      {"a placeholder that could kick", {Placeholder(-5), C("2c"), C("7d")}, false},
+      {"rank 13", {Card{0, 13}, C("2c"), C("7d")}, false},
+      {"suit 4", {Card{4, 3}, C("2c"), C("7d")}, false},
+      {"real rank, negative suit", {Card{-20, 3}, C("2c"), C("7d")}, false},
+      {"negative rank, real suit", {Card{2, -20}, C("2c"), C("7d")}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(internal::FitsBitmasks(c.cards), c.fits) << c.name;
 }
 
 }  // namespace

@@ -330,5 +330,41 @@ TEST(BoardOnlyValue, HandOverKeepsTheSlotsAndValuesThem) {
   EXPECT_EQ(s.EvalValue, 5);
 }
 
+// Arbitrary integers in every member the four routines read: each still draws once and
+// keeps its chance where the threshold arithmetic cannot overflow.
+TEST(OpponentAssessment, ArbitraryIntegersStayDefined) {
+  TableState rng;
+  SeedRandom(rng, 9);
+  auto any = [&rng] {
+    const int32_t kind = NextRandom(rng) % 3;
+    if (kind == 0)
+      return NextRandom(rng) % 2 ? std::numeric_limits<int32_t>::max()
+                                 : std::numeric_limits<int32_t>::min();
+    if (kind == 1) return NextRandom(rng) % 30 - 10;
+    return NextRandom(rng) - NextRandom(rng);
+  };
+  TableState s;
+  for (int n = 0; n < 5000; ++n) {
+    for (Card& c : s.Board) c = Card{any(), any()};
+    for (Card& c : s.HoleCards[Player]) c = Card{any(), any()};
+    for (Card& c : s.EvalCards) c = Card{any(), any()};
+    s.Street = any();
+    s.EvalValue = any();
+    s.CurrentBet = any();
+    s.AiThreshold = any();
+    s.SmallBet = any();
+    s.BigBet = any();
+    BoardOnlyValue(s);
+    for (void (*decide)(TableState&) : {PeekAtPlayer, DecideStay, DecideRaise}) {
+      const uint64_t before = s.RandomState;
+      decide(s);
+      TableState probe;
+      probe.RandomState = before;
+      NextRandom(probe);
+      ASSERT_EQ(s.RandomState, probe.RandomState);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace flopwright

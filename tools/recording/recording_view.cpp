@@ -1,6 +1,7 @@
 #include "recording_view.h"
 
 #include <cctype>
+#include <string>
 
 namespace flopwright {
 
@@ -25,19 +26,28 @@ RecordingView::RecordingView() {
 void RecordingView::ClearLog() {
   messages.clear();
   draws.clear();
+  events.clear();
 }
 
 void RecordingView::SetLabelText(Label label, std::string_view text) {
   labels[static_cast<int>(label)] = std::string(text);
+  events.push_back("label " + std::string(kLabelNames[static_cast<int>(label)]) + "=" +
+                   std::string(text));
 }
 void RecordingView::SetLabelColor(Label label, LabelColor color) {
   colors[static_cast<int>(label)] = color;
+  events.push_back("color " + std::string(kLabelNames[static_cast<int>(label)]) +
+                   (color == LabelColor::Yellow ? "=yellow" : "=white"));
 }
 void RecordingView::SetButtonEnabled(Button button, bool enabled) {
   buttons[static_cast<int>(button)].enabled = enabled;
+  events.push_back("enable " + std::string(kButtonNames[static_cast<int>(button)]) +
+                   (enabled ? "=1" : "=0"));
 }
 void RecordingView::SetButtonCaption(Button button, std::string_view caption) {
   buttons[static_cast<int>(button)].caption = std::string(caption);
+  events.push_back("caption " + std::string(kButtonNames[static_cast<int>(button)]) + "=" +
+                   std::string(caption));
 }
 std::string RecordingView::EditText(Label field) { return labels[static_cast<int>(field)]; }
 int RecordingView::SelectedItem(RadioGroup group) { return selected[static_cast<int>(group)]; }
@@ -48,15 +58,20 @@ bool RecordingView::PanelVisible() { return panel_visible; }
 void RecordingView::SetPanelVisible(bool visible) { panel_visible = visible; }
 void RecordingView::PaintBackground(int32_t choice) {
   draws.push_back({DrawOp::Background, choice});
+  events.push_back("background " + std::to_string(choice));
 }
 void RecordingView::DrawCard(int x, int y, int32_t picture) {
   draws.push_back({DrawOp::Card, x, y, picture});
+  events.push_back("card " + std::to_string(x) + " " + std::to_string(y) + " " +
+                   std::to_string(picture));
 }
 void RecordingView::ClearCardArea(CardArea area) {
   draws.push_back({DrawOp::Clear, static_cast<int>(area)});
+  events.push_back("clear " + std::string(kCardAreaNames[static_cast<int>(area)]));
 }
 void RecordingView::ShowMessage(std::string_view, std::string_view text) {
   messages.emplace_back(text);
+  events.push_back("message " + std::string(text));
 }
 bool RecordingView::Ask(std::string_view, std::string_view text) {
   messages.emplace_back(text);
@@ -74,6 +89,8 @@ void RecordingView::WriteSettingsInteger(std::string_view section, std::string_v
                                          int32_t value) {
   if (!fail_writes.empty()) throw SettingsWriteError(fail_writes);
   settings[SettingsId(section, key)] = value;
+  events.push_back("write " + std::string(section) + "/" + std::string(key) + "=" +
+                   std::to_string(value));
 }
 void RecordingView::ShowAboutBox() { ++about_shown; }
 

@@ -39,6 +39,11 @@ class RecordingView : public TableView {
   // "error: ", the question included) and canvas operations.
   std::vector<std::string> messages;
   std::vector<DrawOp> draws;
+  // Everything the game did to the view since the last ClearLog(), in order, one short
+  // line each: "label NAME=TEXT", "color NAME=white|yellow", "enable BUTTON=0|1",
+  // "caption BUTTON=TEXT", "card X Y N", "clear AREA", "background C",
+  // "write SECTION/KEY=VALUE", "message TEXT".
+  std::vector<std::string> events;
   int about_shown = 0;
   void ClearLog();
 

@@ -1,0 +1,115 @@
+// Cost of valuing hands: one pair with the board (ten combinations) and a seat's best
+// Omaha hand (sixty). Deals are made before timing; the allocation counter shows that
+// the timed loop allocates nothing.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "deck.h"
+#include "hand_eval.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// Counting replacement of the global allocator. g++ flags the free() of a pointer that it
+// sees came from operator new; here both sides are ours and use malloc.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace flopwright {
+namespace {
+
+struct SeatDeal {
+  std::array<Card, 4> hole;
+  std::array<Card, 5> board;
+};
+
+// Every seat of 256 shuffled deals, on the river: all five board cards real.
+const std::vector<SeatDeal>& Deals() {
+  static const std::vector<SeatDeal> deals = [] {
+    std::vector<SeatDeal> out;
+    TableState s;
+    InitDeck(s);
+    SeedRandom(s, 424242);
+    for (int deal = 0; deal < 256; ++deal) {
+      ShuffleAndDeal(s);
+      for (const auto& hole : s.HoleCards) out.push_back({hole, s.Board});
+    }
+    return out;
+  }();
+  return deals;
+}
+
+void LoadBoard(TableState& s, const SeatDeal& d) {
+  for (size_t i = 0; i < 5; ++i) s.EvalCards[2 + i] = d.board[i];
+}
+
+void CountAllocations(benchmark::State& state, long before) {
+  state.counters["allocations"] =
+      static_cast<double>(g_allocations.load(std::memory_order_relaxed) - before);
+}
+
+void BM_EvaluateHand(benchmark::State& state) {
+  const std::vector<SeatDeal>& deals = Deals();
+  TableState table;
+  TableState* s = &table;
+  s->Street = Streets::River;
+  size_t next = 0;
+  const long before = g_allocations.load();
+  for (auto _ : state) {
+    const SeatDeal& d = deals[next];
+    next = next + 1 == deals.size() ? 0 : next + 1;
+    s->EvalCards[0] = d.hole[0];
+    s->EvalCards[1] = d.hole[1];
+    LoadBoard(*s, d);
+    EvaluateHand(*s);
+    benchmark::DoNotOptimize(s->EvalValue);
+    benchmark::DoNotOptimize(s->EvalTiebreak);
+  }
+  CountAllocations(state, before);
+}
+BENCHMARK(BM_EvaluateHand);
+
+template <void (*Score)(TableState&)>
+void BM_BestHand(benchmark::State& state) {
+  const std::vector<SeatDeal>& deals = Deals();
+  TableState table;
+  TableState* s = &table;
+  s->Street = Streets::River;
+  size_t next = 0;
+  const long before = g_allocations.load();
+  for (auto _ : state) {
+    const SeatDeal& d = deals[next];
+    next = next + 1 == deals.size() ? 0 : next + 1;
+    s->AssessCards = d.hole;
+    LoadBoard(*s, d);
+    Score(*s);
+    benchmark::DoNotOptimize(s->EvalValue);
+    benchmark::DoNotOptimize(s->EvalTiebreak);
+  }
+  CountAllocations(state, before);
+}
+BENCHMARK(BM_BestHand<BestHandScoreWithKicker>)->Name("BM_BestHandScoreWithKicker");
+BENCHMARK(BM_BestHand<BestHandScore>)->Name("BM_BestHandScore");
+
+}  // namespace
+}  // namespace flopwright
+
+BENCHMARK_MAIN();

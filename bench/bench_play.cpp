@@ -1,0 +1,218 @@
+// The cost of the play: the costliest click (a check on the river in which every computer
+// seat opens and the lead seat's turn ends in the showdown, entered twice), each click
+// handler, and a whole hand from "Deal" to the showdown. The view does nothing, so the
+// figures are the game's own.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <new>
+
+#include "deck.h"
+#include "game.h"
+#include "hand_eval.h"
+
+// Every heap allocation of the process is counted, so that the benchmarks can report how
+// many a click makes (none is the aim: the labels' texts are formatted on the stack).
+// The sanitizers bring their own allocator; the count is left out there.
+#if !defined(__SANITIZE_ADDRESS__)
+// glibc's own entry points: g++ would take a replacement new paired with free() for a
+// mismatch.
+extern "C" void* __libc_malloc(std::size_t);
+extern "C" void __libc_free(void*);
+namespace {
+std::atomic<int64_t> allocations{0};
+}  // namespace
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = __libc_malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  __libc_free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  __libc_free(p);
+}
+#define FLOPWRIGHT_COUNTS_ALLOCATIONS 1
+#endif
+
+namespace flopwright {
+namespace {
+
+class NullView : public TableView {
+ public:
+  void SetLabelText(Label, std::string_view) override {}
+  void SetLabelColor(Label, LabelColor) override {}
+  void SetButtonEnabled(Button b, bool enabled) override {
+    enabled_[static_cast<int>(b)] = enabled;
+  }
+  void SetButtonCaption(Button, std::string_view) override {}
+  std::string EditText(Label) override { return {}; }
+  int SelectedItem(RadioGroup) override { return 0; }
+  void SelectItem(RadioGroup, int) override {}
+  bool PanelVisible() override { return false; }
+  void SetPanelVisible(bool) override {}
+  void PaintBackground(int32_t) override {}
+  void DrawCard(int, int, int32_t) override {}
+  void ClearCardArea(CardArea) override {}
+  void ShowMessage(std::string_view, std::string_view) override {}
+  bool Ask(std::string_view, std::string_view) override { return true; }
+  void ShowError(std::string_view) override {}
+  int32_t ReadSettingsInteger(std::string_view, std::string_view, int32_t d) override { return d; }
+  void WriteSettingsInteger(std::string_view, std::string_view, int32_t) override {}
+  void ShowAboutBox() override {}
+
+  bool Enabled(Button b) const { return enabled_[static_cast<int>(b)]; }
+
+ private:
+  std::array<bool, kButtonCount> enabled_{};
+};
+
+// A river on which no seat can raise: nobody pairs the board (Ace, King, Queen, Eight, Two,
+// at most two of a suit) or holds Jack and Ten together, so every hand is Ace high.
+void RiverWithoutRaises(TableState& s) {
+  s.Board = {Card{2, 12}, Card{3, 11}, Card{0, 10}, Card{1, 6}, Card{2, 0}};
+  constexpr std::array<std::array<int32_t, 4>, 2> ranks = {{{9, 7, 5, 3}, {8, 4, 2, 1}}};
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const int32_t suit = seat % 4;
+    for (int i = 0; i < 4; ++i) s.HoleCards[seat][i] = Card{(suit + i) % 4, ranks[seat / 4][i]};
+  }
+  s.Chips.fill(1000);
+  s.Folded = {};
+  s.Raiser = {};
+  s.Street = Streets::River;
+  s.LeadSeat = 1;
+  s.SeatsOut = 0;
+  s.CurrentBet = 0;
+  s.Pot = 100;
+  s.PotAwarded = 0;
+}
+
+#if defined(FLOPWRIGHT_COUNTS_ALLOCATIONS)
+int64_t Allocations() {
+  return allocations.load();
+}
+void ReportAllocations(benchmark::State& state, int64_t before) {
+  state.counters["allocs_per_iter"] = benchmark::Counter(
+      static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+}
+#else
+int64_t Allocations() {
+  return 0;
+}
+void ReportAllocations(benchmark::State&, int64_t) {}
+#endif
+
+void BM_RiverCheckToShowdown(benchmark::State& state) {
+  NullView view;
+  Game game(view);
+  game.StartUp(1);
+  TableState& s = game.state();
+  const int64_t before = Allocations();
+  for (auto _ : state) {
+    RiverWithoutRaises(s);
+    game.playerstays();
+    benchmark::DoNotOptimize(s.Chips);
+  }
+  ReportAllocations(state, before);
+  if (s.Street != Streets::HandOver) state.SkipWithError("the check did not reach the showdown");
+}
+BENCHMARK(BM_RiverCheckToShowdown);
+
+// Each click handler on a hand in play; the state is set back before every click.
+template <void (Game::*Handler)(), int32_t kStreet>
+void BM_Click(benchmark::State& state) {
+  NullView view;
+  Game game(view);
+  game.StartUp(1);
+  TableState& s = game.state();
+  uint64_t random = 12345;
+  const int64_t before = Allocations();
+  for (auto _ : state) {
+    RiverWithoutRaises(s);
+    s.Street = kStreet;
+    s.RandomState = random = random * 6364136223846793005ull + 1442695040888963407ull;
+    (game.*Handler)();
+    benchmark::DoNotOptimize(s.Pot);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_Click<&Game::playerstays, Streets::Flop>)->Name("BM_playerstays/flop");
+BENCHMARK(BM_Click<&Game::playerbets, Streets::Flop>)->Name("BM_playerbets/flop");
+BENCHMARK(BM_Click<&Game::playerbets, Streets::River>)->Name("BM_playerbets/river");
+BENCHMARK(BM_Click<&Game::playerpasses, Streets::Turn>)->Name("BM_playerpasses/turn");
+
+// "Deal" in the worst position: the human is big blind, so all seven seats answer and then
+// take their own turns before the handler returns. Includes the 20001-exchange shuffle.
+void BM_DealAllSevenAct(benchmark::State& state) {
+  NullView view;
+  Game game(view);
+  game.StartUp(1);
+  TableState& s = game.state();
+  const int64_t before = Allocations();
+  for (auto _ : state) {
+    s.Chips.fill(1200);
+    s.ButtonPosition = 1;  // moves to 8
+    game.newgame();
+    benchmark::DoNotOptimize(s.Pot);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_DealAllSevenAct);
+
+// One valuation of two hole cards with the board, for comparison: the play's clicks are
+// made of these (a check pass on the river with both showdown entries makes 138).
+void BM_EvaluateHand(benchmark::State& state) {
+  NullView view;
+  Game game(view);
+  game.StartUp(1);
+  TableState& s = game.state();
+  RiverWithoutRaises(s);
+  for (int k = 0; k < 5; ++k) s.EvalCards[2 + k] = s.Board[k];
+  s.EvalCards[0] = s.HoleCards[Freak][0];
+  s.EvalCards[1] = s.HoleCards[Freak][1];
+  for (auto _ : state) {
+    EvaluateHand(s);
+    benchmark::DoNotOptimize(s.EvalValue);
+  }
+}
+BENCHMARK(BM_EvaluateHand);
+
+// The shuffle alone, for comparison with the Deal.
+void BM_ShuffleAndDeal(benchmark::State& state) {
+  TableState s;
+  InitDeck(s);
+  SeedRandom(s, 1);
+  for (auto _ : state) {
+    ShuffleAndDeal(s);
+    benchmark::DoNotOptimize(s.Board);
+  }
+}
+BENCHMARK(BM_ShuffleAndDeal);
+
+// A whole hand: "Deal", then Check/Call until the hand is over.
+void BM_WholeHand(benchmark::State& state) {
+  NullView view;
+  Game game(view);
+  game.StartUp(1);
+  TableState& s = game.state();
+  int64_t clicks = 0;
+  for (auto _ : state) {
+    s.Chips.fill(1200);
+    game.newgame();
+    for (int n = 0; n < 12 && view.Enabled(Button::btnstay); ++n) {
+      game.playerstays();
+      ++clicks;
+    }
+  }
+  state.counters["clicks_per_hand"] =
+      benchmark::Counter(static_cast<double>(clicks) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_WholeHand);
+
+}  // namespace
+}  // namespace flopwright
+
+BENCHMARK_MAIN();

@@ -1,0 +1,72 @@
+// The Deal: the end-of-game test, the blinds moved on, a fresh hand dealt, and the seats
+// between the big blind and the human acting before the human.
+#include "deck.h"
+#include "game.h"
+#include "saturate.h"
+#include "seat_lists.h"
+
+namespace flopwright {
+
+namespace {
+
+// The AI level per item of `Levels`.
+constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
+
+}  // namespace
+
+void Game::newgame() {
+  game_over_announced_ = false;
+  StartHand();
+}
+
+void Game::StartHand() {
+  TableState& s = state_;
+  s.PotAwarded = 0;
+  SetStatusFontsWhite();
+  view_.ClearCardArea(CardArea::Community);
+  for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
+  const int level = view_.SelectedItem(RadioGroup::Levels);
+  if (level >= 0 && level < static_cast<int>(kLevelThresholds.size()))
+    s.AiThreshold = kLevelThresholds[level];
+  s.HandsDealt = SaturatingAdd(s.HandsDealt, 1);
+  view_.WriteSettingsInteger("Background", "Color", s.BackgroundChoice);
+  view_.SetLabelText(Label::playerstatus, "");
+
+  bool computer_chips_left = false;
+  for (Seat seat : kComputerSeats) computer_chips_left = computer_chips_left || s.Chips[seat] > 0;
+  if (s.Chips[Player] <= 0 || !computer_chips_left) {
+    view_.ShowMessage("Game over", s.Chips[Player] <= 0 ? "You lose!" : "You win!");
+    view_.SetButtonEnabled(Button::btnnew, false);
+    view_.SetButtonEnabled(Button::btnbet, false);
+    view_.SetButtonEnabled(Button::btnpass, false);
+    view_.SetButtonEnabled(Button::btnstay, false);
+    return;
+  }
+
+  s.Folded = {};
+  s.Raiser = {};
+  s.SeatsOut = 0;
+  view_.SetLabelText(Label::theresult, "");
+  view_.SetButtonEnabled(Button::btnnew, false);
+  view_.SetButtonEnabled(Button::btnpass, true);
+  view_.SetButtonEnabled(Button::btnstay, true);
+  view_.SetButtonEnabled(Button::btnbet, true);
+  s.Street = Streets::PreFlop;
+  s.ButtonPosition = s.ButtonPosition <= 1 || s.ButtonPosition > 8 ? 8 : s.ButtonPosition - 1;
+  s.LeadSeat = s.ButtonPosition;
+  for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
+  SetHandStakes();
+  RefreshChipLabels();
+  ShuffleAndDeal(s);
+  DrawCards();
+  view_.SetButtonCaption(Button::btnstay, "Call");
+  view_.SetButtonEnabled(Button::btnbet, true);
+  PostBlinds(s.ButtonPosition);
+
+  const SeatList& first_actors = kSeatsAfter[SeatAtPosition(s.ButtonPosition)];
+  for (Seat seat : first_actors)
+    if (IsLive(s, seat)) OpponentActs(seat);
+  if (first_actors.count > 0) RaisePass(first_actors.seats[0], false);
+}
+
+}  // namespace flopwright

@@ -1,0 +1,68 @@
+// The cards on the table: which card goes where, face up or face down. The view draws
+// the pictures and rounds their corners.
+#include "game.h"
+
+namespace flopwright {
+
+namespace {
+
+struct CardOrigin {
+  int x, y;    // card 0
+  int dx, dy;  // step from one card to the next
+};
+
+// The computer seats' cards are fanned; the human's lie in a row 25 pixels apart.
+constexpr std::array<CardOrigin, kSeatCount> kHoleCardOrigins = {{
+    {15, 280, 25, 0},   // Player
+    {15, 65, 13, 2},    // Freak
+    {185, 65, 13, 2},   // Geek
+    {350, 65, 13, 2},   // Master
+    {515, 65, 13, 2},   // Champ
+    {680, 65, 13, 2},   // Pinhead
+    {680, 275, 13, 2},  // Expert
+    {515, 275, 13, 2},  // Robot
+}};
+constexpr CardOrigin kBoardOrigin = {230, 250, 40, 0};
+
+constexpr bool IsFacePicture(int32_t picture) {
+  return picture >= 0 && picture < 52;
+}
+
+// Community cards shown per street; 4 and 5 show all five unless the hand is no contest.
+int BoardCardsShown(int32_t street, bool no_contest) {
+  if (street == Streets::Flop) return 3;
+  if (street == Streets::Turn) return 4;
+  if ((street == Streets::River || street == Streets::HandOver) && !no_contest) return 5;
+  return 0;
+}
+
+}  // namespace
+
+void Game::redraw() {
+  view_.PaintBackground(state_.BackgroundChoice);
+  DrawCards();
+}
+
+void Game::DrawCards() {
+  TableState& s = state_;
+  s.NoContest = (s.Folded[Player] != 0 && s.SeatsOut == 6) ? 1 : 0;
+  const bool reveal = s.Street == Streets::HandOver && s.NoContest == 0;
+
+  // Card i of every seat goes down before card i + 1 of any seat.
+  for (int i = 0; i < 4; ++i) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      if (s.Folded[seat] != 0 || s.Chips[seat] <= 0) continue;
+      const CardOrigin& o = kHoleCardOrigins[seat];
+      const bool face_up = seat == Player || reveal;
+      // A back read from the file that names a card face must not show that face.
+      if (!face_up && IsFacePicture(s.CardBackImage)) continue;
+      view_.DrawCard(o.x + o.dx * i, o.y + o.dy * i,
+                     face_up ? Picture(s.HoleCards[seat][i]) : s.CardBackImage);
+    }
+  }
+  const int shown = BoardCardsShown(s.Street, s.NoContest != 0);
+  for (int j = 0; j < shown; ++j)
+    view_.DrawCard(kBoardOrigin.x + kBoardOrigin.dx * j, kBoardOrigin.y, Picture(s.Board[j]));
+}
+
+}  // namespace flopwright

@@ -1,0 +1,77 @@
+// The five-card valuation behind EvaluateHand, in two forms that must agree: a general one
+// for any integers, and a bitmask one for real cards beside well-formed placeholders.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "table_state.h"
+
+namespace flopwright::hand_value_internal {
+
+struct FiveCardValue {
+  int32_t value = 0;
+  int32_t tiebreak = 0;
+  Flag four_straight = 0;
+  Flag four_flush = 0;
+  Flag close_hole = 0;
+  Flag suited_hole = 0;
+};
+
+using FiveCards = std::array<Card, 5>;
+
+// Both forms begin and end alike: closeness of the hole ranks is judged before the flop
+// only, and the draws are over once the river is out.
+inline Flag CloseHole(const FiveCards& cards, int32_t street) {
+  if (street != Streets::PreFlop) return 0;
+  const int64_t d = static_cast<int64_t>(cards[0].rank) - cards[1].rank;
+  return (-5 < d && d < 5) ? 1 : 0;
+}
+inline void ClearDrawsOnTheRiver(FiveCardValue& v, int32_t street) {
+  if (street != Streets::River) return;
+  v.four_straight = 0;
+  v.four_flush = 0;
+}
+
+// Any ranks and suits.
+FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street);
+
+// True when every card is real (rank 0..12, suit 0..3) or an inert placeholder (rank -6 or
+// below, negative suit), and no two placeholders share a suit or lie within one rank:
+// then no placeholder can pair, connect, share a suit or serve as a kicker.
+bool FitsBitmasks(std::span<const Card> cards);
+
+// What the bitmask form knows of a set of cards; built per card and merged, so that
+// EvaluateHand builds each slot's masks once for all ten combinations.
+struct CardMasks {
+  uint32_t present = 0;               // ranks of the real cards
+  uint64_t by_suit = 0;               // ranks of the real cards of suit k, at bits 16k..16k+12
+  uint64_t rank_counts = 0;           // real cards per rank, nibble 4r
+  uint32_t suit_counts = 0;           // real cards per suit, nibble 4k
+  int32_t highest_inert = INT32_MIN;  // read only when no card is real
+};
+inline CardMasks MasksOf(const Card& c) {
+  CardMasks m;
+  if (c.rank >= 0 && c.rank <= 12 && c.suit >= 0 && c.suit <= 3) {
+    m.present = 1u << c.rank;
+    m.by_suit = uint64_t{1} << (16 * c.suit + c.rank);
+    m.rank_counts = uint64_t{1} << (4 * c.rank);
+    m.suit_counts = 1u << (4 * c.suit);
+  } else {
+    m.highest_inert = c.rank;
+  }
+  return m;
+}
+inline CardMasks Merge(const CardMasks& a, const CardMasks& b) {
+  return {a.present | b.present, a.by_suit | b.by_suit, a.rank_counts + b.rank_counts,
+          a.suit_counts + b.suit_counts,
+          a.highest_inert > b.highest_inert ? a.highest_inert : b.highest_inert};
+}
+
+// Only for cards that FitsBitmasks accepts; same result as ValueFiveCardsGeneral.
+// `masks` is the merge of the five cards' masks.
+FiveCardValue ValueFiveCardsBitmask(const FiveCards& cards, const CardMasks& masks, int32_t street);
+FiveCardValue ValueFiveCardsBitmask(const FiveCards& cards, int32_t street);
+
+}  // namespace flopwright::hand_value_internal

@@ -1,0 +1,127 @@
+// The human's three action buttons: Raise, Check/Call and Fold, and the raise statistic
+// that the computer seats consult.
+#include "game.h"
+#include "saturate.h"
+#include "seat_lists.h"
+
+namespace flopwright {
+
+namespace {
+
+// Pre-flop, the big blind's flag (set by the blinds) is looked for from Robot down to Geek;
+// the seats from Freak up to that big blind answer the human's raise.
+constexpr std::array<Seat, 6> kPreFlopFlagOrder = {Robot, Expert, Pinhead, Champ, Master, Geek};
+
+void HumanPays(TableState& s, int32_t amount) {
+  s.Pot = SaturatingAdd(s.Pot, amount);
+  s.Chips[Player] = SaturatingSub(s.Chips[Player], amount);
+}
+
+}  // namespace
+
+void Game::SetStatusFontsWhite() {
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    view_.SetLabelColor(StatusLabel(static_cast<Seat>(seat)), LabelColor::White);
+}
+
+void Game::playerbets() {
+  TableState& s = state_;
+  game_over_announced_ = false;
+  SetStatusFontsWhite();
+  s.PotAwarded = 0;
+  if (s.Chips[Player] < 2) return;
+  view_.SetButtonCaption(Button::btnstay, "Check");
+
+  const int32_t unit = s.Street <= Streets::Flop ? s.SmallBet : s.BigBet;
+  HumanPays(s, unit);
+  s.CurrentBet = unit;
+  if (s.Street == Streets::PreFlop) {
+    HumanPays(s, s.SmallBet);
+    s.CurrentBet = s.BigBet;
+  }
+  view_.SetLabelText(Label::playerstatus, "");
+
+  if (s.Street == Streets::PreFlop) {
+    for (Seat flagged : kPreFlopFlagOrder) {
+      if (s.Raiser[flagged] == 0) continue;
+      RecordPlayerRaise();
+      for (int seat = Freak; seat <= flagged; ++seat)
+        if (IsLive(s, static_cast<Seat>(seat))) OpponentActs(static_cast<Seat>(seat));
+      break;
+    }
+  }
+  // The pre-flop answers are not left on view; a folded seat keeps "Folds".
+  for (Seat seat : kComputerSeats)
+    if (IsLive(s, seat)) view_.SetLabelText(StatusLabel(seat), "");
+  s.Raiser = {};
+
+  if (s.Street >= Streets::Flop && s.Street <= Streets::River) {
+    RecordPlayerRaise();
+    for (Seat seat : kComputerSeats)
+      if (IsLive(s, seat)) OpponentActs(seat);
+  }
+  ShowNumber(view_, Label::cash, s.Chips[Player]);
+  ShowNumber(view_, Label::betsize, s.Pot);
+
+  if (s.LeadSeat == PositionNumber(Player)) AdvanceStreet();
+  if (s.Street == Streets::HandOver) {
+    Showdown();
+    return;
+  }
+  if (s.SeatsOut == 7) return;  // the human has been paid uncontested
+  s.CurrentBet = 0;
+  RaisePass(Freak, true);
+}
+
+void Game::playerstays() {
+  TableState& s = state_;
+  game_over_announced_ = false;
+  s.PotAwarded = 0;
+  view_.SetLabelText(Label::playerstatus, "");
+  view_.SetButtonCaption(Button::btnstay, "Check");
+  SetStatusFontsWhite();
+  if (s.Street == Streets::PreFlop) s.CurrentBet = s.SmallBet;
+
+  bool raise_pending = false;
+  for (Seat seat : kComputerSeats) raise_pending = raise_pending || s.Raiser[seat] != 0;
+  if (raise_pending) {
+    PlayerCallsRaise();
+  } else {
+    for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
+    s.CurrentBet = 0;
+    RecordPlayerRaise();
+    RaisePass(Freak, true);
+  }
+  s.RaiseAmount = 0;
+
+  if (s.LeadSeat == PositionNumber(Player)) AdvanceStreet();
+  if (s.Street == Streets::HandOver) Showdown();
+  // Pre-flop betting always ends with the human's Check or Call.
+  if (s.Street == Streets::PreFlop) AdvanceStreet();
+}
+
+void Game::playerpasses() {
+  TableState& s = state_;
+  game_over_announced_ = false;
+  s.PotAwarded = 0;
+  view_.ClearCardArea(CardArea::Player);
+  SetStatusFontsWhite();
+  view_.SetLabelText(Label::playerstatus, "you fold");
+  view_.SetButtonCaption(Button::btnstay, "Check");
+  s.Street = Streets::HandOver;
+  view_.SetButtonEnabled(Button::btnnew, true);
+  view_.SetButtonEnabled(Button::btnbet, false);
+  view_.SetButtonEnabled(Button::btnpass, false);
+  view_.SetButtonEnabled(Button::btnstay, false);
+  s.Folded[Player] = 1;
+  DrawCards();
+  Showdown();
+}
+
+void Game::RecordPlayerRaise() {
+  TableState& s = state_;
+  s.PlayerBetSum = SaturatingAdd(s.PlayerBetSum, s.CurrentBet);
+  s.PlayerAggressive = s.PlayerBetSum / SaturatingAdd(s.HandsDealt, 1) >= 4 ? 1 : 0;
+}
+
+}  // namespace flopwright

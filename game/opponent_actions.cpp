@@ -1,0 +1,59 @@
+// A computer seat's answer to an open bet, and the human's win when every computer seat
+// is out of the hand.
+#include "game.h"
+#include "hand_eval.h"
+#include "opponent_assessment.h"
+#include "saturate.h"
+#include "seat_lists.h"
+
+namespace flopwright {
+
+void Game::OpponentActs(Seat seat) {
+  TableState& s = state_;
+  BoardOnlyValue(s);
+  s.EvalCards[0] = s.HoleCards[seat][0];
+  s.EvalCards[1] = s.HoleCards[seat][1];
+  EvaluateHand(s);
+  if (s.EvalValue == s.BoardValue) s.EvalValue = 0;
+  DecideStay(s);
+  PeekAtPlayer(s);
+
+  const bool can_pay = static_cast<int64_t>(s.Chips[seat]) - s.CurrentBet >= 0;
+  if ((s.StayIn != 0 || s.PeekAhead != 0) && can_pay) {
+    view_.SetLabelText(StatusLabel(seat), "Calls");
+    s.Chips[seat] = SaturatingSub(s.Chips[seat], s.CurrentBet);
+    s.Pot = SaturatingAdd(s.Pot, s.CurrentBet);
+    ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
+    ShowNumber(view_, Label::betsize, s.Pot);
+    return;
+  }
+
+  // There is no partial call: a seat that cannot pay the whole bet folds.
+  view_.ClearCardArea(SeatCardArea(seat));
+  view_.SetLabelText(StatusLabel(seat), "Folds");
+  s.Folded[seat] = 1;
+  s.SeatsOut = SaturatingAdd(s.SeatsOut, 1);
+  if (s.SeatsOut == 7) PlayerWinsUncontested();
+  if (s.LeadSeat == PositionNumber(seat)) {
+    s.LeadSeat = PositionNumber(Player);
+    for (Seat next : kSeatsAfter[seat]) {
+      if (IsLive(s, next)) {
+        s.LeadSeat = PositionNumber(next);
+        break;
+      }
+    }
+  }
+}
+
+void Game::PlayerWinsUncontested() {
+  TableState& s = state_;
+  view_.SetButtonEnabled(Button::btnnew, true);
+  view_.SetButtonEnabled(Button::btnbet, false);
+  view_.SetButtonEnabled(Button::btnpass, false);
+  view_.SetButtonEnabled(Button::btnstay, false);
+  view_.SetLabelText(Label::theresult, "you win    ");
+  s.Chips[Player] = SaturatingAdd(s.Chips[Player], s.Pot);
+  ShowNumber(view_, Label::cash, s.Chips[Player]);
+}
+
+}  // namespace flopwright

@@ -1,0 +1,50 @@
+// Small helpers shared by the files of play: fixed lists of seats for the per-seat tables,
+// the live test, and numbers shown in labels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "decimal.h"
+#include "table_state.h"
+#include "table_view.h"
+
+namespace flopwright {
+
+// A fixed, ordered list of at most seven computer seats, for constexpr tables.
+struct SeatList {
+  std::array<Seat, 7> seats{};
+  int count = 0;
+  constexpr const Seat* begin() const { return seats.data(); }
+  constexpr const Seat* end() const { return seats.data() + count; }
+};
+
+template <typename... S>
+constexpr SeatList Seats(S... s) {
+  return SeatList{{s...}, static_cast<int>(sizeof...(S))};
+}
+
+// The computer seats after a seat in betting order, up to Robot: they answer its raise at
+// once, take over its lead when it folds, and act before the human when it holds the big
+// blind (the human's entry: all seven, when the human is the big blind).
+inline constexpr std::array<SeatList, kSeatCount> kSeatsAfter = {{
+    Seats(Freak, Geek, Master, Champ, Pinhead, Expert, Robot),
+    Seats(Geek, Master, Champ, Pinhead, Expert, Robot),
+    Seats(Master, Champ, Pinhead, Expert, Robot),
+    Seats(Champ, Pinhead, Expert, Robot),
+    Seats(Pinhead, Expert, Robot),
+    Seats(Expert, Robot),
+    Seats(Robot),
+    Seats(),
+}};
+
+// A computer seat takes turns and answers bets only while it has not folded and holds chips.
+inline bool IsLive(const TableState& s, Seat seat) {
+  return s.Folded[seat] == 0 && s.Chips[seat] > 0;
+}
+
+inline void ShowNumber(TableView& view, Label label, int32_t value) {
+  view.SetLabelText(label, Decimal(value).view());
+}
+
+}  // namespace flopwright

@@ -1,0 +1,136 @@
+// The end of a hand: the hands still in valued and named, the winners shown and paid, and
+// the end of the game announced.
+#include <algorithm>
+
+#include "game.h"
+#include "hand_eval.h"
+#include "saturate.h"
+#include "seat_lists.h"
+
+namespace flopwright {
+
+namespace {
+
+// Distinct scores below every hand, so that two seats out of the hand never tie.
+constexpr std::array<int32_t, kSeatCount> kOutOfHandScores = {-180, -150, -120, -170,
+                                                              -110, -115, -165, -195};
+constexpr std::array<std::string_view, kSeatCount> kResultNames = {
+    "You ", "Freak ", "Geek ", "Master ", "Champ ", "Pinhead ", "Expert ", "Robot "};
+constexpr std::array<std::string_view, kSeatCount> kGameOverTexts = {
+    "You win!",   "Freak wins",   "Geek wins",   "Master wins",
+    "Champ wins", "Pinhead wins", "Expert wins", "Robot wins"};
+
+// The result line, built in a fixed buffer: "You ", then ", Name " pieces, then the verb.
+class ResultText {
+ public:
+  void Append(std::string_view piece) {
+    const std::size_t n = std::min(piece.size(), buffer_.size() - length_);
+    std::copy_n(piece.data(), n, buffer_.data() + length_);
+    length_ += n;
+  }
+  bool empty() const { return length_ == 0; }
+  std::string_view view() const { return {buffer_.data(), length_}; }
+
+ private:
+  std::array<char, 96> buffer_{};
+  std::size_t length_ = 0;
+};
+
+bool StillIn(const TableState& s, int seat) {
+  return s.Folded[seat] == 0 && s.Chips[seat] > 0;
+}
+
+}  // namespace
+
+void Game::Showdown() {
+  TableState& s = state_;
+  SetStatusFontsWhite();
+
+  std::array<int32_t, kSeatCount> value{};
+  std::array<int32_t, kSeatCount> tiebreak{};
+  for (int k = 0; k < 5; ++k) s.EvalCards[2 + k] = s.Board[k];
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (!StillIn(s, seat)) continue;
+    s.AssessCards = s.HoleCards[seat];
+    BestHandScoreWithKicker(s);
+    value[seat] = s.EvalValue;
+    tiebreak[seat] = s.EvalTiebreak;
+  }
+
+  DrawCards();
+
+  std::array<int32_t, kSeatCount> score{};
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (!StillIn(s, seat)) {
+      score[seat] = kOutOfHandScores[seat];
+      continue;
+    }
+    HandName(value[seat], static_cast<Seat>(seat));
+    score[seat] = value[seat];
+  }
+  if (s.NoContest != 0) {
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      view_.SetLabelText(StatusLabel(static_cast<Seat>(seat)), "");
+  }
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (score[seat] > 0)
+      score[seat] = SaturatingAdd(SaturatingMul(value[seat], 140), tiebreak[seat]);
+
+  // Only a seat still in the hand can win; with none in there is no winner at all.
+  bool any_in = false;
+  int32_t best = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (!StillIn(s, seat)) continue;
+    if (!any_in || score[seat] > best) best = score[seat];
+    any_in = true;
+  }
+  std::array<bool, kSeatCount> winner{};
+  int32_t winners = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    winner[seat] = any_in && StillIn(s, seat) && score[seat] == best;
+    if (winner[seat]) {
+      ++winners;
+      view_.SetLabelColor(StatusLabel(static_cast<Seat>(seat)), LabelColor::Yellow);
+    }
+  }
+
+  ResultText result;
+  if (winner[Player]) result.Append(kResultNames[Player]);
+  for (Seat seat : kComputerSeats) {
+    if (!winner[seat]) continue;
+    if (!result.empty()) result.Append(", ");
+    result.Append(kResultNames[seat]);
+  }
+  if (winners > 0) result.Append(winner[Player] || winners >= 2 ? "win" : "wins");
+  view_.SetLabelText(Label::theresult, result.view());
+
+  // Paid once per action of the human; an uncontested win has been paid already. The odd
+  // chips of a split pot go to nobody, and the pot stays on its label.
+  if (s.PotAwarded == 0 && s.SeatsOut != 7 && winners > 0) {
+    s.PotAwarded = 1;
+    const int32_t share = s.Pot / winners;
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      if (winner[seat]) s.Chips[seat] = SaturatingAdd(s.Chips[seat], share);
+  }
+  RefreshChipLabels();
+  view_.SetButtonEnabled(Button::btnnew, true);
+  view_.SetButtonEnabled(Button::btnbet, false);
+  view_.SetButtonEnabled(Button::btnpass, false);
+  view_.SetButtonEnabled(Button::btnstay, false);
+
+  const int32_t target = SaturatingAdd(s.InitialCash, s.UntilAmount);
+  bool game_over = false;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (s.Chips[seat] < target) continue;
+    game_over = true;
+    if (!game_over_announced_) view_.ShowMessage("Game over", kGameOverTexts[seat]);
+    view_.SetButtonEnabled(Button::btnnew, false);
+  }
+  if (game_over) game_over_announced_ = true;
+}
+
+void Game::HandName(int32_t value, Seat seat) {
+  view_.SetLabelText(StatusLabel(seat), HandNameText(value));
+}
+
+}  // namespace flopwright

@@ -1,0 +1,66 @@
+// Start-up of the table window: the settings file into the table state, the controls
+// filled in, and the first hand dealt.
+#include "deck.h"
+#include "game.h"
+#include "saturate.h"
+#include "seat_lists.h"
+#include "settings_keys.h"
+
+namespace flopwright {
+
+namespace {
+
+// A value read from the file is not validated; one outside a group's items selects none.
+int RadioItemOrNone(int32_t item, int item_count) {
+  return item >= 0 && item < item_count ? static_cast<int>(item) : -1;
+}
+
+}  // namespace
+
+void Game::StartUp(uint32_t seed) {
+  TableState& s = state_;
+  s.PotAwarded = 0;
+  view_.SetButtonEnabled(Button::btnnew, false);
+  view_.SetPanelVisible(false);
+  s.LeadSeat = 1;
+
+  for (const SettingsKey& key : kSettingsKeys)
+    key.member(s) = view_.ReadSettingsInteger(key.section, key.key, key.default_value);
+  // Every key goes back at once, so the file holds all of them after the first start.
+  for (const SettingsKey& key : kSettingsKeys)
+    view_.WriteSettingsInteger(key.section, key.key, key.member(s));
+
+  view_.SelectItem(RadioGroup::cardbacks,
+                   RadioItemOrNone(SaturatingSub(s.CardBackImage, kCardBackEgypt), 2));
+  view_.SelectItem(RadioGroup::background, RadioItemOrNone(s.BackgroundChoice, 4));
+  ShowNumber(view_, Label::money, s.InitialCash);
+  ShowNumber(view_, Label::until, s.UntilAmount);
+
+  s.PlayerBetSum = 0;
+  s.HandsDealt = 0;
+  s.PlayerAggressive = 1;
+  s.AiThreshold = 100;
+  view_.SelectItem(RadioGroup::Levels, 0);
+
+  SeedRandom(s, seed);
+
+  s.Street = Streets::PreFlop;
+  s.Folded = {};
+  s.Raiser = {};
+  s.SeatsOut = 0;
+  InitDeck(s);
+
+  s.SmallBet = 2;
+  s.BigBet = 4;
+  ShowNumber(view_, Label::Label3, s.SmallBet);
+  ShowNumber(view_, Label::Label4, s.BigBet);
+
+  StartFirstHand();
+}
+
+void Game::RefreshChipLabels() {
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    ShowNumber(view_, ChipLabel(static_cast<Seat>(seat)), state_.Chips[seat]);
+}
+
+}  // namespace flopwright

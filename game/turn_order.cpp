@@ -1,0 +1,139 @@
+// How the betting goes round: a computer seat's own turn, the raise pass, the human's call
+// of a pending raise, and the advance to the next street.
+#include "game.h"
+#include "hand_eval.h"
+#include "opponent_assessment.h"
+#include "saturate.h"
+#include "seat_lists.h"
+
+namespace flopwright {
+
+namespace {
+
+// Who answers the human's call of seat X's raise. Pre-flop every seat up to and including
+// the raiser; later the seats before it, with Champ answering before Master.
+constexpr std::array<SeatList, kSeatCount> kCallAnswersPreFlop = {{
+    Seats(),
+    Seats(Freak),
+    Seats(Freak, Geek),
+    Seats(Freak, Geek, Master),
+    Seats(Freak, Geek, Master, Champ),
+    Seats(Freak, Geek, Master, Champ, Pinhead),
+    Seats(Freak, Geek, Master, Champ, Pinhead, Expert),
+    Seats(Freak, Geek, Master, Champ, Pinhead, Expert, Robot),
+}};
+constexpr std::array<SeatList, kSeatCount> kCallAnswersLater = {{
+    Seats(),
+    Seats(),
+    Seats(Freak),
+    Seats(Freak, Geek),
+    Seats(Freak, Geek, Master),
+    Seats(Freak, Geek, Champ, Master),
+    Seats(Freak, Geek, Champ, Master, Pinhead),
+    Seats(Freak, Geek, Champ, Master, Pinhead, Expert),
+}};
+
+// The seats before X wait for the human's call of its raise.
+constexpr std::array<SeatList, kSeatCount> kSeatsBefore = {{
+    Seats(),
+    Seats(),
+    Seats(Freak),
+    Seats(Freak, Geek),
+    Seats(Freak, Geek, Master),
+    Seats(Freak, Geek, Master, Champ),
+    Seats(Freak, Geek, Master, Champ, Pinhead),
+    Seats(Freak, Geek, Master, Champ, Pinhead, Expert),
+}};
+
+void Pay(TableState& s, Seat seat, int32_t amount) {
+  s.Chips[seat] = SaturatingSub(s.Chips[seat], amount);
+  s.Pot = SaturatingAdd(s.Pot, amount);
+}
+
+}  // namespace
+
+void Game::CheckOrRaise(Seat seat) {
+  TableState& s = state_;
+  s.RaiseAmount = 0;
+  if (s.LeadSeat == PositionNumber(seat)) AdvanceStreet();
+  if (s.Street >= Streets::HandOver) {
+    Showdown();
+    return;
+  }
+  BoardOnlyValue(s);
+  s.Raiser[seat] = 0;
+  s.AssessCards = s.HoleCards[seat];
+  if (s.Chips[seat] <= 0 || s.Folded[seat] != 0) return;
+  s.CurrentBet = 0;
+
+  BestHandScore(s);
+  if (s.EvalValue == s.BoardValue) s.EvalValue = 0;
+  DecideRaise(s);
+  if (s.RaiseAmount <= 0) {
+    // Pre-flop the label keeps "Calls", a blind's text or nothing.
+    if (s.Street >= Streets::Flop) view_.SetLabelText(StatusLabel(seat), "Check");
+    return;
+  }
+
+  view_.SetLabelText(StatusLabel(seat), "Raises");
+  view_.SetLabelColor(StatusLabel(seat), LabelColor::Yellow);
+  s.CurrentBet = s.RaiseAmount;
+  Pay(s, seat, s.CurrentBet);
+  ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
+  ShowNumber(view_, Label::betsize, s.Pot);
+  s.Raiser = {};
+  s.Raiser[seat] = 1;
+  for (Seat after : kSeatsAfter[seat])
+    if (IsLive(s, after)) OpponentActs(after);
+  for (Seat before : kSeatsBefore[seat])
+    if (IsLive(s, before)) view_.SetLabelText(StatusLabel(before), "");
+  view_.SetButtonCaption(Button::btnstay, "Call");
+  view_.SetButtonEnabled(Button::btnbet, false);
+}
+
+void Game::RaisePass(Seat first, bool stop_at_showdown) {
+  TableState& s = state_;
+  CheckOrRaise(first);
+  for (int seat = first + 1; seat <= Robot; ++seat) {
+    if (s.Raiser[seat - 1] != 0) return;
+    if (stop_at_showdown && s.Street >= Streets::HandOver) return;
+    CheckOrRaise(static_cast<Seat>(seat));
+  }
+}
+
+void Game::PlayerCallsRaise() {
+  TableState& s = state_;
+  Seat raiser = Player;
+  for (Seat seat : kComputerSeats) {
+    if (s.Raiser[seat] != 0) {
+      raiser = seat;
+      break;
+    }
+  }
+  if (raiser == Player) return;
+
+  s.Raiser[raiser] = 0;
+  s.Chips[Player] = SaturatingSub(s.Chips[Player], s.CurrentBet);
+  s.Pot = SaturatingAdd(s.Pot, s.CurrentBet);
+  ShowNumber(view_, Label::cash, s.Chips[Player]);
+  const SeatList& answers =
+      s.Street == Streets::PreFlop ? kCallAnswersPreFlop[raiser] : kCallAnswersLater[raiser];
+  for (Seat seat : answers)
+    if (IsLive(s, seat)) OpponentActs(seat);
+  ShowNumber(view_, Label::betsize, s.Pot);
+  // When the answers put the last computer seat out the hand is over.
+  if (s.SeatsOut < 7) view_.SetButtonEnabled(Button::btnbet, true);
+  s.CurrentBet = 0;
+  if (s.Street >= Streets::Flop && s.Street <= Streets::River) {
+    for (Seat seat : kComputerSeats)
+      if (IsLive(s, seat)) view_.SetLabelText(StatusLabel(seat), "");
+  }
+  if (raiser != Robot) RaisePass(static_cast<Seat>(raiser + 1), false);
+}
+
+void Game::AdvanceStreet() {
+  state_.Street = SaturatingAdd(state_.Street, 1);
+  DrawCards();
+}
+
+}  // namespace flopwright

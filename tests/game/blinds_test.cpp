@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "play_fixture.h"
+
+namespace flopwright {
+namespace {
+
+using testing::Table;
+
+TEST(PostBlinds, BlindSeatsAndFlagPerPosition) {
+  struct Case {
+    int32_t position;
+    Seat small_blind, big_blind;
+    bool flagged;
+  };
+  const Case cases[] = {
+      {1, Expert, Robot, true},  {2, Pinhead, Expert, true}, {3, Champ, Pinhead, true},
+      {4, Master, Champ, true},  {5, Geek, Master, true},    {6, Freak, Geek, false},
+      {7, Player, Freak, false}, {8, Robot, Player, false},
+  };
+  for (const Case& c : cases) {
+    Table t;
+    t.s.Raiser = {};
+    t.s.Chips.fill(100);
+    t.s.SmallBlind = 3;
+    t.s.BigBlind = 6;
+    t.s.Pot = 9;
+    for (Seat seat : testing::kAllSeats) t.view.SetLabelText(StatusLabel(seat), "");
+    t.game.PostBlinds(c.position);
+    for (Seat seat : testing::kAllSeats) {
+      const int32_t paid = seat == c.small_blind ? 3 : seat == c.big_blind ? 6 : 0;
+      EXPECT_EQ(t.s.Chips[seat], 100 - paid) << "position " << c.position << " seat " << seat;
+      const char* text = seat == c.small_blind ? "small blind"
+                         : seat == c.big_blind ? "big blind"
+                                               : "";
+      EXPECT_EQ(t.Status(seat), text) << "position " << c.position << " seat " << seat;
+      EXPECT_EQ(t.s.Raiser[seat], c.flagged && seat == c.big_blind ? 1 : 0)
+          << "position " << c.position << " seat " << seat;
+    }
+    EXPECT_EQ(t.ChipText(c.small_blind), "97");
+    EXPECT_EQ(t.ChipText(c.big_blind), "94");
+    EXPECT_EQ(t.s.Pot, 9);  // the pot was set by the stakes, not by the payments
+    EXPECT_EQ(t.view.Text(Label::betsize), "9");
+  }
+}
+
+TEST(PostBlinds, SeatWithoutChipsPaysNothingAndShortSeatGoesBelowZero) {
+  Table t;
+  t.s.Chips[Expert] = 0;
+  t.s.Chips[Robot] = 1;
+  t.s.SmallBlind = 5;
+  t.s.BigBlind = 10;
+  t.game.PostBlinds(1);
+  EXPECT_EQ(t.s.Chips[Expert], 0);
+  EXPECT_EQ(t.s.Chips[Robot], -9);
+  EXPECT_EQ(t.Status(Expert), "small blind");
+  EXPECT_EQ(t.ChipText(Robot), "-9");
+}
+
+TEST(SetHandStakes, BlindsFollowTheSmallBetAtTheNextHandStart) {
+  Table t;
+  t.game.betchange(5);  // 10 / 20, in the middle of the first hand
+  EXPECT_EQ(t.s.SmallBlind, 1);
+  EXPECT_EQ(t.s.BigBlind, 2);
+  t.game.playerpasses();
+  t.DealAt(1, 99);
+  EXPECT_EQ(t.s.SmallBlind, 5);
+  EXPECT_EQ(t.s.BigBlind, 10);
+  EXPECT_EQ(t.s.Pot, 15);
+  EXPECT_EQ(t.view.Text(Label::betsize), "15");
+  EXPECT_EQ(t.s.Chips[Expert], 1195);
+  EXPECT_EQ(t.s.Chips[Robot], 1190);
+}
+
+TEST(SetHandStakes, PotStartsAtBothBlindsWhenTheBlindSeatsCannotPay) {
+  RecordingView view;
+  view.settings = {{"cash/expert", 0}, {"cash/robot", -4}};
+  Game game(view);
+  game.StartUp(5);
+  EXPECT_EQ(game.state().Pot, 3);
+  EXPECT_EQ(view.Text(Label::betsize), "3");
+  EXPECT_EQ(game.state().Chips[Expert], 0);
+  EXPECT_EQ(game.state().Chips[Robot], -4);
+  EXPECT_EQ(game.state().SeatsOut, 2);
+}
+
+TEST(SetHandStakes, SeatsOutCountsOnlyComputerSeats) {
+  // A human without chips is not "out": SeatsOut 7 would pay the human while a computer
+  // seat is still in, and SeatsOut 6 would wrongly read as "one computer seat left".
+  Table t;
+  t.s.Chips = {0, 5, 0, 5, -1, 5, 5, 5};
+  t.game.SetHandStakes();
+  EXPECT_EQ(t.s.SeatsOut, 2);
+}
+
+}  // namespace
+}  // namespace flopwright

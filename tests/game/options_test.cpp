@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "deck.h"
+#include "game.h"
+#include "recording_view.h"
+
+namespace flopwright {
+namespace {
+
+// Records settings writes in the message log too, so a test sees their order.
+class OrderedView : public RecordingView {
+ public:
+  void WriteSettingsInteger(std::string_view section, std::string_view key,
+                            int32_t value) override {
+    RecordingView::WriteSettingsInteger(section, key, value);
+    messages.push_back("write " + std::string(section) + "/" + std::string(key) + "=" +
+                       std::to_string(value));
+  }
+};
+
+class OptionsTest : public ::testing::Test {
+ protected:
+  OptionsTest() { game.StartUp(42); }
+  OrderedView view;
+  Game game{view};
+  TableState& s = game.state();
+};
+
+TEST_F(OptionsTest, EnterAcceptsOnlyIntegersFrom100To1000000AndWritesAfterTheConfirmation) {
+  const struct {
+    Label field;
+    const char* text;
+    std::vector<std::string> log;
+  } cases[] = {
+      {Label::money, "100", {"New initial cash value confirmation", "write Cash/initial=100"}},
+      {Label::money, "1000000",
+       {"New initial cash value confirmation", "write Cash/initial=1000000"}},
+      {Label::money, "99", {"the value is off limits"}},
+      {Label::money, "1000001", {"the value is off limits"}},
+      {Label::money, "-500", {"the value is off limits"}},
+      {Label::money, "abc", {"Invalid value"}},
+      {Label::money, "", {"Invalid value"}},
+      {Label::money, "2147483648", {"Invalid value"}},
+      {Label::until, "100", {"New until value confirmation", "write Cash/until=100"}},
+      {Label::until, "1000000", {"New until value confirmation", "write Cash/until=1000000"}},
+      {Label::until, "99", {"the value is off limits"}},
+      {Label::until, "1000001", {"the value is off limits"}},
+      {Label::until, " 700", {"Invalid value"}},
+      {Label::until, "7e2", {"Invalid value"}},
+  };
+  for (const auto& c : cases) {
+    OrderedView v;
+    Game g(v);
+    g.StartUp(1);
+    const int32_t initial = g.state().InitialCash, until = g.state().UntilAmount;
+    const auto chips = g.state().Chips;
+    v.ClearLog();
+    v.SetLabelText(c.field, c.text);
+    if (c.field == Label::money)
+      g.enterClick();
+    else
+      g.unenterClick();
+    EXPECT_EQ(v.messages, c.log) << c.text;
+    const bool accepted = c.log.size() == 2;
+    const int32_t wanted = accepted ? std::stoi(c.text) : 0;
+    if (c.field == Label::money) {
+      EXPECT_EQ(g.state().InitialCash, accepted ? wanted : initial) << c.text;
+      if (accepted) {
+        for (int32_t chips_of_seat : g.state().Chips) EXPECT_EQ(chips_of_seat, wanted);
+        EXPECT_EQ(v.Text(Label::cash), c.text);
+        EXPECT_EQ(v.Text(Label::lblrcash), c.text);
+      } else {
+        EXPECT_EQ(g.state().Chips, chips) << c.text;
+      }
+    } else {
+      EXPECT_EQ(g.state().UntilAmount, accepted ? wanted : until) << c.text;
+      EXPECT_EQ(g.state().Chips, chips) << c.text;
+    }
+  }
+}
+
+TEST_F(OptionsTest, EnterInTheMiddleOfAHandResetsEverySeatAndLeavesThePot) {
+  game.playerbets();  // chips move to the pot
+  const int32_t pot = s.Pot;
+  const auto board = s.Board;
+  const int32_t street = s.Street;
+  ASSERT_GT(pot, 3);
+  view.SetLabelText(Label::money, "5000");
+  game.enterClick();
+  for (int32_t c : s.Chips) EXPECT_EQ(c, 5000);
+  EXPECT_EQ(s.Pot, pot);
+  EXPECT_EQ(s.Board, board);
+  EXPECT_EQ(s.Street, street);
+  EXPECT_EQ(view.settings["cash/initial"], 5000);
+}
+
+TEST_F(OptionsTest, FailedWriteStopsEnterBeforeTheChipsAreReset) {
+  const auto chips = s.Chips;
+  view.fail_writes = "cannot write /nowhere/omaha.ini";
+  view.SetLabelText(Label::money, "3000");
+  EXPECT_THROW(game.enterClick(), SettingsWriteError);
+  EXPECT_EQ(s.Chips, chips);
+}
+
+TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredInitial) {
+  view.SetLabelText(Label::money, "50");  // never confirmed with "Enter"
+  s.HandsDealt = 3;
+  s.PlayerBetSum = 17;
+  view.ClearLog();
+  game.NewGame1Click(7);
+  EXPECT_EQ(view.messages, (std::vector<std::string>{"Are you sure?"}));
+  EXPECT_EQ(s.InitialCash, 50);
+  for (Seat seat : kComputerSeats) {
+    if (seat != Expert && seat != Robot) {
+      EXPECT_EQ(s.Chips[seat], 50);
+    }
+  }
+  EXPECT_EQ(s.Chips[Player], 50);
+  EXPECT_EQ(s.Chips[Expert], 49);
+  EXPECT_EQ(s.Chips[Robot], 48);
+  EXPECT_EQ(s.ButtonPosition, 1);
+  EXPECT_EQ(s.HandsDealt, 3);
+  EXPECT_EQ(s.PlayerBetSum, 17);
+  EXPECT_EQ(view.settings["cash/initial"], 1200);
+  EXPECT_FALSE(view.ButtonOf(Button::btnnew).enabled);
+  EXPECT_TRUE(view.ButtonOf(Button::btnbet).enabled);
+  EXPECT_EQ(view.ButtonOf(Button::btnstay).caption, "Call");
+  // The card areas of the community and the seven computer seats are cleared first.
+  std::vector<int> cleared;
+  for (const DrawOp& op : view.draws)
+    if (op.kind == DrawOp::Clear) cleared.push_back(op.a);
+  EXPECT_EQ(cleared, (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(OptionsTest, NewGameWithZeroChipsPaysNoBlindButThePotStartsAtBoth) {
+  view.SetLabelText(Label::money, "0");
+  game.NewGame1Click(7);
+  for (int32_t c : s.Chips) EXPECT_EQ(c, 0);
+  EXPECT_EQ(s.Pot, 3);
+  EXPECT_EQ(view.Text(Label::betsize), "3");
+  view.ClearLog();
+  game.newgame();
+  EXPECT_EQ(view.messages, (std::vector<std::string>{"write Background/Color=0", "You lose!"}));
+  for (const ButtonState& b : view.buttons) EXPECT_FALSE(b.enabled);
+}
+
+TEST_F(OptionsTest, NewGameWithATextThatIsNotAnIntegerStartsNothing) {
+  const auto chips = s.Chips;
+  const auto hole = s.HoleCards;
+  view.SetLabelText(Label::money, "12abc");
+  view.ClearLog();
+  game.NewGame1Click(7);
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_EQ(view.messages[0], "Are you sure?");
+  EXPECT_EQ(view.messages[1].rfind("error: ", 0), 0u);
+  EXPECT_NE(view.messages[1].find("12abc"), std::string::npos);
+  EXPECT_EQ(s.Chips, chips);
+  EXPECT_EQ(s.HoleCards, hole);
+  EXPECT_TRUE(view.draws.empty());
+}
+
+TEST_F(OptionsTest, DecliningNewGameChangesNothingVisibleButReseedsTheGenerator) {
+  const auto labels = view.labels;
+  const auto buttons = view.buttons;
+  const auto chips = s.Chips;
+  view.answer = false;
+  game.NewGame1Click(1234);
+  EXPECT_EQ(view.labels, labels);
+  EXPECT_EQ(s.Chips, chips);
+  for (int b = 0; b < kButtonCount; ++b) EXPECT_EQ(view.buttons[b].enabled, buttons[b].enabled);
+
+  TableState expected;
+  SeedRandom(expected, 1234);
+  EXPECT_EQ(s.RandomState, expected.RandomState);
+}
+
+TEST_F(OptionsTest, SpinThreeStepsRightGivesEightAndSixteenAndTheNextDealTakesFourAndEight) {
+  for (int q = 2; q <= 4; ++q) game.betchange(q);
+  EXPECT_EQ(s.SmallBet, 8);
+  EXPECT_EQ(s.BigBet, 16);
+  EXPECT_EQ(view.Text(Label::Label3), "8");
+  EXPECT_EQ(view.Text(Label::Label4), "16");
+  EXPECT_EQ(s.SmallBlind, 1);  // the blinds follow at the next hand start
+  game.playerpasses();
+  game.newgame();
+  EXPECT_EQ(s.SmallBlind, 4);
+  EXPECT_EQ(s.BigBlind, 8);
+  EXPECT_EQ(s.Pot >= 12, true);
+  game.betchange(6);  // outside the range: nothing
+  game.betchange(0);
+  EXPECT_EQ(s.SmallBet, 8);
+}
+
+TEST_F(OptionsTest, BackgroundChoiceIsStoredAndRepaintsTheWholeTable) {
+  view.ClearLog();
+  game.Backchange(2);
+  EXPECT_EQ(s.BackgroundChoice, 2);
+  EXPECT_EQ(view.settings["background/color"], 2);
+  ASSERT_FALSE(view.draws.empty());
+  EXPECT_EQ(view.draws.front(), (DrawOp{DrawOp::Background, 2}));
+  int cards = 0;
+  for (const DrawOp& op : view.draws) cards += op.kind == DrawOp::Card;
+  EXPECT_EQ(cards, 32);  // every seat's four cards, no community card pre-flop
+}
+
+TEST_F(OptionsTest, PalmTreeShowsOnEveryFaceDownCardAtOnceAndIsStored) {
+  view.ClearLog();
+  game.Changeback(1);
+  EXPECT_EQ(s.CardBackImage, 53);
+  EXPECT_EQ(view.messages.back(), "write Card/back=53");
+  int backs = 0;
+  for (const DrawOp& op : view.draws) {
+    ASSERT_EQ(op.kind, DrawOp::Card);
+    if (op.c >= 52) {
+      EXPECT_EQ(op.c, 53);
+      ++backs;
+    }
+  }
+  EXPECT_EQ(backs, 28);
+  game.Changeback(0);
+  EXPECT_EQ(s.CardBackImage, 52);
+}
+
+TEST_F(OptionsTest, AiLevelTakesEffectAtTheNextDealOnly) {
+  view.SelectItem(RadioGroup::Levels, 3);
+  EXPECT_EQ(s.AiThreshold, 100);
+  view.SetLabelText(Label::money, "1200");
+  game.NewGame1Click(5);
+  EXPECT_EQ(s.AiThreshold, 100);
+  game.playerpasses();
+  game.newgame();
+  EXPECT_EQ(s.AiThreshold, 20);
+}
+
+TEST_F(OptionsTest, OptionsTogglesThePanelAndCloseHidesIt) {
+  EXPECT_FALSE(view.panel_visible);
+  game.Options1Click();
+  EXPECT_TRUE(view.panel_visible);
+  game.Options1Click();
+  EXPECT_FALSE(view.panel_visible);
+  game.Options1Click();
+  game.CloseClick();
+  EXPECT_FALSE(view.panel_visible);
+  game.aboutbox();
+  EXPECT_EQ(view.about_shown, 1);
+}
+
+
+TEST(OptionsMends, EnterMidHandBringsSeatsWithoutChipsBackWithoutCountingThemTwice) {
+  RecordingView view;
+  // Freak, Geek and Master start without chips: three computer seats are out at the deal.
+  view.settings["cash/freak"] = 0;
+  view.settings["cash/geek"] = 0;
+  view.settings["cash/master"] = 0;
+  Game game(view);
+  game.StartUp(3);
+  TableState& s = game.state();
+  ASSERT_EQ(s.SeatsOut, 3);
+  view.SetLabelText(Label::money, "1000");
+  game.enterClick();
+  EXPECT_EQ(s.SeatsOut, 0);
+  // Four seats fold; three are still in, so nobody has won uncontested.
+  for (Seat seat : {Freak, Geek, Master, Champ}) {
+    s.CurrentBet = 2000;  // more than the seat holds: it must fold
+    game.OpponentActs(seat);
+  }
+  EXPECT_EQ(s.SeatsOut, 4);
+  EXPECT_EQ(view.Text(Label::theresult), "");
+  EXPECT_EQ(s.Chips[Player], 1000);
+}
+
+TEST(OptionsMends, NewGameErrorNeverCutsACharacterInHalf) {
+  RecordingView view;
+  Game game(view);
+  game.StartUp(3);
+  std::string text(39, 'x');
+  text += "\xc3\xa9\xc3\xa9";  // two two-byte characters across the cut
+  view.SetLabelText(Label::money, text);
+  view.ClearLog();
+  game.NewGame1Click(1);
+  ASSERT_EQ(view.messages.size(), 2u);
+  EXPECT_NE(view.messages[1].find(std::string(39, 'x') + "..."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace flopwright

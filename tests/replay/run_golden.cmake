@@ -1,0 +1,41 @@
+# Runs omaha-replay over one golden input and compares its records with the golden file
+# byte for byte, or (MODE=update) writes them to it.
+#   -DTOOL=... -DINPUT=NAME.txt -DGOLDEN=NAME.jsonl -DWORK=dir [-DSTART_INI=file] [-DMODE=update]
+# The settings file starts as START_INI when given, else the tool creates it.
+foreach(var TOOL INPUT GOLDEN WORK)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "run_golden.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(ini "${WORK}/omaha.ini")
+if(DEFINED START_INI AND EXISTS "${START_INI}")
+  file(COPY_FILE "${START_INI}" "${ini}")
+endif()
+
+execute_process(
+  COMMAND "${TOOL}" --ini "${ini}"
+  INPUT_FILE "${INPUT}"
+  OUTPUT_FILE "${WORK}/records.jsonl"
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "omaha-replay exited with ${status} on ${INPUT}: ${errors}")
+endif()
+
+if(MODE STREQUAL "update")
+  file(COPY_FILE "${WORK}/records.jsonl" "${GOLDEN}")
+  message(STATUS "wrote ${GOLDEN}")
+  return()
+endif()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/records.jsonl" "${GOLDEN}"
+                RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  # Show the first lines that differ (a record is one line), cut short.
+  execute_process(COMMAND diff "${GOLDEN}" "${WORK}/records.jsonl" OUTPUT_VARIABLE delta)
+  string(SUBSTRING "${delta}" 0 6000 delta)
+  message(FATAL_ERROR "records of ${INPUT} differ from ${GOLDEN} (< golden, > now):\n${delta}")
+endif()

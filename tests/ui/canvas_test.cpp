@@ -1,0 +1,336 @@
+// The drawn table, read back from an offscreen grab of the canvas: pictures, corners,
+// background tiles and cleared areas, at whatever scale the run is given.
+#include <QTest>
+
+#include "options_panel.h"
+#include "table_canvas.h"
+#include "ui_test_support.h"
+
+namespace flopwright::testing {
+namespace {
+
+class Canvas : public TableWindowTest {
+ protected:
+  void SetUp() override {
+    TableWindowTest::SetUp();
+    Open();
+  }
+  TableState& state() { return form->game().state(); }
+  TableCanvas* canvas() { return form->canvas(); }
+
+  // A table with no cards: every card area cleared.
+  void ClearEverything() {
+    for (int a = 0; a < static_cast<int>(kCardAreaRects.size()); ++a) {
+      form->ClearCardArea(static_cast<CardArea>(a));
+    }
+  }
+  // A hand whose every card is known: seat s holds cards 4s .. 4s+3 of a fixed order,
+  // the board the next five.
+  void KnownDeal() {
+    int next = 0;
+    const auto card = [&next] {
+      const int n = (next++ * 7) % 52;
+      return Card{n / 13, n % 13};
+    };
+    for (auto& hole : state().HoleCards) {
+      for (Card& c : hole) c = card();
+    }
+    for (Card& c : state().Board) c = card();
+    state().Folded.fill(0);
+    state().Chips.fill(1000);
+    state().SeatsOut = 0;
+  }
+};
+
+struct SeatFan {
+  Seat seat;
+  int x, y;
+};
+constexpr SeatFan kFans[] = {
+    {Freak, 15, 65},    {Geek, 185, 65},    {Master, 350, 65}, {Champ, 515, 65},
+    {Pinhead, 680, 65}, {Expert, 680, 275}, {Robot, 515, 275},
+};
+
+QPoint CardPlace(Seat seat, int i) {
+  if (seat == Player) return {15 + 25 * i, 280};
+  for (const SeatFan& fan : kFans) {
+    if (fan.seat == seat) return {fan.x + 13 * i, fan.y + 2 * i};
+  }
+  return {};
+}
+QPoint BoardPlace(int j) {
+  return {230 + 40 * j, 250};
+}
+
+const QSize kCard(71, 96);
+
+// The twelve pixels a card's corners take: the corner and its two edge neighbours.
+bool IsCornerPixel(QPoint card, QPoint p) {
+  const int dx = p.x() - card.x();
+  const int dy = p.y() - card.y();
+  const bool left = dx == 0 || dx == 1;
+  const bool right = dx == 70 || dx == 69;
+  const bool top = dy == 0 || dy == 1;
+  const bool bottom = dy == 95 || dy == 94;
+  const bool corner_row = (dx == 0 || dx == 70) && (top || bottom);
+  const bool corner_col = (dy == 0 || dy == 95) && (left || right);
+  return corner_row || corner_col;
+}
+
+// The part of card `i` of a group that the group's later cards leave uncovered.
+Skip CoveredLater(const std::vector<QPoint>& group, size_t i) {
+  return [group, i](QPoint p) {
+    for (size_t later = i + 1; later < group.size(); ++later) {
+      if (QRect(group[later], kCard).contains(p)) return true;
+    }
+    return IsCornerPixel(group[i], p);
+  };
+}
+
+std::vector<QPoint> SeatCards(Seat seat) {
+  std::vector<QPoint> places;
+  for (int i = 0; i < 4; ++i) places.push_back(CardPlace(seat, i));
+  return places;
+}
+
+// Device pixels of the visible part of every card of the group that differ from the
+// picture it should show.
+int GroupDifferences(const QImage& shown, const std::vector<QPoint>& group,
+                     const std::function<int32_t(size_t)>& picture) {
+  int differences = 0;
+  for (size_t i = 0; i < group.size(); ++i) {
+    const QImage expected = CardFile(picture(i), shown.devicePixelRatio());
+    EXPECT_FALSE(expected.isNull()) << "picture " << picture(i);
+    differences += CountDifferences(shown, QRect(group[i], kCard), expected, group[i], false,
+                                    CoveredLater(group, i));
+  }
+  return differences;
+}
+
+int BlackCornerFaults(const QImage& shown, const std::vector<QPoint>& group) {
+  int faults = 0;
+  for (size_t i = 0; i < group.size(); ++i) {
+    for (int dy = 0; dy < 96; ++dy) {
+      for (int dx = 0; dx < 71; ++dx) {
+        const QPoint p = group[i] + QPoint(dx, dy);
+        if (!IsCornerPixel(group[i], p)) continue;
+        bool hidden = false;
+        for (size_t later = i + 1; later < group.size(); ++later) {
+          hidden = hidden || QRect(group[later], kCard).contains(p);
+        }
+        if (!hidden) faults += CountNotColor(shown, QRect(p, QSize(1, 1)), qRgb(0, 0, 0));
+      }
+    }
+  }
+  return faults;
+}
+
+TEST_F(Canvas, ClientAreaKeepsItsLogicalSizeAtEveryScale) {
+  const QImage shown = Grab();
+  EXPECT_EQ(shown.size(), (QSizeF(kClientWidth, kClientHeight) * Ratio()).toSize());
+  EXPECT_EQ(canvas()->Buffer().devicePixelRatio(), Ratio());
+}
+
+TEST_F(Canvas, TheHumanSeesOwnCardsFaceUpAndTheOthersBacks) {
+  const QImage shown = Grab();
+  const auto hole = state().HoleCards;
+  EXPECT_EQ(GroupDifferences(shown, SeatCards(Player),
+                             [&](size_t i) { return Picture(hole[Player][i]); }),
+            0);
+  for (const SeatFan& fan : kFans) {
+    EXPECT_EQ(GroupDifferences(shown, SeatCards(fan.seat), [](size_t) { return 52; }), 0)
+        << "seat " << fan.seat;
+  }
+}
+
+TEST_F(Canvas, CardCornersAreBlackOnEveryBackground) {
+  for (int choice = 0; choice < 4; ++choice) {
+    state().BackgroundChoice = choice;
+    form->Refresh();
+    const QImage shown = Grab();
+    EXPECT_EQ(BlackCornerFaults(shown, SeatCards(Player)), 0) << "background " << choice;
+    for (const SeatFan& fan : kFans) {
+      EXPECT_EQ(BlackCornerFaults(shown, SeatCards(fan.seat)), 0)
+          << "background " << choice << " seat " << fan.seat;
+    }
+    // Only those twelve: the pixel inside each corner keeps the picture's own.
+    const QPoint last = CardPlace(Player, 3);
+    const QImage face = CardFile(Picture(state().HoleCards[Player][3]), Ratio());
+    EXPECT_EQ(CountDifferences(shown, QRect(last + QPoint(1, 1), QSize(1, 1)), face, last), 0);
+  }
+}
+
+TEST_F(Canvas, BackgroundRepeatsItsTileFromTheClientOrigin) {
+  for (int choice = 0; choice < 4; ++choice) {
+    form->PaintBackground(choice);
+    const QImage shown = Grab();
+    const QImage tile = TileFile(choice, Ratio());
+    ASSERT_FALSE(tile.isNull());
+    EXPECT_EQ(tile.size(), (choice == 0 ? QSize(60, 60) : QSize(140, 110)) * qRound(Ratio()));
+    EXPECT_EQ(CountDifferences(shown, QRect(0, 0, kClientWidth, kClientHeight), tile, {0, 0}, true,
+                               UnderChildWidgets(canvas())),
+              0)
+        << "background " << choice;
+  }
+}
+
+TEST_F(Canvas, AClearedAreaShowsWhatAFreshBackgroundShowsThere) {
+  for (int choice = 0; choice < 4; ++choice) {
+    state().BackgroundChoice = choice;
+    form->PaintBackground(choice);
+    const QImage fresh = Grab();
+    for (int a = 0; a < static_cast<int>(kCardAreaRects.size()); ++a) {
+      form->game().redraw();
+      const auto area = static_cast<CardArea>(a);
+      form->ClearCardArea(area);
+      const AreaRect& r = kCardAreaRects[static_cast<size_t>(a)];
+      const QRect rect = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1))
+                             .intersected(QRect(0, 0, kClientWidth, kClientHeight));
+      EXPECT_EQ(CountDifferences(Grab(), rect, fresh, {0, 0}, false, UnderChildWidgets(canvas())),
+                0)
+          << "background " << choice << " area " << kCardAreaNames[static_cast<size_t>(a)];
+    }
+  }
+}
+
+TEST_F(Canvas, CommunityCardsFollowTheStreet) {
+  KnownDeal();
+  struct Case {
+    int32_t street;
+    bool human_folded;
+    int32_t seats_out;
+    int board_cards;
+    bool reveal;
+  };
+  const Case cases[] = {
+      {Streets::PreFlop, false, 0, 0, false},
+      {Streets::Flop, false, 0, 3, false},
+      {Streets::Turn, false, 0, 4, false},
+      {Streets::River, false, 0, 5, false},
+      {Streets::HandOver, false, 0, 5, true},
+      // The human folded with one computer seat left: nothing is shown of the board.
+      {Streets::HandOver, true, 6, 0, false},
+      // The human folded with more seats left: the showdown shows everything.
+      {Streets::HandOver, true, 2, 5, true},
+  };
+  form->PaintBackground(0);
+  const QImage fresh = Grab();
+  for (const Case& c : cases) {
+    state().Street = c.street;
+    state().Folded[Player] = c.human_folded ? 1 : 0;
+    state().SeatsOut = c.seats_out;
+    ClearEverything();
+    form->game().DrawCards();
+    const QImage shown = Grab();
+    std::vector<QPoint> board;
+    for (int j = 0; j < c.board_cards; ++j) board.push_back(BoardPlace(j));
+    EXPECT_EQ(GroupDifferences(shown, board, [&](size_t j) { return Picture(state().Board[j]); }),
+              0)
+        << "street " << c.street;
+    // Up to Robot's fan, which reaches into the community cards' area.
+    const int first_empty = c.board_cards == 0 ? 230 : 230 + 40 * (c.board_cards - 1) + 71;
+    EXPECT_EQ(CountDifferences(shown, QRect(QPoint(first_empty, 250), QPoint(509, 345)), fresh,
+                               {0, 0}, false, UnderChildWidgets(canvas())),
+              0)
+        << "street " << c.street << ": more than " << c.board_cards << " board cards";
+    for (const SeatFan& fan : kFans) {
+      EXPECT_EQ(GroupDifferences(shown, SeatCards(fan.seat),
+                                 [&](size_t i) {
+                                   return c.reveal ? Picture(state().HoleCards[fan.seat][i]) : 52;
+                                 }),
+                0)
+          << "street " << c.street << " seat " << fan.seat;
+    }
+  }
+}
+
+TEST_F(Canvas, FoldedSeatsAndSeatsWithoutChipsGetNoCards) {
+  KnownDeal();
+  state().Street = Streets::Flop;
+  state().Folded[Geek] = 1;
+  state().Chips[Champ] = 0;
+  state().Chips[Player] = -5;
+  form->PaintBackground(0);
+  const QImage fresh = Grab();
+  ClearEverything();
+  form->game().DrawCards();
+  const QImage shown = Grab();
+  for (CardArea area : {CardArea::Geek, CardArea::Champ, CardArea::Player}) {
+    const AreaRect& r = kCardAreaRects[static_cast<size_t>(area)];
+    EXPECT_EQ(
+        CountDifferences(shown, QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)),
+                         fresh, {0, 0}, false, UnderChildWidgets(canvas())),
+        0)
+        << kCardAreaNames[static_cast<size_t>(area)];
+  }
+  EXPECT_EQ(GroupDifferences(shown, SeatCards(Master), [](size_t) { return 52; }), 0);
+}
+
+TEST_F(Canvas, PicturesOutsideTheirListsDrawNothing) {
+  form->PaintBackground(0);
+  const QImage before = Grab();
+  form->DrawCard(300, 200, 54);
+  form->DrawCard(300, 200, -1);
+  form->PaintBackground(4);
+  form->PaintBackground(-1);
+  const QRect client(0, 0, kClientWidth, kClientHeight);
+  EXPECT_EQ(CountDifferences(Grab(), client, before, {0, 0}), 0);
+  // A card back read from an edited file: the face-down cards are simply not drawn.
+  state().CardBackImage = 60;
+  ClearEverything();
+  form->game().DrawCards();
+  for (const SeatFan& fan : kFans) {
+    EXPECT_EQ(CountDifferences(Grab(), QRect(CardPlace(fan.seat, 0), QSize(110, 102)), before,
+                               {0, 0}, false, UnderChildWidgets(canvas())),
+              0);
+  }
+}
+
+TEST_F(Canvas, TheTableIsDrawnAnewOnRefreshAndResizeButNotOnAnOrdinaryRepaint) {
+  const QPoint human = CardPlace(Player, 3);
+  const QImage face = CardFile(Picture(state().HoleCards[Player][3]), Ratio());
+  const Skip corners = [human](QPoint p) { return IsCornerPixel(human, p); };
+  const auto human_shown = [&] {
+    return CountDifferences(Grab(), QRect(human, kCard), face, human, false, corners) == 0;
+  };
+  ASSERT_TRUE(human_shown());
+
+  form->ClearCardArea(CardArea::Player);
+  canvas()->update();
+  canvas()->repaint();
+  form->SetLabelText(Label::playerstatus, "expose");  // a label repaints the table below it
+  EXPECT_FALSE(human_shown()) << "an ordinary repaint drew the table anew";
+
+  form->Refresh();
+  EXPECT_TRUE(human_shown());
+
+  form->ClearCardArea(CardArea::Player);
+  form->resize(form->width() + 20, form->height() + 10);
+  QTest::qWait(0);
+  EXPECT_TRUE(human_shown()) << "a resize must draw the table anew";
+
+  form->ClearCardArea(CardArea::Player);
+  form->setWindowState(Qt::WindowMinimized);
+  QTest::qWait(0);
+  form->setWindowState(Qt::WindowNoState);
+  QTest::qWait(0);
+  EXPECT_TRUE(human_shown()) << "coming back from the task bar must draw the table anew";
+}
+
+TEST_F(Canvas, DoubleScalePicturesAreUsedAboveScaleOne) {
+  if (Ratio() <= 1.0) GTEST_SKIP() << "runs in the scale-2 entry";
+  // The file drawn is the double-size one, pixel for pixel, not the small one enlarged.
+  const QImage big = CardFile(52, Ratio());
+  ASSERT_EQ(big.size(), QSize(142, 192));
+  const QPoint last = CardPlace(Robot, 3);
+  EXPECT_EQ(CountDifferences(Grab(), QRect(last, kCard), big, last, false,
+                             [last](QPoint p) { return IsCornerPixel(last, p); }),
+            0);
+  // Corners stay whole logical pixels: 2 x 2 black device pixels each.
+  const QImage shown = Grab();
+  EXPECT_EQ(CountNotColor(shown, QRect(last, QSize(2, 1)), qRgb(0, 0, 0)), 0);
+  EXPECT_EQ(CountNotColor(shown, QRect(last, QSize(1, 2)), qRgb(0, 0, 0)), 0);
+}
+
+}  // namespace
+}  // namespace flopwright::testing

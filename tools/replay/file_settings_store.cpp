@@ -1,0 +1,28 @@
+#include "file_settings_store.h"
+
+#include <QFile>
+
+#include "settings_file.h"
+
+namespace flopwright::replay {
+
+FileSettingsStore::FileSettingsStore(const std::string& path)
+    : path_(path), file_(std::make_unique<SettingsFile>(QFile::decodeName(path.c_str()))) {}
+
+FileSettingsStore::~FileSettingsStore() = default;
+
+int32_t FileSettingsStore::ReadInteger(std::string_view section, std::string_view key,
+                                       int32_t default_value) {
+  return file_->ReadInteger(section, key, default_value);
+}
+
+void FileSettingsStore::WriteInteger(std::string_view section, std::string_view key,
+                                     int32_t value) {
+  file_->WriteInteger(section, key, value);
+}
+
+IniSnapshot FileSettingsStore::Snapshot() {
+  return ReadIniSnapshot(path_);
+}
+
+}  // namespace flopwright::replay

@@ -1,0 +1,31 @@
+// The settings store of the command-line tool: the game's own settings file service on
+// the file named by --ini.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "settings_store.h"
+
+namespace flopwright {
+class SettingsFile;
+}
+
+namespace flopwright::replay {
+
+class FileSettingsStore : public SettingsStore {
+ public:
+  explicit FileSettingsStore(const std::string& path);
+  ~FileSettingsStore() override;
+
+  int32_t ReadInteger(std::string_view section, std::string_view key,
+                      int32_t default_value) override;
+  void WriteInteger(std::string_view section, std::string_view key, int32_t value) override;
+  IniSnapshot Snapshot() override;
+
+ private:
+  std::string path_;
+  std::unique_ptr<SettingsFile> file_;
+};
+
+}  // namespace flopwright::replay

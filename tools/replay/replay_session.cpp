@@ -1,0 +1,278 @@
+#include "replay_session.h"
+
+#include <span>
+
+#include "json_text.h"
+
+namespace flopwright::replay {
+
+namespace {
+
+void AppendKey(std::string& out, std::string_view key) {
+  out += ',';
+  AppendJsonString(out, key);
+  out += ':';
+}
+void AppendInt(std::string& out, std::string_view key, int64_t value) {
+  AppendKey(out, key);
+  out += std::to_string(value);
+}
+void AppendBool(std::string& out, bool value) {
+  out += value ? "true" : "false";
+}
+void AppendBool(std::string& out, std::string_view key, bool value) {
+  AppendKey(out, key);
+  AppendBool(out, value);
+}
+
+template <typename T, typename Write>
+void AppendArray(std::string& out, std::span<const T> items, Write write) {
+  out += '[';
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ',';
+    write(items[i]);
+  }
+  out += ']';
+}
+
+void AppendCards(std::string& out, std::span<const Card> cards) {
+  AppendArray(out, cards, [&](const Card& c) { out += std::to_string(Picture(c)); });
+}
+
+void AppendDraw(std::string& out, const DrawOp& op) {
+  switch (op.kind) {
+    case DrawOp::Background:
+      out += "[\"background\"," + std::to_string(op.a) + ']';
+      break;
+    case DrawOp::Clear:
+      out += "[\"clear\",";
+      AppendJsonString(out, op.a >= 0 && op.a < static_cast<int>(kCardAreaNames.size())
+                                ? kCardAreaNames[op.a]
+                                : "?");
+      out += ']';
+      break;
+    case DrawOp::Card:
+      out += "[\"card\"," + std::to_string(op.a) + ',' + std::to_string(op.b) + ',' +
+             std::to_string(op.c) + ']';
+      break;
+  }
+}
+
+// chips, folded, raiser, hole, board.
+void AppendSeats(std::string& out, const TableState& s) {
+  AppendKey(out, "chips");
+  AppendArray(out, std::span<const int32_t>(s.Chips), [&](int32_t v) { out += std::to_string(v); });
+  AppendKey(out, "folded");
+  AppendArray(out, std::span<const Flag>(s.Folded), [&](Flag f) { AppendBool(out, f != 0); });
+  AppendKey(out, "raiser");
+  out += '[';
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (seat > 0) out += ',';
+    AppendBool(out, seat != Player && s.Raiser[seat] != 0);  // the human has no flag
+  }
+  out += ']';
+  AppendKey(out, "hole");
+  AppendArray(out, std::span<const std::array<Card, 4>>(s.HoleCards),
+              [&](const std::array<Card, 4>& hole) { AppendCards(out, hole); });
+  AppendKey(out, "board");
+  AppendCards(out, s.Board);
+}
+
+// The integers and flags of the table, pot to noContest.
+void AppendCounters(std::string& out, const TableState& s) {
+  AppendInt(out, "pot", s.Pot);
+  AppendInt(out, "street", s.Street);
+  AppendInt(out, "buttonPosition", s.ButtonPosition);
+  AppendInt(out, "leadSeat", s.LeadSeat);
+  AppendInt(out, "seatsOut", s.SeatsOut);
+  AppendInt(out, "currentBet", s.CurrentBet);
+  AppendInt(out, "raiseAmount", s.RaiseAmount);
+  AppendInt(out, "smallBet", s.SmallBet);
+  AppendInt(out, "bigBet", s.BigBet);
+  AppendInt(out, "smallBlind", s.SmallBlind);
+  AppendInt(out, "bigBlind", s.BigBlind);
+  AppendInt(out, "handsDealt", s.HandsDealt);
+  AppendInt(out, "playerBetSum", s.PlayerBetSum);
+  AppendInt(out, "aiThreshold", s.AiThreshold);
+  AppendInt(out, "initialCash", s.InitialCash);
+  AppendInt(out, "untilAmount", s.UntilAmount);
+  AppendInt(out, "backgroundChoice", s.BackgroundChoice);
+  AppendInt(out, "cardBackImage", s.CardBackImage);
+  AppendBool(out, "playerAggressive", s.PlayerAggressive != 0);
+  AppendBool(out, "potAwarded", s.PotAwarded != 0);
+  AppendBool(out, "noContest", s.NoContest != 0);
+}
+
+// labels, then yellow: the status labels in yellow, in seat order.
+void AppendLabels(std::string& out, const RecordingView& view) {
+  AppendKey(out, "labels");
+  out += '{';
+  for (int i = 0; i < kLabelCount; ++i) {
+    if (i > 0) out += ',';
+    AppendJsonString(out, kLabelNames[i]);
+    out += ':';
+    AppendJsonString(out, view.labels[i]);
+  }
+  out += '}';
+  AppendKey(out, "yellow");
+  out += '[';
+  bool first = true;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const Label label = StatusLabel(static_cast<Seat>(seat));
+    if (!view.IsYellow(label)) continue;
+    if (!first) out += ',';
+    first = false;
+    AppendJsonString(out, kLabelNames[static_cast<int>(label)]);
+  }
+  out += ']';
+}
+
+void AppendButtons(std::string& out, const RecordingView& view) {
+  AppendKey(out, "buttons");
+  out += '{';
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (i > 0) out += ',';
+    AppendJsonString(out, kButtonNames[i]);
+    out += ":{\"enabled\":";
+    AppendBool(out, view.buttons[i].enabled);
+    out += ",\"caption\":";
+    AppendJsonString(out, view.buttons[i].caption);
+    out += '}';
+  }
+  out += '}';
+}
+
+void AppendSelected(std::string& out, const RecordingView& view, int spin_position) {
+  AppendKey(out, "selected");
+  out += '{';
+  for (int g = 0; g < 3; ++g) {
+    AppendJsonString(out, kRadioGroupNames[g]);
+    out += ':' + std::to_string(view.selected[g]) + ',';
+  }
+  out += "\"UpDown1\":" + std::to_string(spin_position) + '}';
+}
+
+// What this step showed: its message boxes and its canvas operations.
+void AppendLog(std::string& out, const RecordingView& view) {
+  AppendKey(out, "messages");
+  AppendArray(out, std::span<const std::string>(view.messages),
+              [&](const std::string& m) { AppendJsonString(out, m); });
+  AppendKey(out, "draws");
+  AppendArray(out, std::span<const DrawOp>(view.draws),
+              [&](const DrawOp& op) { AppendDraw(out, op); });
+}
+
+}  // namespace
+
+std::string ReplaySession::StartUp(uint32_t seed, std::string_view raw) {
+  view_.ClearLog();
+  game_.StartUp(seed);
+  return Record(raw, false);
+}
+
+std::string ReplaySession::Play(const Action& action, std::string_view raw) {
+  ++step_;
+  view_.ClearLog();
+  bool performed = true;
+  // The window catches a failed settings write around each handler and shows it; the
+  // rest of that handler has not run.
+  try {
+    performed = Perform(action);
+  } catch (const SettingsWriteError& e) {
+    view_.ShowError(e.what());
+  }
+  return Record(raw, !performed);
+}
+
+bool ReplaySession::ClickButton(Button button, void (Game::*handler)()) {
+  if (!view_.ButtonOf(button).enabled) return false;
+  (game_.*handler)();
+  return true;
+}
+
+void ReplaySession::ChooseItem(RadioGroup group, int item, void (Game::*handler)(int)) {
+  if (view_.SelectedItem(group) == item) return;
+  view_.SelectItem(group, item);
+  if (handler != nullptr) (game_.*handler)(item);
+}
+
+bool ReplaySession::Perform(const Action& action) {
+  const int number = static_cast<int>(action.number);  // range-checked by the parser
+  switch (action.kind) {
+    case ActionKind::Seed:
+      break;  // only as step 0
+    case ActionKind::Deal:
+      return ClickButton(Button::btnnew, &Game::newgame);
+    case ActionKind::Stay:
+      return ClickButton(Button::btnstay, &Game::playerstays);
+    case ActionKind::Raise:
+      return ClickButton(Button::btnbet, &Game::playerbets);
+    case ActionKind::Fold:
+      return ClickButton(Button::btnpass, &Game::playerpasses);
+    case ActionKind::NewGame:
+      view_.answer = action.answer;
+      game_.NewGame1Click(action.number);
+      break;
+    case ActionKind::Money:
+      view_.SetLabelText(Label::money, action.text);
+      break;
+    case ActionKind::Until:
+      view_.SetLabelText(Label::until, action.text);
+      break;
+    case ActionKind::Enter:
+      game_.enterClick();
+      break;
+    case ActionKind::Unenter:
+      game_.unenterClick();
+      break;
+    case ActionKind::Spin:
+      // Setting the position it has already is no change, like a click at the end of the
+      // range.
+      if (number != spin_position_) {
+        spin_position_ = number;
+        game_.betchange(number);
+      }
+      break;
+    case ActionKind::Level:
+      ChooseItem(RadioGroup::Levels, number, nullptr);  // read by the next Deal
+      break;
+    case ActionKind::Background:
+      ChooseItem(RadioGroup::background, number, &Game::Backchange);
+      break;
+    case ActionKind::CardBack:
+      ChooseItem(RadioGroup::cardbacks, number, &Game::Changeback);
+      break;
+    case ActionKind::Options:
+      game_.Options1Click();
+      break;
+    case ActionKind::Close:
+      game_.CloseClick();
+      break;
+    case ActionKind::About:
+      game_.aboutbox();
+      break;
+  }
+  return true;
+}
+
+std::string ReplaySession::Record(std::string_view action, bool ignored) {
+  std::string out;
+  out.reserve(4096);
+  out += "{\"step\":" + std::to_string(step_);
+  AppendKey(out, "action");
+  AppendJsonString(out, action);
+  AppendBool(out, "ignored", ignored);
+  AppendSeats(out, game_.state());
+  AppendCounters(out, game_.state());
+  AppendLabels(out, view_);
+  AppendButtons(out, view_);
+  AppendBool(out, "panelVisible", view_.panel_visible);
+  AppendSelected(out, view_, spin_position_);
+  AppendLog(out, view_);
+  AppendKey(out, "ini");
+  AppendIniJson(out, store_.Snapshot());
+  out += '}';
+  return out;
+}
+
+}  // namespace flopwright::replay

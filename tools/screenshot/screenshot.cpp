@@ -1,0 +1,61 @@
+// Renders the table at the showdown of a seeded first hand, for the README:
+//   flopwright-screenshot OUTPUT.png [SEED]
+// It checks the hand calls down to a showdown that shows at least three hands, trying the
+// following seeds until one does.
+#include <QApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "start_up.h"
+
+namespace {
+
+int RevealedHands(const flopwright::TableState& s) {
+  int shown = 0;
+  for (int seat = 0; seat < flopwright::kSeatCount; ++seat)
+    shown += s.Folded[seat] == 0 && s.Chips[seat] > 0;
+  return shown;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: flopwright-screenshot OUTPUT.png [SEED]\n";
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  QTemporaryDir config;  // a fresh settings file, never the user's
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("flopwright"));
+
+  uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2026;
+  for (int attempt = 0; attempt < 1000; ++attempt, ++seed) {
+    auto form = flopwright::CreateTableWindow(std::cerr, [seed] { return seed; });
+    if (!form) return 1;
+    form->show();
+    QApplication::processEvents();
+    QPushButton* stay = form->button(flopwright::Button::btnstay);
+    // Check or call until the hand is over; nobody who folds gets shown.
+    for (int click = 0; click < 20 && stay->isEnabled(); ++click) stay->click();
+    const flopwright::TableState& s = form->game().state();
+    if (s.Street < flopwright::Streets::HandOver || s.Folded[flopwright::Player] != 0 ||
+        RevealedHands(s) < 3)
+      continue;
+    form->Refresh();
+    QApplication::processEvents();
+    if (!form->grab().save(QString::fromLocal8Bit(argv[1]))) {
+      std::cerr << "cannot write " << argv[1] << "\n";
+      return 1;
+    }
+    std::cout << "seed " << seed << ": " << argv[1] << "\n";
+    return 0;
+  }
+  std::cerr << "no seed gave a showdown\n";
+  return 1;
+}

@@ -1,0 +1,46 @@
+// The rules window: Omaha in a few lines, the betting limits, a short glossary, the
+// version, the maker's notice and a contact address that opens a new e-mail message.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace flopwright {
+
+inline constexpr char kContactAddress[] = "flopwright@example.org";
+
+// A label that opens its address with the desktop's mail program when clicked.
+class ContactLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  ContactLabel(const QString& address, QWidget* parent);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+
+  QPushButton* OKButton() const { return ok_button_; }
+
+  // Asks the desktop to open the contact address; the window stays open.
+  void gotome();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QPushButton* ok_button_;
+};
+
+}  // namespace flopwright

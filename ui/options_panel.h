@@ -1,0 +1,48 @@
+// The options panel of the table window: initial cash and winning target with their
+// "Enter" buttons, card back, AI level, betting limits, background and "Close". It is
+// not modal; the table window connects its controls to the game's handlers.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "radio_group.h"
+#include "up_down.h"
+
+namespace flopwright {
+
+class OptionsPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit OptionsPanel(QWidget* parent);
+
+  QLineEdit* MoneyField() const { return money_; }
+  QLineEdit* UntilField() const { return until_; }
+  QPushButton* EnterButton() const { return enter_; }
+  QPushButton* UnenterButton() const { return unenter_; }
+  QPushButton* CloseButton() const { return close_; }
+  QLabel* SmallBetLabel() const { return label3_; }
+  QLabel* BigBetLabel() const { return label4_; }
+  UpDownControl* BetSpin() const { return up_down_; }
+  RadioGroupBox* CardBacks() const { return cardbacks_; }
+  RadioGroupBox* Levels() const { return levels_; }
+  RadioGroupBox* Background() const { return background_; }
+
+ private:
+  QLineEdit* money_;
+  QLineEdit* until_;
+  QPushButton* enter_;
+  QPushButton* unenter_;
+  QPushButton* close_;
+  QLabel* label3_;
+  QLabel* label4_;
+  UpDownControl* up_down_;
+  RadioGroupBox* cardbacks_;
+  RadioGroupBox* levels_;
+  RadioGroupBox* background_;
+};
+
+}  // namespace flopwright

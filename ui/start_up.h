@@ -1,0 +1,17 @@
+// Start-up of the program: the table window, made whole or not at all.
+#pragma once
+
+#include <memory>
+#include <ostream>
+
+#include "tform1.h"
+
+namespace flopwright {
+
+// Creates the table window, which deals the first hand, and its rules window (hidden).
+// When start-up fails (the settings file cannot be written) the error box is shown, the
+// reason goes to `errors`, and no window is returned.
+std::unique_ptr<TForm1> CreateTableWindow(std::ostream& errors,
+                                          TForm1::Clock clock = SecondsSinceEpoch);
+
+}  // namespace flopwright

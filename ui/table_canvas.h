@@ -1,0 +1,58 @@
+// The drawn table: a persistent back buffer in logical pixels of the client area, at the
+// screen's device pixel ratio. The game draws into it; painting only copies it out. The
+// whole table (background, then cards) is drawn anew when the window shows, is resized,
+// comes back from being minimised, or is refreshed on purpose.
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "table_pictures.h"
+#include "table_view.h"
+
+namespace flopwright {
+
+inline constexpr int kClientWidth = 798;
+inline constexpr int kClientHeight = 460;
+
+class TableCanvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  TableCanvas(TablePictures& pictures, QWidget* parent = nullptr);
+
+  // Draws the whole table into the buffer (the game's redraw).
+  void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+
+  void PaintBackground(int32_t choice);
+  void DrawCard(int x, int y, int32_t picture);
+  void ClearCardArea(CardArea area);
+  void FillRect(const QRect& rect);
+
+  // The next paint draws the whole table anew.
+  void Invalidate();
+  const QImage& Buffer() const { return buffer_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void EnsureBuffer();
+  void RoundCardCorners(QPainter& painter, int x, int y);
+  void Changed(const QRect& rect);
+
+  TablePictures& pictures_;
+  std::function<void()> redraw_;
+  QImage buffer_;
+  QBrush brush_{Qt::black};
+  bool stale_ = true;
+  bool painting_ = false;
+};
+
+}  // namespace flopwright

@@ -1,0 +1,48 @@
+#include "table_pictures.h"
+
+namespace flopwright {
+
+namespace {
+QString WithScale(QString base, bool double_scale) {
+  return base + (double_scale ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+}  // namespace
+
+QString TablePictures::CardPath(int32_t n, bool double_scale) {
+  return WithScale(QStringLiteral(":/cards/card-%1").arg(n, 2, 10, QLatin1Char('0')), double_scale);
+}
+
+QString TablePictures::BackgroundTilePath(int32_t choice, bool double_scale) {
+  if (choice == 0) return WithScale(QStringLiteral(":/tiles/casino-0"), double_scale);
+  return WithScale(QStringLiteral(":/tiles/backs-%1").arg(choice), double_scale);
+}
+
+QPixmap TablePictures::Card(int32_t n, qreal device_pixel_ratio) {
+  if (n < 0 || n >= kCardPictureCount) return {};
+  return Load(CardPath(n, false), CardPath(n, true), device_pixel_ratio);
+}
+
+QPixmap TablePictures::BackgroundTile(int32_t choice, qreal device_pixel_ratio) {
+  if (choice < 0 || choice >= kBackgroundChoiceCount) return {};
+  return Load(BackgroundTilePath(choice, false), BackgroundTilePath(choice, true),
+              device_pixel_ratio);
+}
+
+QPixmap TablePictures::Load(const QString& path_1x, const QString& path_2x,
+                            qreal device_pixel_ratio) {
+  // Above scale 1 the double-size file is sharper even when it is scaled down a little;
+  // a set without it still shows the single-size one.
+  const bool want_2x = device_pixel_ratio > 1.0;
+  const QString& path = want_2x ? path_2x : path_1x;
+  if (auto it = cache_.constFind(path); it != cache_.constEnd()) return *it;
+  QPixmap pixmap(path);
+  if (!pixmap.isNull()) {
+    pixmap.setDevicePixelRatio(want_2x ? 2.0 : 1.0);
+  } else if (want_2x) {
+    pixmap = QPixmap(path_1x);
+  }
+  cache_.insert(path, pixmap);
+  return pixmap;
+}
+
+}  // namespace flopwright
