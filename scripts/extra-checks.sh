@@ -18,10 +18,6 @@ cleanup() {
 trap cleanup EXIT
 
 failures=0
-# Until the table window's main() is in the tree there is no game binary to package.
-has_game=no
-[ -e ui/main.cpp ] && has_game=yes
-skip() { echo "SKIP: $1 (no game in this tree yet)"; }
 pass() { echo "PASS: $1"; }
 fail() {
   echo "FAIL: $1" >&2
@@ -64,10 +60,7 @@ check "dpkg-deb -I reads the control file" dpkg-deb -I "$deb"
 [ "$(field Description | wc -l)" -ge 3 ] && pass "description" || fail "description too short"
 depends=$(field Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core; do
-  # dpkg-shlibdeps adds the libraries the game links, so only a tree with a game has them.
-  if [ "$has_game" = no ] && [[ $package == libqt6widgets6 || $package == libqt6core6 ]]; then
-    skip "depends on $package"
-  elif [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]]; then
+  if [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]]; then
     pass "depends on $package"
   else
     fail "depends on $package (Depends: $depends)"
@@ -75,12 +68,11 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejav
 done
 
 expected=(
+  ./usr/bin/flopwright
   "./usr/share/applications/$app_id.desktop"
+  "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "./usr/share/metainfo/$app_id.metainfo.xml"
 )
-icon=./usr/share/icons/hicolor/scalable/apps/$app_id.svg
-if [ -e packaging/flopwright.svg ]; then expected+=("$icon"); else echo "SKIP: $icon (no icon drawn yet)"; fi
-if [ "$has_game" = yes ]; then expected+=(./usr/bin/flopwright); else skip "package holds ./usr/bin/flopwright"; fi
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/contents"
 for path in "${expected[@]}"; do
   grep -qxF "$path" "$work/contents" && pass "package holds $path" || fail "package holds $path"
@@ -103,13 +95,6 @@ if apt-get install --simulate --no-install-recommends "$deb" >"$work/apt" 2>&1 &
 else
   cat "$work/apt" >&2
   fail "apt-get resolves the package's dependencies"
-fi
-
-if [ "$has_game" = no ]; then
-  skip "extracted game starts headless"
-  [ "$failures" -eq 0 ] || { echo "$failures extra check(s) failed" >&2; exit 1; }
-  echo "all extra checks passed"
-  exit 0
 fi
 
 # The extracted game starts headless and is still running once start-up has written its

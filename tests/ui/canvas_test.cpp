@@ -99,8 +99,8 @@ int GroupDifferences(const QImage& shown, const std::vector<QPoint>& group,
                      const std::function<int32_t(size_t)>& picture) {
   int differences = 0;
   for (size_t i = 0; i < group.size(); ++i) {
-    const QImage expected = CardFile(picture(i), shown.devicePixelRatio());
-    EXPECT_FALSE(expected.isNull()) << "picture " << picture(i);
+    const Expected expected = ExpectedCard(picture(i), shown.devicePixelRatio(), group[i]);
+    EXPECT_FALSE(expected.image.isNull()) << "picture " << picture(i);
     differences += CountDifferences(shown, QRect(group[i], kCard), expected, group[i], false,
                                     CoveredLater(group, i));
   }
@@ -155,7 +155,7 @@ TEST_F(Canvas, CardCornersAreBlackOnEveryBackground) {
     }
     // Only those twelve: the pixel inside each corner keeps the picture's own.
     const QPoint last = CardPlace(Player, 3);
-    const QImage face = CardFile(Picture(state().HoleCards[Player][3]), Ratio());
+    const Expected face = ExpectedCard(Picture(state().HoleCards[Player][3]), Ratio(), last);
     EXPECT_EQ(CountDifferences(shown, QRect(last + QPoint(1, 1), QSize(1, 1)), face, last), 0);
   }
 }
@@ -164,13 +164,25 @@ TEST_F(Canvas, BackgroundRepeatsItsTileFromTheClientOrigin) {
   for (int choice = 0; choice < 4; ++choice) {
     form->PaintBackground(choice);
     const QImage shown = Grab();
-    const QImage tile = TileFile(choice, Ratio());
-    ASSERT_FALSE(tile.isNull());
-    EXPECT_EQ(tile.size(), (choice == 0 ? QSize(60, 60) : QSize(140, 110)) * qRound(Ratio()));
-    EXPECT_EQ(CountDifferences(shown, QRect(0, 0, kClientWidth, kClientHeight), tile, {0, 0}, true,
-                               UnderChildWidgets(canvas())),
-              0)
+    const QSize period = choice == 0 ? QSize(60, 60) : QSize(140, 110);
+    const QImage file = TileFile(choice, Ratio());
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(file.size(), period * qRound(file.devicePixelRatio()));
+    const Expected tile = ExpectedTile(choice, Ratio());
+    EXPECT_EQ(tile.image.size(), (QSizeF(period) * Ratio()).toSize());
+    const Skip children = UnderChildWidgets(canvas());
+    const QRect client(0, 0, kClientWidth, kClientHeight);
+    EXPECT_EQ(CountDifferences(shown, client, tile, {0, 0}, true, children), 0)
         << "background " << choice;
+    // One period on, across and down, the device pixels repeat exactly: no seams and no
+    // drift where the tile is scaled.
+    for (const QPoint step : {QPoint(period.width(), 0), QPoint(0, period.height())}) {
+      const Skip either = [&children, step](QPoint p) { return children(p) || children(p - step); };
+      EXPECT_EQ(CountDifferences(shown, client.adjusted(step.x(), step.y(), 0, 0), shown, step,
+                                 false, either),
+                0)
+          << "background " << choice << " step " << step.x() << "," << step.y();
+    }
   }
 }
 
@@ -288,7 +300,7 @@ TEST_F(Canvas, PicturesOutsideTheirListsDrawNothing) {
 
 TEST_F(Canvas, TheTableIsDrawnAnewOnRefreshAndResizeButNotOnAnOrdinaryRepaint) {
   const QPoint human = CardPlace(Player, 3);
-  const QImage face = CardFile(Picture(state().HoleCards[Player][3]), Ratio());
+  const Expected face = ExpectedCard(Picture(state().HoleCards[Player][3]), Ratio(), human);
   const Skip corners = [human](QPoint p) { return IsCornerPixel(human, p); };
   const auto human_shown = [&] {
     return CountDifferences(Grab(), QRect(human, kCard), face, human, false, corners) == 0;
@@ -318,16 +330,24 @@ TEST_F(Canvas, TheTableIsDrawnAnewOnRefreshAndResizeButNotOnAnOrdinaryRepaint) {
 }
 
 TEST_F(Canvas, DoubleScalePicturesAreUsedAboveScaleOne) {
-  if (Ratio() <= 1.0) GTEST_SKIP() << "runs in the scale-2 entry";
-  // The file drawn is the double-size one, pixel for pixel, not the small one enlarged.
+  if (Ratio() <= 1.0) GTEST_SKIP() << "runs in the entries above scale 1";
   const QImage big = CardFile(52, Ratio());
   ASSERT_EQ(big.size(), QSize(142, 192));
   const QPoint last = CardPlace(Robot, 3);
-  EXPECT_EQ(CountDifferences(Grab(), QRect(last, kCard), big, last, false,
-                             [last](QPoint p) { return IsCornerPixel(last, p); }),
-            0);
-  // Corners stay whole logical pixels: 2 x 2 black device pixels each.
+  const QRect card(last, kCard);
+  const Skip corners = [last](QPoint p) { return IsCornerPixel(last, p); };
   const QImage shown = Grab();
+  // At scale 2 the double-size file pixel for pixel; elsewhere the same file scaled.
+  EXPECT_EQ(CountDifferences(shown, card, ExpectedCard(52, Ratio(), last), last, false, corners),
+            0);
+  // Not the small one enlarged: the card is far closer to the big file scaled to the
+  // screen than to the small file scaled to it.
+  const QImage small = CardFile(52, 1.0);
+  const double from_big = MeanDifference(shown, card, Resampled(big, card, Ratio()), last, corners);
+  const double from_small =
+      MeanDifference(shown, card, Resampled(small, card, Ratio()), last, corners);
+  EXPECT_LT(from_big * 4, from_small) << from_big << " against " << from_small;
+  // Corners stay whole logical pixels: every device pixel under them black.
   EXPECT_EQ(CountNotColor(shown, QRect(last, QSize(2, 1)), qRgb(0, 0, 0)), 0);
   EXPECT_EQ(CountNotColor(shown, QRect(last, QSize(1, 2)), qRgb(0, 0, 0)), 0);
 }

@@ -95,8 +95,9 @@ TEST_F(OptionsPanelTest, ChoosingABackgroundRepaintsTheTableAndStoresIt) {
   for (int item : {2, 1, 3, 0}) {
     QTest::mouseClick(panel()->Background()->Item(item), Qt::LeftButton);
     EXPECT_EQ(config.Read("Background", "Color"), item);
-    EXPECT_EQ(CountDifferences(Grab(), open_table, TileFile(item, Ratio()), {0, 0}, true, children),
-              0)
+    EXPECT_EQ(
+        CountDifferences(Grab(), open_table, ExpectedTile(item, Ratio()), {0, 0}, true, children),
+        0)
         << "background " << item;
   }
   // Choosing the chosen item again runs nothing: an erased area stays erased.
@@ -116,19 +117,20 @@ TEST_F(OptionsPanelTest, PalmTreeShowsOnEveryFaceDownCardAtOnce) {
   const auto backs_shown = [this](int32_t picture) {
     QTest::mouseClick(panel()->CloseButton(), Qt::LeftButton);
     const QImage shown = Grab();
-    const QImage back = CardFile(picture, Ratio());
     int differences = 0;
     // Each seat's last card lies on top of its fan; the corners are the table's.
     for (const QPoint fan : {QPoint(15, 65), QPoint(185, 65), QPoint(350, 65), QPoint(515, 65),
                              QPoint(680, 65), QPoint(680, 275), QPoint(515, 275)}) {
       const QPoint last = fan + QPoint(3 * 13, 3 * 2);
-      differences += CountDifferences(shown, QRect(last + QPoint(2, 2), QSize(67, 92)), back, last,
-                                      false, UnderChildWidgets(form->canvas()));
+      differences += CountDifferences(shown, QRect(last + QPoint(2, 2), QSize(67, 92)),
+                                      ExpectedCard(picture, Ratio(), last), last, false,
+                                      UnderChildWidgets(form->canvas()));
       // The cards below show the same back along their uncovered left edge.
       for (int i = 0; i < 3; ++i) {
         const QPoint card = fan + QPoint(13 * i, 2 * i);
-        differences += CountDifferences(shown, QRect(card + QPoint(2, 2), QSize(11, 92)), back,
-                                        card, false, UnderChildWidgets(form->canvas()));
+        differences += CountDifferences(shown, QRect(card + QPoint(2, 2), QSize(11, 92)),
+                                        ExpectedCard(picture, Ratio(), card), card, false,
+                                        UnderChildWidgets(form->canvas()));
       }
     }
     form->menuCommand(1)->trigger();

@@ -80,18 +80,49 @@ class TableWindowTest : public ::testing::Test {
   std::unique_ptr<TForm1> form;
 };
 
-// The picture file the current scale calls for, read straight from the resources.
+// The picture file the current scale calls for, read straight from the resources, with
+// the file's own ratio (1 or 2) set.
 QImage CardFile(int32_t picture, qreal ratio);
 QImage TileFile(int32_t choice, qreal ratio);
+
+// A picture as the canvas should show it, in device pixels, and how far (per channel)
+// a shown pixel may be from it. Where the ratio is the file's own the file is shown
+// pixel for pixel and the tolerance is 0; elsewhere the file has to be scaled when
+// drawn, and the image is made here from the file, independently of the canvas.
+struct Expected {
+  QImage image;
+  int tolerance = 0;
+};
+// The card drawn with its top-left corner at the logical point `at` (needed where the
+// ratio puts that corner between device pixels).
+Expected ExpectedCard(int32_t picture, qreal ratio, QPoint at);
+// The tile the background repeats; the canvas samples it without filtering.
+Expected ExpectedTile(int32_t choice, qreal ratio);
+// A picture file (of either scale) scaled bilinearly onto the device pixels that the
+// logical rectangle `where` covers at `ratio`, as a smooth pixmap transform draws it.
+QImage Resampled(const QImage& file, const QRect& where, qreal ratio);
+
+// The first device pixel of the logical coordinate `logical`: the raster engine rounds
+// logical edges to device pixels, so at a ratio such as 1.5 logical pixels are one or two
+// device pixels wide.
+int DeviceEdge(int logical, qreal ratio);
 
 using Skip = std::function<bool(QPoint)>;
 
 // Device pixels of `shown` inside the logical rectangle `where` that differ from
-// `expected` (same scale) laid with its top-left corner at the logical point `origin`;
-// with `repeat`, `expected` is a tile repeated from `origin`. Logical points for which
-// `skip` holds are not compared.
+// `expected` (in device pixels of the same ratio) laid with its top-left corner at the
+// logical point `origin`; with `repeat`, `expected` is a tile repeated from `origin`.
+// Logical points for which `skip` holds are not compared. A pixel differs when one of
+// its channels is more than `tolerance` away.
 int CountDifferences(const QImage& shown, const QRect& where, const QImage& expected, QPoint origin,
-                     bool repeat = false, const Skip& skip = {});
+                     bool repeat = false, const Skip& skip = {}, int tolerance = 0);
+int CountDifferences(const QImage& shown, const QRect& where, const Expected& expected,
+                     QPoint origin, bool repeat = false, const Skip& skip = {});
+
+// The mean over the compared device pixels of the largest channel difference, laid out
+// as for CountDifferences.
+double MeanDifference(const QImage& shown, const QRect& where, const QImage& expected,
+                      QPoint origin, const Skip& skip = {});
 
 // Device pixels inside the logical rectangle `where` that are not `color`.
 int CountNotColor(const QImage& shown, const QRect& where, QRgb color, const Skip& skip = {});
