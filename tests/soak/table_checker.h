@@ -81,8 +81,9 @@ struct Tally {
 
 class TableChecker {
  public:
-  // Checks the table after `click`; `before` is the snapshot taken just before it and
-  // `messages` the boxes it showed. Returns the faults found, empty when all holds.
+  // Checks the table after `click`; `before` is the snapshot taken just before it, and the
+  // view's log holds the boxes the click showed. Returns the faults found, empty when all
+  // holds.
   std::vector<std::string> Check(const Click& click, const Snapshot& before, const Game& game,
                                  const RecordingView& view);
 
