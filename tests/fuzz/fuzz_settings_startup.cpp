@@ -43,12 +43,25 @@ class FileSettingsView : public RecordingView {
 };
 
 // A folder of our own, in memory where the machine has one: every write syncs the file.
-std::string FuzzFolder() {
-  const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  std::string pattern = std::string(base) + "/flopwright-fuzz-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-  return pattern;
-}
+// Removed again when the fuzzer ends normally.
+class FuzzFolder {
+ public:
+  FuzzFolder() {
+    const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    folder_ = std::string(base) + "/flopwright-fuzz-XXXXXX";
+    if (::mkdtemp(folder_.data()) == nullptr) std::abort();
+  }
+  ~FuzzFolder() {
+    ::unlink(File().c_str());
+    ::rmdir(folder_.c_str());
+  }
+  FuzzFolder(const FuzzFolder&) = delete;
+  FuzzFolder& operator=(const FuzzFolder&) = delete;
+  std::string File() const { return folder_ + "/omaha.ini"; }
+
+ private:
+  std::string folder_;
+};
 
 void Require(bool holds, const char* what) {
   if (holds) return;
@@ -86,8 +99,8 @@ std::array<int32_t, 12> ValuesIn(const SettingsFile& file, bool must_hold_all) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string folder = FuzzFolder();
-  static const std::string path = folder + "/omaha.ini";
+  static const FuzzFolder folder;
+  static const std::string path = folder.File();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
