@@ -76,9 +76,19 @@ std::vector<std::string> PlayRandomGame(uint32_t number, int clicks) {
       if (kind == Click::Raise) t.game.playerbets();
       if (kind == Click::Fold) t.game.playerpasses();
     };
+    const int32_t street = t.game.state().Street;
     if (!t.Perform({kind}, click)) {
       ADD_FAILURE() << "game " << number << " click " << n;
       break;
+    }
+    const TableState& s = t.game.state();
+    // Pre-flop betting always ends with the human's Check or Call.
+    if (kind == Click::Stay && street == Streets::PreFlop) EXPECT_EQ(s.Street, Streets::Flop);
+    // Within a hand, Raise is off only while a computer seat's raise waits for an answer.
+    if (v.ButtonOf(Button::btnstay).enabled && !v.ButtonOf(Button::btnbet).enabled) {
+      int raisers = 0;
+      for (Flag f : s.Raiser) raisers += f;
+      EXPECT_EQ(raisers, 1) << "game " << number << " click " << n;
     }
   }
   return t.log;
