@@ -83,7 +83,9 @@ std::vector<std::string> PlayRandomGame(uint32_t number, int clicks) {
     }
     const TableState& s = t.game.state();
     // Pre-flop betting always ends with the human's Check or Call.
-    if (kind == Click::Stay && street == Streets::PreFlop) EXPECT_EQ(s.Street, Streets::Flop);
+    if (kind == Click::Stay && street == Streets::PreFlop) {
+      EXPECT_EQ(s.Street, Streets::Flop);
+    }
     // Within a hand, Raise is off only while a computer seat's raise waits for an answer.
     if (v.ButtonOf(Button::btnstay).enabled && !v.ButtonOf(Button::btnbet).enabled) {
       int raisers = 0;
