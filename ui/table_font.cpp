@@ -5,11 +5,20 @@
 
 namespace flopwright {
 
-QString TableFontFamily() {
+namespace {
+QString FindTableFontFamily() {
   for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}) {
     if (QFontDatabase::hasFamily(family)) return family;
   }
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+}  // namespace
+
+QString TableFontFamily() {
+  // Each look-up asks fontconfig to resolve aliases, a few milliseconds at start-up where
+  // every window and panel asks; the installed fonts do not change while the game runs.
+  static const QString family = FindTableFontFamily();
+  return family;
 }
 
 QFont TableFont(int pixel_size, bool bold) {
