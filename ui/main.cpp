@@ -4,17 +4,21 @@
 #include <QIcon>
 #include <iostream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "start_up.h"
 #include "table_canvas.h"
 
 namespace {
 
-// Finding the icon means reading the icon themes' indexes and loading the image plugins:
-// milliseconds that need not stand before the table's first frame. So the icon is set
-// once the first paint of the table is on its way to the screen.
-class IconAfterFirstPaint : public QObject {
+// Work that need not stand before the table's first frame, done once the first paint of
+// the table is on its way to the screen. Finding the icon means reading the icon themes'
+// indexes and loading the image plugins: milliseconds.
+class AfterFirstPaint : public QObject {
  public:
-  explicit IconAfterFirstPaint(QWidget* table) : QObject(table) { table->installEventFilter(this); }
+  explicit AfterFirstPaint(QWidget* table) : QObject(table) { table->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -26,6 +30,11 @@ class IconAfterFirstPaint : public QObject {
           [this] {
             QApplication::setWindowIcon(
                 QIcon::fromTheme(QStringLiteral("org.flopwright.Flopwright")));
+#ifdef __GLIBC__
+            // Start-up's passing allocations (font configuration, the icon themes'
+            // indexes) leave free pages all through the heap; give them back while idle.
+            malloc_trim(0);
+#endif
             deleteLater();
           },
           Qt::QueuedConnection);
@@ -46,7 +55,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<flopwright::TForm1> form = flopwright::CreateTableWindow(std::cerr);
   if (!form) return 1;
-  new IconAfterFirstPaint(form->canvas());
+  new AfterFirstPaint(form->canvas());
   form->show();
   return QApplication::exec();
 }
