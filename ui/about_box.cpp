@@ -51,7 +51,6 @@ QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text, in
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->move(x, y);
-  label->adjustSize();
   return label;
 }
 
@@ -82,7 +81,7 @@ void ContactLabel::keyPressEvent(QKeyEvent* event) {
   QLabel::keyPressEvent(event);
 }
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+TAboutBox::TAboutBox(QWidget* parent, Fit fit) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(tr("Omaha rules"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -93,12 +92,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   grey.setColor(QPalette::WindowText, Qt::black);
   setPalette(grey);
   setAutoFillBackground(true);
-
-  QStringList texts;
-  for (const RuleLine& line : kRuleLines) texts << QString::fromLatin1(line.text);
-  // A fallback font wider than Tahoma is narrowed so the longest line stays whole.
-  setFont(
-      NarrowedToFit(TableFont(11), texts, kPanelWidth - kPanelBevel - kRightMargin - kRuleLeft));
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -116,7 +109,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   auto* contact = new ContactLabel(QString::fromLatin1(kContactAddress), panel);
   contact->setObjectName(QStringLiteral("Label1"));
   contact->move(88, 360);
-  contact->adjustSize();
   connect(contact, &ContactLabel::clicked, this, &TAboutBox::gotome);
 
   ok_button_ = new QPushButton(tr("OK"), this);
@@ -124,6 +116,18 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   ok_button_->setGeometry(119, 404, 75, 29);
   ok_button_->setDefault(true);
   connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
+  if (fit == Fit::Now) FitToLines();
+}
+
+void TAboutBox::FitToLines() {
+  fitted_ = true;
+  QStringList texts;
+  for (const RuleLine& line : kRuleLines) texts << QString::fromLatin1(line.text);
+  // A fallback font wider than Tahoma is narrowed so the longest line stays whole. The
+  // labels take it from the window, then their sizes follow their texts.
+  setFont(
+      NarrowedToFit(TableFont(11), texts, kPanelWidth - kPanelBevel - kRightMargin - kRuleLeft));
+  for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
 }
 
 void TAboutBox::gotome() {
@@ -132,6 +136,7 @@ void TAboutBox::gotome() {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+  if (!fitted_) FitToLines();
   if (QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
   ok_button_->setFocus();
   QDialog::showEvent(event);

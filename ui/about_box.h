@@ -29,7 +29,11 @@ class TAboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(QWidget* parent = nullptr);
+  // When the font is fitted to the lines and the labels sized to their texts: at once, or
+  // when the window is first shown (start-up makes it hidden and need not wait for it).
+  enum class Fit { Now, OnFirstShow };
+
+  explicit TAboutBox(QWidget* parent = nullptr, Fit fit = Fit::Now);
 
   QPushButton* OKButton() const { return ok_button_; }
 
@@ -40,7 +44,10 @@ class TAboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void FitToLines();
+
   QPushButton* ok_button_;
+  bool fitted_ = false;
 };
 
 }  // namespace flopwright

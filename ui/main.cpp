@@ -1,9 +1,49 @@
 // The program entry: the table window, then the message loop until it closes.
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <iostream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "start_up.h"
+#include "table_canvas.h"
+
+namespace {
+
+// Work that need not stand before the table's first frame, done once the first paint of
+// the table is on its way to the screen. Finding the icon means reading the icon themes'
+// indexes and loading the image plugins: milliseconds.
+class AfterFirstPaint : public QObject {
+ public:
+  explicit AfterFirstPaint(QWidget* table) : QObject(table) { table->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // Queued, so it runs after the paint has been flushed to the window.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            QApplication::setWindowIcon(
+                QIcon::fromTheme(QStringLiteral("org.flopwright.Flopwright")));
+#ifdef __GLIBC__
+            // Start-up's passing allocations (font configuration, the icon themes'
+            // indexes) leave free pages all through the heap; give them back while idle.
+            malloc_trim(0);
+#endif
+            deleteLater();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,10 +52,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral("1.0"));
   // The launcher entry and the installed icon carry the reverse-DNS id.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.flopwright.Flopwright"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.flopwright.Flopwright")));
 
   std::unique_ptr<flopwright::TForm1> form = flopwright::CreateTableWindow(std::cerr);
   if (!form) return 1;
+  new AfterFirstPaint(form->canvas());
   form->show();
   return QApplication::exec();
 }

@@ -18,7 +18,9 @@ std::unique_ptr<TForm1> CreateTableWindow(std::ostream& errors, TForm1::Clock cl
                  QString::fromUtf8(error.what()));
     return nullptr;
   }
-  form->SetAboutBox(new TAboutBox(form.get()));
+  // The rules window's font is fitted when it is first shown, not before the table's
+  // first frame.
+  form->SetAboutBox(new TAboutBox(form.get(), TAboutBox::Fit::OnFirstShow));
   return form;
 }
 

@@ -80,6 +80,25 @@ TEST(RulesWindow, EveryLineInItsPlaceAndWhole) {
   EXPECT_EQ(contact->cursor().shape(), Qt::PointingHandCursor);
 }
 
+TEST(RulesWindow, FittedOnFirstShowItShowsWhatAWindowFittedAtOnceShows) {
+  TAboutBox now;
+  TAboutBox later(nullptr, TAboutBox::Fit::OnFirstShow);
+  later.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+  EXPECT_EQ(later.font(), now.font());
+  const QList<QLabel*> labels = now.findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), static_cast<qsizetype>(std::size(kLines)));
+  for (const QLabel* label : labels) {
+    const auto* shown = later.findChild<QLabel*>(label->objectName());
+    ASSERT_NE(shown, nullptr) << label->objectName().toStdString();
+    EXPECT_EQ(shown->font(), label->font()) << label->objectName().toStdString();
+    EXPECT_EQ(shown->geometry(), label->geometry()) << label->objectName().toStdString();
+    EXPECT_EQ(shown->text(), label->text()) << label->objectName().toStdString();
+  }
+  EXPECT_EQ(later.OKButton()->font(), now.OKButton()->font());
+  EXPECT_EQ(later.size(), now.size());
+}
+
 TEST(RulesWindow, TheContactAddressOpensANewMessageAndTheWindowStays) {
   MailCatcher catcher;
   TAboutBox box;
