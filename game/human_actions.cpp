@@ -12,11 +12,6 @@ namespace {
 // the seats from Freak up to that big blind answer the human's raise.
 constexpr std::array<Seat, 6> kPreFlopFlagOrder = {Robot, Expert, Pinhead, Champ, Master, Geek};
 
-void HumanPays(TableState& s, int32_t amount) {
-  s.Pot = SaturatingAdd(s.Pot, amount);
-  s.Chips[Player] = SaturatingSub(s.Chips[Player], amount);
-}
-
 }  // namespace
 
 void Game::SetStatusFontsWhite() {
@@ -33,10 +28,10 @@ void Game::playerbets() {
   view_.SetButtonCaption(Button::btnstay, "Check");
 
   const int32_t unit = s.Street <= Streets::Flop ? s.SmallBet : s.BigBet;
-  HumanPays(s, unit);
+  PayIntoPot(s, Player, unit);
   s.CurrentBet = unit;
   if (s.Street == Streets::PreFlop) {
-    HumanPays(s, s.SmallBet);
+    PayIntoPot(s, Player, s.SmallBet);
     s.CurrentBet = s.BigBet;
   }
   view_.SetLabelText(Label::playerstatus, "");

@@ -21,8 +21,7 @@ void Game::OpponentActs(Seat seat) {
   const bool can_pay = static_cast<int64_t>(s.Chips[seat]) - s.CurrentBet >= 0;
   if ((s.StayIn != 0 || s.PeekAhead != 0) && can_pay) {
     view_.SetLabelText(StatusLabel(seat), "Calls");
-    s.Chips[seat] = SaturatingSub(s.Chips[seat], s.CurrentBet);
-    s.Pot = SaturatingAdd(s.Pot, s.CurrentBet);
+    PayIntoPot(s, seat, s.CurrentBet);
     ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
     ShowNumber(view_, Label::betsize, s.Pot);
     return;

@@ -1,11 +1,12 @@
 // Small helpers shared by the files of play: fixed lists of seats for the per-seat tables,
-// the live test, and numbers shown in labels.
+// the live test, paying into the pot, and numbers shown in labels.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "decimal.h"
+#include "saturate.h"
 #include "table_state.h"
 #include "table_view.h"
 
@@ -37,6 +38,12 @@ inline constexpr std::array<SeatList, kSeatCount> kSeatsAfter = {{
     Seats(Robot),
     Seats(),
 }};
+
+// A seat puts chips into the pot; neither count wraps at the 32-bit limits.
+inline void PayIntoPot(TableState& s, Seat seat, int32_t amount) {
+  s.Chips[seat] = SaturatingSub(s.Chips[seat], amount);
+  s.Pot = SaturatingAdd(s.Pot, amount);
+}
 
 // A computer seat takes turns and answers bets only while it has not folded and holds chips.
 inline bool IsLive(const TableState& s, Seat seat) {

@@ -45,11 +45,6 @@ constexpr std::array<SeatList, kSeatCount> kSeatsBefore = {{
     Seats(Freak, Geek, Master, Champ, Pinhead, Expert),
 }};
 
-void Pay(TableState& s, Seat seat, int32_t amount) {
-  s.Chips[seat] = SaturatingSub(s.Chips[seat], amount);
-  s.Pot = SaturatingAdd(s.Pot, amount);
-}
-
 }  // namespace
 
 void Game::CheckOrRaise(Seat seat) {
@@ -78,7 +73,7 @@ void Game::CheckOrRaise(Seat seat) {
   view_.SetLabelText(StatusLabel(seat), "Raises");
   view_.SetLabelColor(StatusLabel(seat), LabelColor::Yellow);
   s.CurrentBet = s.RaiseAmount;
-  Pay(s, seat, s.CurrentBet);
+  PayIntoPot(s, seat, s.CurrentBet);
   ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
   ShowNumber(view_, Label::betsize, s.Pot);
   s.Raiser = {};
@@ -113,8 +108,7 @@ void Game::PlayerCallsRaise() {
   if (raiser == Player) return;
 
   s.Raiser[raiser] = 0;
-  s.Chips[Player] = SaturatingSub(s.Chips[Player], s.CurrentBet);
-  s.Pot = SaturatingAdd(s.Pot, s.CurrentBet);
+  PayIntoPot(s, Player, s.CurrentBet);
   ShowNumber(view_, Label::cash, s.Chips[Player]);
   const SeatList& answers =
       s.Street == Streets::PreFlop ? kCallAnswersPreFlop[raiser] : kCallAnswersLater[raiser];
