@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   // The launcher entry and the installed icon carry the reverse-DNS id.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.flopwright.Flopwright"));
 
-  std::unique_ptr<flopwright::TForm1> form = flopwright::CreateTableWindow(std::cerr);
+  std::unique_ptr<flopwright::TableWindow> form = flopwright::CreateTableWindow(std::cerr);
   if (!form) return 1;
   new AfterFirstPaint(form->canvas());
   form->show();

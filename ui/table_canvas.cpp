@@ -17,8 +17,7 @@ QRect AreaRectangle(CardArea area) {
 }
 }  // namespace
 
-TableCanvas::TableCanvas(TablePictures& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures) {
+TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   QPalette black = palette();
   black.setColor(QPalette::Window, kWindowColor);

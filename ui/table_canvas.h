@@ -23,7 +23,7 @@ class TableCanvas : public QWidget {
   Q_OBJECT
 
  public:
-  TableCanvas(TablePictures& pictures, QWidget* parent = nullptr);
+  explicit TableCanvas(QWidget* parent = nullptr);
 
   // Draws the whole table into the buffer (the game's redraw).
   void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
@@ -47,7 +47,7 @@ class TableCanvas : public QWidget {
   void RoundCardCorners(QPainter& painter, int x, int y);
   void Changed(const QRect& rect);
 
-  TablePictures& pictures_;
+  TablePictures pictures_;
   std::function<void()> redraw_;
   QImage buffer_;
   QBrush brush_{Qt::black};

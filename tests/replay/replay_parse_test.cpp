@@ -10,42 +10,44 @@ namespace {
 
 struct GoodLine {
   std::string line;
-  Action want;
+  ScriptAction want;
 };
 
 TEST(ParseLine, ReadsEveryActionForm) {
   const GoodLine cases[] = {
-      {"seed 0", {ActionKind::Seed, 0, false, ""}},
-      {"seed 4294967295", {ActionKind::Seed, 4294967295u, false, ""}},
-      {"seed 007", {ActionKind::Seed, 7, false, ""}},
-      {"deal", {ActionKind::Deal, 0, false, ""}},
-      {"stay", {ActionKind::Stay, 0, false, ""}},
-      {"raise", {ActionKind::Raise, 0, false, ""}},
-      {"fold", {ActionKind::Fold, 0, false, ""}},
-      {"newgame 12 yes", {ActionKind::NewGame, 12, true, ""}},
-      {"newgame 4294967295 no", {ActionKind::NewGame, 4294967295u, false, ""}},
-      {"money 1500", {ActionKind::Money, 0, false, "1500"}},
-      {"money ", {ActionKind::Money, 0, false, ""}},
-      {"money  -5 x ", {ActionKind::Money, 0, false, " -5 x "}},
-      {"until abc", {ActionKind::Until, 0, false, "abc"}},
+      {"seed 0", {{Control::StartUp, 0, ""}, false}},
+      {"seed 4294967295", {{Control::StartUp, 4294967295u, ""}, false}},
+      {"seed 007", {{Control::StartUp, 7, ""}, false}},
+      {"deal", {{Control::Deal, 0, ""}, false}},
+      {"stay", {{Control::CheckOrCall, 0, ""}, false}},
+      {"raise", {{Control::Raise, 0, ""}, false}},
+      {"fold", {{Control::Fold, 0, ""}, false}},
+      {"newgame 12 yes", {{Control::NewGame, 12, ""}, true}},
+      {"newgame 4294967295 no", {{Control::NewGame, 4294967295u, ""}, false}},
+      {"money 1500", {{Control::InitialCashText, 0, "1500"}, false}},
+      {"money ", {{Control::InitialCashText, 0, ""}, false}},
+      {"money  -5 x ", {{Control::InitialCashText, 0, " -5 x "}, false}},
+      {"until abc", {{Control::TargetText, 0, "abc"}, false}},
       {std::string("until a\0b\xff", 10),
-       {ActionKind::Until, 0, false, std::string("a\0b\xff", 4)}},
-      {"enter", {ActionKind::Enter, 0, false, ""}},
-      {"unenter", {ActionKind::Unenter, 0, false, ""}},
-      {"spin 1", {ActionKind::Spin, 1, false, ""}},
-      {"spin 5", {ActionKind::Spin, 5, false, ""}},
-      {"level 0", {ActionKind::Level, 0, false, ""}},
-      {"level 3", {ActionKind::Level, 3, false, ""}},
-      {"background 3", {ActionKind::Background, 3, false, ""}},
-      {"cardback 1", {ActionKind::CardBack, 1, false, ""}},
-      {"options", {ActionKind::Options, 0, false, ""}},
-      {"close", {ActionKind::Close, 0, false, ""}},
-      {"about", {ActionKind::About, 0, false, ""}},
+       {{Control::TargetText, 0, std::string("a\0b\xff", 4)}, false}},
+      {"enter", {{Control::EnterInitialCash, 0, ""}, false}},
+      {"unenter", {{Control::EnterTarget, 0, ""}, false}},
+      {"spin 1", {{Control::BetLimits, 1, ""}, false}},
+      {"spin 5", {{Control::BetLimits, 5, ""}, false}},
+      {"level 0", {{Control::Level, 0, ""}, false}},
+      {"level 3", {{Control::Level, 3, ""}, false}},
+      {"background 3", {{Control::Background, 3, ""}, false}},
+      {"cardback 1", {{Control::CardBack, 1, ""}, false}},
+      {"options", {{Control::Options, 0, ""}, false}},
+      {"close", {{Control::CloseOptions, 0, ""}, false}},
+      {"about", {{Control::About, 0, ""}, false}},
   };
   for (const GoodLine& c : cases) {
     const LineResult r = ParseLine(c.line);
-    ASSERT_TRUE(std::holds_alternative<Action>(r)) << c.line;
-    EXPECT_EQ(std::get<Action>(r), c.want) << c.line;
+    ASSERT_TRUE(std::holds_alternative<ScriptAction>(r)) << c.line;
+    EXPECT_EQ(std::get<ScriptAction>(r), c.want) << c.line;
+    // The soak writes its traces with FormatLine: what it writes reads back the same.
+    EXPECT_EQ(std::get<ScriptAction>(ParseLine(FormatLine(c.want))), c.want) << c.line;
   }
 }
 
@@ -199,7 +201,7 @@ TEST(ScriptReader, HoldsUpOnArbitraryBytes) {
       EXPECT_GT(line.number, last);
       last = line.number;
       EXPECT_EQ(line.raw.find('\n'), std::string_view::npos);
-      EXPECT_EQ(line.action.kind == ActionKind::Seed, first);
+      EXPECT_EQ(line.action.action.control == Control::StartUp, first);
       first = false;
     }
   }

@@ -65,7 +65,7 @@ void WriteBytes(const QString& path, std::string_view bytes) {
 }
 
 // What start-up does: read every key in order, then write each back.
-void ReadAndWriteAllKeys(const SettingsFile& settings) {
+void ReadAndWriteAllKeys(SettingsFile settings) {
   std::array<int32_t, kSettingsKeys.size()> values{};
   for (size_t i = 0; i < kSettingsKeys.size(); ++i) {
     const SettingsKey& k = kSettingsKeys[i];
@@ -280,7 +280,7 @@ TEST_F(SettingsFileTest, CommentsAfterTheLastEntryAreKept) {
 }
 
 TEST_F(SettingsFileTest, EveryCallGoesToTheFile) {
-  const SettingsFile settings = Settings();
+  SettingsFile settings = Settings();
   settings.WriteInteger("Cash", "freak", 5);
   EXPECT_EQ(Text(), "[Cash]\nfreak=5\n");
   Put("[Cash]\nfreak=9\n");
@@ -599,7 +599,7 @@ TEST_F(SettingsFileTest, KilledWriterLeavesAWholeVersion) {
   if (pid == 0) {
     ::close(ready[0]);
     ::alarm(30);
-    const SettingsFile settings = Settings();
+    SettingsFile settings = Settings();
     for (int32_t value = 1;; ++value) {
       try {
         settings.WriteInteger("Cash", "freak", value);

@@ -54,7 +54,7 @@ int Run(const std::string& ini_path) {
     std::string record;
     if (!started) {
       try {
-        record = session.StartUp(line.action.number, line.raw);
+        record = session.StartUp(line.action.action.number, line.raw);
       } catch (const SettingsWriteError& e) {
         std::cerr << "omaha-replay: " << e.what() << '\n';
         return kExitFailure;

@@ -8,34 +8,16 @@
 #include <string_view>
 #include <variant>
 
+#include "action.h"
+
 namespace flopwright::replay {
 
-enum class ActionKind {
-  Seed,        // number: the seed
-  Deal,        // click of btnnew
-  Stay,        // click of btnstay
-  Raise,       // click of btnbet
-  Fold,        // click of btnpass
-  NewGame,     // number: the seed; answer: Yes or No to the question
-  Money,       // text: the new text of the edit field `money`
-  Until,       // text: the new text of the edit field `until`
-  Enter,       // "Enter" beside money
-  Unenter,     // "Enter" beside until
-  Spin,        // number: the spin position 1..5
-  Level,       // number: item 0..3 of Levels
-  Background,  // number: item 0..3 of background
-  CardBack,    // number: item 0..1 of cardbacks
-  Options,
-  Close,
-  About,
-};
-
-struct Action {
-  ActionKind kind = ActionKind::Deal;
-  uint32_t number = 0;
+// One action line: the action, and for `newgame` the answer to "Are you sure?" that the
+// replay's view gives (true is yes).
+struct ScriptAction {
+  Action action;
   bool answer = false;
-  std::string text;
-  friend bool operator==(const Action&, const Action&) = default;
+  friend bool operator==(const ScriptAction&, const ScriptAction&) = default;
 };
 
 // A line that carries no action: blank (empty or only spaces and tabs) or a comment.
@@ -47,7 +29,10 @@ struct ParseError {
   std::string message;  // without the line number; the reader adds it
 };
 
-using LineResult = std::variant<Skip, Action, ParseError>;
+using LineResult = std::variant<Skip, ScriptAction, ParseError>;
+
+// The line that ParseLine reads as `action`: the keyword and its argument.
+std::string FormatLine(const ScriptAction& action);
 
 // Parses one line given without its line end (no '\n'; a '\r' left by "\r\n" must be
 // removed by the caller). Never throws for any bytes.
@@ -62,7 +47,7 @@ class ScriptReader {
   struct Line {
     int number = 0;        // 1-based line number in the input
     std::string_view raw;  // the line as read, without its line end
-    Action action;
+    ScriptAction action;
   };
   struct Error {
     int number = 0;

@@ -346,7 +346,7 @@ QString SettingsFile::DefaultPath() {
 }
 
 int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key,
-                                  int32_t default_value) const {
+                                  int32_t default_value) {
   if (!IsValidName(section, ']') || !IsValidName(key, '=')) return default_value;
   try {
     const FileContent file = ReadWholeFile(path_);
@@ -363,7 +363,7 @@ int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key
 }
 
 void SettingsFile::WriteInteger(std::string_view section, std::string_view key,
-                                int32_t value) const {
+                                int32_t value) {
   const QString shown_path = QFileInfo(path_).absoluteFilePath();
   if (!IsValidName(section, ']') || !IsValidName(key, '=')) {
     ThrowWriteError(shown_path, QStringLiteral("the section or key name is not valid"));

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
-#include "table_view.h"  // SettingsWriteError
+#include "settings_store.h"
 
 namespace flopwright {
 
-class SettingsFile {
+class SettingsFile : public SettingsStore {
  public:
   explicit SettingsFile(QString path);
 
@@ -26,13 +26,14 @@ class SettingsFile {
   // The first value of the key in the section. A missing or unreadable file, a missing
   // section or key, a value that is not an integer or one outside 32 bits gives
   // default_value. Never throws.
-  int32_t ReadInteger(std::string_view section, std::string_view key, int32_t default_value) const;
+  int32_t ReadInteger(std::string_view section, std::string_view key,
+                      int32_t default_value) override;
 
   // Sets the first entry of the key (or adds the key after the last entry of its section,
   // or the section at the end of the file) to the decimal value and replaces the file
   // atomically. Throws SettingsWriteError naming the file when that fails; the old file
   // is then left as it was.
-  void WriteInteger(std::string_view section, std::string_view key, int32_t value) const;
+  void WriteInteger(std::string_view section, std::string_view key, int32_t value) override;
 
  private:
   QString path_;

@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "table_window.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -10,7 +10,7 @@
 #include <QWindowStateChangeEvent>
 #include <exception>
 
-#include "about_box.h"
+#include "rules_window.h"
 #include "message_box.h"
 #include "options_panel.h"
 #include "radio_group.h"
@@ -46,8 +46,6 @@ constexpr std::array<Place, kSeatCount> kStatusPlaces = {
     {{30, 256}, {32, 40}, {200, 40}, {360, 40}, {528, 40}, {696, 40}, {696, 248}, {528, 248}}};
 constexpr std::array<Place, kSeatCount> kChipPlaces = {
     {{88, 232}, {72, 16}, {240, 16}, {408, 16}, {576, 16}, {752, 16}, {744, 224}, {576, 224}}};
-constexpr std::array<const char*, kSeatCount> kSeatOwners = {
-    "Your", "Freak's", "Geek's", "Master's", "Champ's", "Pinhead's", "Expert's", "Robot's"};
 constexpr Place kPotPlace = {64, 208};
 constexpr Place kResultPlace = {227, 192};
 
@@ -56,12 +54,13 @@ struct ActionButton {
   int left;
   Qt::Key key;
   const char* tooltip;
+  Control control;
 };
 constexpr std::array<ActionButton, kButtonCount> kActionButtons = {{
-    {"Deal", 16, Qt::Key_D, "Deal the next hand (D)"},
-    {"Check", 72, Qt::Key_C, "Check, or call a raise (C)"},
-    {"Raise", 128, Qt::Key_R, "Raise (R)"},
-    {"Fold", 184, Qt::Key_F, "Fold (F)"},
+    {"Deal", 16, Qt::Key_D, "Deal the next hand (D)", Control::Deal},
+    {"Check", 72, Qt::Key_C, "Check, or call a raise (C)", Control::CheckOrCall},
+    {"Raise", 128, Qt::Key_R, "Raise (R)", Control::Raise},
+    {"Fold", 184, Qt::Key_F, "Fold (F)", Control::Fold},
 }};
 constexpr int kButtonTop = 408;
 constexpr QSize kButtonSize(57, 25);
@@ -95,11 +94,11 @@ uint32_t SecondsSinceEpoch() {
   return static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
 }
 
-TForm1::TForm1(Clock clock, QWidget* parent)
+TableWindow::TableWindow(Clock clock, QWidget* parent)
     : QMainWindow(parent),
       clock_(std::move(clock)),
-      game_(*this),
-      settings_(SettingsFile::DefaultPath()) {
+      settings_(SettingsFile::DefaultPath()),
+      game_(*this, settings_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
   // A system menu and a minimise box, no maximise box; the border stays resizable.
@@ -108,10 +107,10 @@ TForm1::TForm1(Clock clock, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   setFont(TableFont(11));
 
-  canvas_ = new TableCanvas(pictures_, this);
+  canvas_ = new TableCanvas(this);
   canvas_->setObjectName(QStringLiteral("table"));
   canvas_->setAccessibleName(tr("Table"));
-  canvas_->SetRedraw([this] { game_.redraw(); });
+  canvas_->SetRedraw([this] { game_.Redraw(); });
   setCentralWidget(canvas_);
 
   BuildMenu();
@@ -125,32 +124,33 @@ TForm1::TForm1(Clock clock, QWidget* parent)
     move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
 
-  game_.StartUp(clock_());
+  Perform(game_, {Control::StartUp, clock_()});
 }
 
-TForm1::~TForm1() = default;
+TableWindow::~TableWindow() = default;
 
-void TForm1::BuildMenu() {
+void TableWindow::BuildMenu() {
   struct Command {
     const char* name;
     const char* text;
-    std::function<void()> handler;
+    Control control;
   };
-  const Command commands[] = {
-      {"Pokervariant1", "&New game", [this] { game_.NewGame1Click(clock_()); }},
-      {"Options1", "&Options", [this] { game_.Options1Click(); }},
-      {"About", "&About", [this] { game_.aboutbox(); }},
+  constexpr Command kCommands[] = {
+      {"Pokervariant1", "&New game", Control::NewGame},
+      {"Options1", "&Options", Control::Options},
+      {"About", "&About", Control::About},
   };
-  for (size_t i = 0; i < std::size(commands); ++i) {
-    QAction* action = menuBar()->addAction(tr(commands[i].text));
-    action->setObjectName(QString::fromLatin1(commands[i].name));
+  for (size_t i = 0; i < std::size(kCommands); ++i) {
+    QAction* action = menuBar()->addAction(tr(kCommands[i].text));
+    action->setObjectName(QString::fromLatin1(kCommands[i].name));
+    // "New game" seeds the generator from the clock at the moment of the click.
     connect(action, &QAction::triggered, this,
-            [this, handler = commands[i].handler] { RunHandler(handler); });
+            [this, control = kCommands[i].control] { Run({control, clock_()}); });
     menu_commands_[i] = action;
   }
 }
 
-void TForm1::BuildLabels() {
+void TableWindow::BuildLabels() {
   const QFont normal = TableFont(11);
   for (const FixedLabel& fixed : kFixedLabels) {
     TableLabel(canvas_, QString::fromLatin1(fixed.name), tr(fixed.text), fixed.place,
@@ -163,7 +163,8 @@ void TForm1::BuildLabels() {
     labels_[static_cast<size_t>(which)] = label;
   };
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    const QString owner = QString::fromLatin1(kSeatOwners[static_cast<size_t>(seat)]);
+    const std::string_view owner_name = kSeatNames[static_cast<size_t>(seat)].owner;
+    const QString owner = QString::fromLatin1(owner_name.data(), owner_name.size());
     make(StatusLabel(static_cast<Seat>(seat)), kStatusPlaces[static_cast<size_t>(seat)], normal,
          tr("%1 status").arg(owner));
     make(ChipLabel(static_cast<Seat>(seat)), kChipPlaces[static_cast<size_t>(seat)], normal,
@@ -174,7 +175,7 @@ void TForm1::BuildLabels() {
   SetTextColor(label(Label::theresult), Qt::yellow);
 }
 
-void TForm1::BuildButtons() {
+void TableWindow::BuildButtons() {
   for (size_t i = 0; i < kActionButtons.size(); ++i) {
     const ActionButton& look = kActionButtons[i];
     auto* button = new QPushButton(tr(look.caption), canvas_);
@@ -185,53 +186,43 @@ void TForm1::BuildButtons() {
     button->setAutoDefault(false);
     buttons_[i] = button;
   }
-  const std::array<void (Game::*)(), kButtonCount> handlers = {
-      &Game::newgame, &Game::playerstays, &Game::playerbets, &Game::playerpasses};
-  for (size_t i = 0; i < kButtonCount; ++i) {
-    connect(buttons_[i], &QPushButton::clicked, this,
-            [this, handler = handlers[i]] { RunHandler([this, handler] { (game_.*handler)(); }); });
-  }
+  for (size_t i = 0; i < kButtonCount; ++i)
+    RunOn(buttons_[i], &QPushButton::clicked, kActionButtons[i].control);
   for (size_t i = 1; i < kButtonCount; ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
 }
 
-void TForm1::BuildPanel() {
+void TableWindow::BuildPanel() {
   panel_ = new OptionsPanel(canvas_);
   panel_->raise();
-  labels_[static_cast<size_t>(Label::Label3)] = panel_->SmallBetLabel();
-  labels_[static_cast<size_t>(Label::Label4)] = panel_->BigBetLabel();
-  const auto wire = [this](QPushButton* button, void (Game::*handler)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { RunHandler([this, handler] { (game_.*handler)(); }); });
-  };
-  wire(panel_->EnterButton(), &Game::enterClick);
-  wire(panel_->UnenterButton(), &Game::unenterClick);
-  wire(panel_->CloseButton(), &Game::CloseClick);
-  connect(panel_->BetSpin(), &UpDownControl::positionChanged, this,
-          [this](int position) { RunHandler([this, position] { game_.betchange(position); }); });
-  connect(panel_->Background(), &RadioGroupBox::itemChosen, this,
-          [this](int item) { RunHandler([this, item] { game_.Backchange(item); }); });
-  connect(panel_->CardBacks(), &RadioGroupBox::itemChosen, this,
-          [this](int item) { RunHandler([this, item] { game_.Changeback(item); }); });
+  labels_[static_cast<size_t>(Label::smallbet)] = panel_->SmallBetLabel();
+  labels_[static_cast<size_t>(Label::bigbet)] = panel_->BigBetLabel();
+  RunOn(panel_->EnterButton(), &QPushButton::clicked, Control::EnterInitialCash);
+  RunOn(panel_->UnenterButton(), &QPushButton::clicked, Control::EnterTarget);
+  RunOn(panel_->CloseButton(), &QPushButton::clicked, Control::CloseOptions);
+  connect(panel_->BetSpin(), &UpDownControl::stepRequested, this, [this](int position) {
+    Run({Control::BetLimits, static_cast<uint32_t>(position)});
+  });
+  connect(panel_->Background(), &RadioGroupBox::itemClicked, this,
+          [this](int item) { Run({Control::Background, static_cast<uint32_t>(item)}); });
+  connect(panel_->CardBacks(), &RadioGroupBox::itemClicked, this,
+          [this](int item) { Run({Control::CardBack, static_cast<uint32_t>(item)}); });
+  connect(panel_->Levels(), &RadioGroupBox::itemClicked, this,
+          [this](int item) { Run({Control::Level, static_cast<uint32_t>(item)}); });
 }
 
-void TForm1::BuildShortcuts() {
-  for (size_t i = 0; i < kButtonCount; ++i) {
-    auto* shortcut = new QShortcut(QKeySequence(kActionButtons[i].key), this);
-    QPushButton* button = buttons_[i];
-    // Exactly a click: nothing while the button is disabled.
-    connect(shortcut, &QShortcut::activated, button, [button] {
-      if (button->isEnabled()) button->click();
-    });
-  }
+void TableWindow::BuildShortcuts() {
+  // Exactly a click: nothing while the button is disabled.
+  for (const ActionButton& look : kActionButtons)
+    RunOn(new QShortcut(QKeySequence(look.key), this), &QShortcut::activated, look.control);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (!panel_->isHidden()) panel_->CloseButton()->click();
   });
 }
 
-void TForm1::RunHandler(const std::function<void()>& handler) {
+void TableWindow::Run(const Action& action) {
   try {
-    handler();
+    Perform(game_, action);
   } catch (const SettingsWriteError& error) {
     ShowError(error.what());
   } catch (const std::exception& error) {
@@ -240,20 +231,20 @@ void TForm1::RunHandler(const std::function<void()>& handler) {
   }
 }
 
-QLabel* TForm1::label(Label which) const {
+QLabel* TableWindow::label(Label which) const {
   return labels_[static_cast<size_t>(which)];
 }
 
-TAboutBox* TForm1::AboutBox() {
-  if (about_box_ == nullptr) about_box_ = new TAboutBox(this);
-  return about_box_;
+RulesWindow* TableWindow::rulesWindow() {
+  if (rules_window_ == nullptr) rules_window_ = new RulesWindow(this);
+  return rules_window_;
 }
 
-void TForm1::Refresh() {
+void TableWindow::Refresh() {
   canvas_->Invalidate();
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void TableWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
@@ -263,13 +254,13 @@ void TForm1::changeEvent(QEvent* event) {
   }
 }
 
-QLineEdit* TForm1::EditField(Label field) const {
+QLineEdit* TableWindow::EditField(Label field) const {
   if (field == Label::money) return panel_->MoneyField();
   if (field == Label::until) return panel_->UntilField();
   return nullptr;
 }
 
-RadioGroupBox* TForm1::Group(RadioGroup group) const {
+RadioGroupBox* TableWindow::Group(RadioGroup group) const {
   switch (group) {
     case RadioGroup::Levels:
       return panel_->Levels();
@@ -281,7 +272,7 @@ RadioGroupBox* TForm1::Group(RadioGroup group) const {
   return nullptr;
 }
 
-void TForm1::SetLabelText(Label which, std::string_view text) {
+void TableWindow::SetLabelText(Label which, std::string_view text) {
   if (QLineEdit* edit = EditField(which)) {
     edit->setText(ToQString(text));
     return;
@@ -292,81 +283,84 @@ void TForm1::SetLabelText(Label which, std::string_view text) {
   }
 }
 
-void TForm1::SetLabelColor(Label which, LabelColor color) {
+void TableWindow::SetLabelColor(Label which, LabelColor color) {
   if (QLabel* target = label(which)) {
     SetTextColor(target, color == LabelColor::Yellow ? QColor(Qt::yellow) : QColor(Qt::white));
   }
 }
 
-void TForm1::SetButtonEnabled(Button which, bool enabled) {
+void TableWindow::SetButtonEnabled(Button which, bool enabled) {
   button(which)->setEnabled(enabled);
 }
 
-void TForm1::SetButtonCaption(Button which, std::string_view caption) {
+bool TableWindow::ButtonEnabled(Button which) {
+  return button(which)->isEnabled();
+}
+
+void TableWindow::SetButtonCaption(Button which, std::string_view caption) {
   button(which)->setText(ToQString(caption));
 }
 
-std::string TForm1::EditText(Label field) {
+std::string TableWindow::EditText(Label field) {
   if (QLineEdit* edit = EditField(field)) return edit->text().toStdString();
   if (QLabel* target = label(field)) return target->text().toStdString();
   return {};
 }
 
-int TForm1::SelectedItem(RadioGroup group) {
+int TableWindow::SelectedItem(RadioGroup group) {
   return Group(group)->SelectedItem();
 }
 
-void TForm1::SelectItem(RadioGroup group, int item) {
+void TableWindow::SelectItem(RadioGroup group, int item) {
   Group(group)->SelectItem(item);
 }
 
-bool TForm1::PanelVisible() {
+int TableWindow::SpinPosition() {
+  return panel_->BetSpin()->Position();
+}
+
+void TableWindow::SetSpinPosition(int position) {
+  panel_->BetSpin()->SetPosition(position);
+}
+
+bool TableWindow::PanelVisible() {
   return !panel_->isHidden();
 }
 
-void TForm1::SetPanelVisible(bool visible) {
+void TableWindow::SetPanelVisible(bool visible) {
   panel_->setVisible(visible);
   if (visible) panel_->raise();
 }
 
-void TForm1::PaintBackground(int32_t choice) {
+void TableWindow::PaintBackground(int32_t choice) {
   canvas_->PaintBackground(choice);
 }
 
-void TForm1::DrawCard(int x, int y, int32_t picture) {
+void TableWindow::DrawCard(int x, int y, int32_t picture) {
   canvas_->DrawCard(x, y, picture);
 }
 
-void TForm1::ClearCardArea(CardArea area) {
+void TableWindow::ClearCardArea(CardArea area) {
   canvas_->ClearCardArea(area);
 }
 
-void TForm1::ShowMessage(std::string_view title, std::string_view text) {
+void TableWindow::ShowMessage(std::string_view title, std::string_view text) {
   ShowPlainBox(this, QMessageBox::Information, title.empty() ? kTitle : ToQString(title),
                ToQString(text));
 }
 
-bool TForm1::Ask(std::string_view title, std::string_view text) {
+bool TableWindow::Ask(std::string_view title, std::string_view text) {
   return ShowPlainBox(this, QMessageBox::Question, title.empty() ? kTitle : ToQString(title),
                       ToQString(text), QMessageBox::Yes | QMessageBox::No,
                       QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-void TForm1::ShowError(std::string_view text) {
+void TableWindow::ShowError(std::string_view text) {
   ShowPlainBox(this, QMessageBox::Critical, kTitle, ToQString(text));
 }
 
-int32_t TForm1::ReadSettingsInteger(std::string_view section, std::string_view key,
-                                    int32_t default_value) {
-  return settings_.ReadInteger(section, key, default_value);
-}
-
-void TForm1::WriteSettingsInteger(std::string_view section, std::string_view key, int32_t value) {
-  settings_.WriteInteger(section, key, value);
-}
-
-void TForm1::ShowAboutBox() {
-  AboutBox()->exec();
+void TableWindow::ShowRulesWindow() {
+  rulesWindow()->exec();
 }
 
 }  // namespace flopwright
