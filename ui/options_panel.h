@@ -24,8 +24,8 @@ class OptionsPanel : public QFrame {
   QPushButton* EnterButton() const { return enter_; }
   QPushButton* UnenterButton() const { return unenter_; }
   QPushButton* CloseButton() const { return close_; }
-  QLabel* SmallBetLabel() const { return label3_; }
-  QLabel* BigBetLabel() const { return label4_; }
+  QLabel* SmallBetLabel() const { return small_bet_label_; }
+  QLabel* BigBetLabel() const { return big_bet_label_; }
   UpDownControl* BetSpin() const { return up_down_; }
   RadioGroupBox* CardBacks() const { return cardbacks_; }
   RadioGroupBox* Levels() const { return levels_; }
@@ -37,8 +37,8 @@ class OptionsPanel : public QFrame {
   QPushButton* enter_;
   QPushButton* unenter_;
   QPushButton* close_;
-  QLabel* label3_;
-  QLabel* label4_;
+  QLabel* small_bet_label_;
+  QLabel* big_bet_label_;
   UpDownControl* up_down_;
   RadioGroupBox* cardbacks_;
   RadioGroupBox* levels_;
