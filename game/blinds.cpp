@@ -28,10 +28,13 @@ constexpr std::array<BlindSeats, 9> kBlindSeats = {{
     {Robot, Player, false},
 }};
 
-void PayBlind(TableState& s, TableView& view, Seat seat, std::string_view text, int32_t blind) {
+// Returns what the seat paid.
+int32_t PayBlind(TableState& s, TableView& view, Seat seat, std::string_view text, int32_t blind) {
   view.SetLabelText(StatusLabel(seat), text);
   // A seat without chips pays nothing; one with fewer than the blind goes below zero.
-  if (s.Chips[seat] > 0) s.Chips[seat] = SaturatingSub(s.Chips[seat], blind);
+  if (s.Chips[seat] <= 0) return 0;
+  s.Chips[seat] = SaturatingSub(s.Chips[seat], blind);
+  return blind;
 }
 
 }  // namespace
@@ -54,8 +57,14 @@ void Game::PostBlinds(int32_t position) {
   TableState& s = state_;
   if (position < 1 || position > 8) return;
   const BlindSeats& blinds = kBlindSeats[position];
-  PayBlind(s, view_, blinds.small_blind, "small blind", s.SmallBlind);
-  PayBlind(s, view_, blinds.big_blind, "big blind", s.BigBlind);
+  const int32_t small_paid = PayBlind(s, view_, blinds.small_blind, "small blind", s.SmallBlind);
+  if (listener_)
+    Tell(play::BlindPosted{blinds.small_blind, false, small_paid, s.Pot,
+                           small_paid > 0 && s.Chips[blinds.small_blind] <= 0});
+  const int32_t big_paid = PayBlind(s, view_, blinds.big_blind, "big blind", s.BigBlind);
+  if (listener_)
+    Tell(play::BlindPosted{blinds.big_blind, true, big_paid, s.Pot,
+                           big_paid > 0 && s.Chips[blinds.big_blind] <= 0});
   ShowNumber(view_, ChipLabel(blinds.small_blind), s.Chips[blinds.small_blind]);
   ShowNumber(view_, ChipLabel(blinds.big_blind), s.Chips[blinds.big_blind]);
   ShowNumber(view_, Label::betsize, s.Pot);
@@ -74,6 +83,12 @@ void Game::OpenHand() {
   SetHandStakes();
   RefreshChipLabels();
   ShuffleAndDeal(state_);
+  if (listener_) {
+    const TableState& s = state_;
+    showdown_told_ = false;
+    Tell(play::HandStarted{s.ButtonPosition, s.SmallBet, s.BigBet, s.Pot, s.Chips,
+                           s.HoleCards[Player]});
+  }
   DrawCards();
   view_.SetButtonCaption(Button::btnstay, "Call");
   view_.SetButtonEnabled(Button::btnbet, true);

@@ -6,13 +6,6 @@
 
 namespace flopwright {
 
-namespace {
-
-// The AI level per item of `Levels`.
-constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
-
-}  // namespace
-
 void Game::Deal() {
   game_over_announced_ = false;
   StartHand();
@@ -25,8 +18,10 @@ void Game::StartHand() {
   view_.ClearCardArea(CardArea::Community);
   for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
   const int level = view_.SelectedItem(RadioGroup::Levels);
-  if (level >= 0 && level < static_cast<int>(kLevelThresholds.size()))
+  if (level >= 0 && level < static_cast<int>(kLevelThresholds.size())) {
+    if (listener_ && s.AiThreshold != kLevelThresholds[level]) Tell(play::LevelChanged{level});
     s.AiThreshold = kLevelThresholds[level];
+  }
   s.HandsDealt = SaturatingAdd(s.HandsDealt, 1);
   settings_.WriteInteger("Background", "Color", s.BackgroundChoice);
   view_.SetLabelText(Label::playerstatus, "");
@@ -34,6 +29,12 @@ void Game::StartHand() {
   bool computer_chips_left = false;
   for (Seat seat : kComputerSeats) computer_chips_left = computer_chips_left || s.Chips[seat] > 0;
   if (s.Chips[Player] <= 0 || !computer_chips_left) {
+    if (listener_) {
+      const bool lost = s.Chips[Player] <= 0;
+      Tell(play::GameOver{
+          lost ? play::GameEnd::YouAreOutOfChips : play::GameEnd::ComputersOutOfChips, Player,
+          s.Chips[Player]});
+    }
     view_.ShowMessage("Game over", s.Chips[Player] <= 0 ? "You lose!" : "You win!");
     EnableButtons(false);
     view_.SetButtonEnabled(Button::btnnew, false);

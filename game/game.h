@@ -3,13 +3,18 @@
 // through SettingsStore.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "play_events.h"
 #include "settings_store.h"
 #include "table_state.h"
 #include "table_view.h"
 
 namespace flopwright {
+
+// The AI level per item of `Levels`.
+inline constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
 
 class Game {
  public:
@@ -20,6 +25,14 @@ class Game {
   TableState& state() { return state_; }
   const TableState& state() const { return state_; }
   TableView& view() { return view_; }
+
+  // Who hears the hand history as it happens; none by default. Not owned.
+  void SetPlayListener(play::PlayListener* listener) { listener_ = listener; }
+
+  // What the human's Check/Call and Raise would put into the pot now; the handlers pay
+  // these amounts, and the window's tooltips tell them.
+  int32_t CallCost() const;
+  int32_t RaiseCost() const;
 
   // The window opens: reads and rewrites the settings, seeds the generator with `seed`,
   // fills the deck and deals the first hand. A failed settings write propagates as
@@ -91,6 +104,15 @@ class Game {
   SettingsStore& settings_;
   // The game-over boxes of the showdown are shown once per action of the human.
   bool game_over_announced_ = false;
+
+  // The hand history. Every event is built inside `if (listener_)`, so nobody listening
+  // costs a test of a pointer.
+  void Tell(const play::Event& event) { listener_->Tell(event); }
+  void TellSeatActed(Seat seat, play::Move move, int32_t paid, bool cannot_pay = false);
+  void TellGameStarted(bool new_game);
+  play::PlayListener* listener_ = nullptr;
+  // The showdown code may run more than once in a hand; the history tells it once.
+  bool showdown_told_ = false;
 };
 
 }  // namespace flopwright

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "hand_eval.h"
@@ -87,6 +88,41 @@ std::string_view HandNameText(int32_t value) {
     offset += static_cast<size_t>(r.last - r.first + 1);
   }
   return {};
+}
+
+namespace {
+
+std::string_view RankWordOf(int32_t rank, bool plural) {
+  if (rank < 0 || rank > 12) return "?";
+  return plural ? kPlural[static_cast<size_t>(rank)] : kSingular[static_cast<size_t>(rank)];
+}
+
+void AppendKickers(std::string& out, const CountedRanks& counted, int first) {
+  for (int i = first; i < counted.count; ++i) {
+    out += i == first ? (counted.count - first > 1 ? ", kickers " : ", kicker ") : ", ";
+    out += RankWordOf(counted.rank[static_cast<size_t>(i)], false);
+  }
+}
+
+}  // namespace
+
+std::string FullHandName(int32_t value, const CountedRanks& counted) {
+  std::string out(HandNameText(value));
+  if (counted.count == 0) return out;
+  if (value >= 500 && value <= 512) {  // full house: the pair under the three
+    out += " over ";
+    out += RankWordOf(counted.rank[0], true);
+    return out;
+  }
+  if (value >= 201 && value <= 212) {  // two pairs: the low pair, then the kicker
+    out += " and ";
+    out += RankWordOf(counted.rank[0], true);
+    AppendKickers(out, counted, 1);
+    return out;
+  }
+  if (value >= 2 && value <= 12) out += " high";
+  AppendKickers(out, counted, 0);
+  return out;
 }
 
 }  // namespace flopwright

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "hand_eval.h"
 #include "table_state.h"
 
 namespace flopwright::hand_value_internal {
@@ -34,8 +35,23 @@ inline void ClearDrawsOnTheRiver(FiveCardValue& v, int32_t street) {
   v.four_flush = 0;
 }
 
-// Any ranks and suits.
-FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street);
+// Any ranks and suits. With `counted`, also the ranks that the tiebreak counts.
+FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street,
+                                    CountedRanks* counted = nullptr);
+
+// Board positions 0..4 of each combination EvaluateHand tries, in the order it tries them.
+inline constexpr std::array<std::array<size_t, 3>, 10> kBoardTriples = {{
+    {0, 1, 2},
+    {1, 2, 3},
+    {2, 3, 4},
+    {0, 2, 3},
+    {0, 3, 4},
+    {0, 1, 3},
+    {0, 1, 4},
+    {1, 2, 4},
+    {1, 3, 4},
+    {0, 2, 4},
+}};
 
 // True when every card is real (rank 0..12, suit 0..3) or an inert placeholder (rank -6 or
 // below, negative suit), and no two placeholders share a suit or lie within one rank:

@@ -6,6 +6,35 @@
 
 namespace flopwright {
 
+namespace {
+
+// One unit of the street's bet: the small bet up to the flop, the big bet after.
+int32_t RaiseUnit(const TableState& s) {
+  return s.Street <= Streets::Flop ? s.SmallBet : s.BigBet;
+}
+
+bool RaisePending(const TableState& s) {
+  for (Seat seat : kComputerSeats)
+    if (s.Raiser[seat] != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+int32_t Game::RaiseCost() const {
+  const TableState& s = state_;
+  if (s.Chips[Player] < 2) return 0;  // the raise does nothing then
+  // Pre-flop the human's raise pays the small bet on top of the unit.
+  return SaturatingAdd(RaiseUnit(s), s.Street == Streets::PreFlop ? s.SmallBet : 0);
+}
+
+int32_t Game::CallCost() const {
+  const TableState& s = state_;
+  if (!RaisePending(s)) return 0;  // a check: nothing to pay
+  // Pre-flop the answer to a raise (or to the big blind's flag) is the small bet.
+  return s.Street == Streets::PreFlop ? s.SmallBet : s.CurrentBet;
+}
+
 void Game::Raise() {
   TableState& s = state_;
   game_over_announced_ = false;
@@ -14,13 +43,15 @@ void Game::Raise() {
   if (s.Chips[Player] < 2) return;
   view_.SetButtonCaption(Button::btnstay, "Check");
 
-  const int32_t unit = s.Street <= Streets::Flop ? s.SmallBet : s.BigBet;
+  const int32_t cost = RaiseCost();
+  const int32_t unit = RaiseUnit(s);
   PayIntoPot(s, Player, unit);
   s.CurrentBet = unit;
   if (s.Street == Streets::PreFlop) {
     PayIntoPot(s, Player, s.SmallBet);
     s.CurrentBet = s.BigBet;
   }
+  if (listener_) TellSeatActed(Player, play::Move::Raise, cost);
   view_.SetLabelText(Label::playerstatus, "");
 
   if (s.Street == Streets::PreFlop) {
@@ -66,11 +97,10 @@ void Game::CheckOrCall() {
   SetStatusFontsWhite();
   if (s.Street == Streets::PreFlop) s.CurrentBet = s.SmallBet;
 
-  bool raise_pending = false;
-  for (Seat seat : kComputerSeats) raise_pending = raise_pending || s.Raiser[seat] != 0;
-  if (raise_pending) {
+  if (RaisePending(s)) {
     PlayerCallsRaise();
   } else {
+    if (listener_) TellSeatActed(Player, play::Move::Check, 0);
     for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
     s.CurrentBet = 0;
     RecordPlayerRaise();
@@ -95,6 +125,7 @@ void Game::Fold() {
   s.Street = Streets::HandOver;
   EnableButtons(false);
   s.Folded[Player] = 1;
+  if (listener_) TellSeatActed(Player, play::Move::Fold, 0);
   DrawCards();
   Showdown();
 }

@@ -57,6 +57,7 @@ void Game::NewGame(uint32_t seed) {
   }
   s.Chips.fill(*v);
   s.InitialCash = *v;
+  if (listener_) TellGameStarted(true);
 
   view_.SetLabelText(Label::playerstatus, "");
   view_.SetLabelText(Label::theresult, "");
@@ -85,6 +86,7 @@ void Game::EnterInitialCash() {
   settings_.WriteInteger("Cash", "initial", *v);
   // In the middle of a hand as well: the pot, the cards and the street stay as they are.
   state_.Chips.fill(*v);
+  if (listener_) Tell(play::InitialCashEntered{*v});
   // A seat that started the hand without chips is back in it now; left counted as out, its
   // fold would be counted twice and the human paid while other seats are still in.
   int32_t out = 0;
@@ -97,6 +99,7 @@ void Game::EnterTarget() {
   const std::optional<int32_t> v = ReadAmount(view_, Label::until);
   if (!v) return;
   state_.UntilAmount = *v;
+  if (listener_) Tell(play::TargetEntered{*v});
   view_.ShowMessage("", "New until value confirmation");
   settings_.WriteInteger("Cash", "until", *v);
 }
@@ -105,6 +108,7 @@ void Game::ChangeLimits(int position) {
   if (position < 1 || position > 5) return;  // the control's range; nothing wraps
   state_.SmallBet = 2 * position;
   state_.BigBet = 4 * position;
+  if (listener_) Tell(play::LimitsChanged{state_.SmallBet, state_.BigBet});
   view_.SetLabelText(Label::smallbet, Decimal(state_.SmallBet));
   view_.SetLabelText(Label::bigbet, Decimal(state_.BigBet));
 }

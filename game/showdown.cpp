@@ -11,7 +11,6 @@ namespace flopwright {
 
 namespace {
 
-
 // The result line, built in a fixed buffer: "You ", then ", Name " pieces, then the verb;
 // the game-over box's text in the same way.
 class ResultText {
@@ -41,6 +40,9 @@ void Game::Showdown() {
 
   std::array<int32_t, kSeatCount> value{};
   std::array<int32_t, kSeatCount> tiebreak{};
+  // The history tells the first showdown of a hand, with the cards each best hand is made of.
+  const bool telling = listener_ != nullptr && !showdown_told_;
+  std::array<ChosenHand, kSeatCount> chosen{};
   for (int k = 0; k < 5; ++k) s.EvalCards[2 + k] = s.Board[k];
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (!StillIn(s, seat)) continue;
@@ -48,6 +50,7 @@ void Game::Showdown() {
     BestHandScoreWithKicker(s);
     value[seat] = s.EvalValue;
     tiebreak[seat] = s.EvalTiebreak;
+    if (telling) chosen[seat] = ChosenHandOf(s);
   }
 
   DrawCards();
@@ -100,11 +103,33 @@ void Game::Showdown() {
 
   // Paid once per action of the human; an uncontested win has been paid already. The odd
   // chips of a split pot go to nobody, and the pot stays on its label.
+  bool paid_now = false;
   if (s.PotAwarded == 0 && s.SeatsOut != 7 && winners > 0) {
     s.PotAwarded = 1;
+    paid_now = true;
     const int32_t share = s.Pot / winners;
     for (int seat = 0; seat < kSeatCount; ++seat)
       if (winner[seat]) s.Chips[seat] = SaturatingAdd(s.Chips[seat], share);
+  }
+  if (telling) {
+    showdown_told_ = true;
+    play::ShowdownHeld held;
+    held.no_contest = s.NoContest != 0;
+    held.winner = winner;
+    held.winners = winners;
+    held.pot = s.Pot;
+    held.paid_now = paid_now;
+    if (paid_now) {
+      held.share = s.Pot / winners;
+      held.left_over = s.Pot - held.share * winners;
+    }
+    // The hands the table turns face up; at no contest it shows none.
+    for (int seat = 0; seat < kSeatCount && !held.no_contest; ++seat) {
+      if (!StillIn(s, seat)) continue;
+      held.hands[static_cast<size_t>(held.hand_count++)] = {
+          static_cast<Seat>(seat), s.HoleCards[seat], chosen[seat], HandNameText(value[seat])};
+    }
+    Tell(held);
   }
   RefreshChipLabels();
   EnableButtons(false);
@@ -117,6 +142,8 @@ void Game::Showdown() {
     if (s.Chips[seat] < target) continue;
     game_over = true;
     if (!game_over_announced_) {
+      if (listener_)
+        Tell(play::GameOver{play::GameEnd::ReachedTarget, static_cast<Seat>(seat), s.Chips[seat]});
       ResultText text;
       text.Append(kSeatNames[seat].subject);
       text.Append(seat == Player ? " win!" : " wins");

@@ -1,0 +1,136 @@
+// What happens at the table, told as plain events while the game plays: the hand history.
+// The game tells a PlayListener from the places where it decides each thing; with no
+// listener set it tells nobody and builds no event.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "hand_eval.h"
+#include "table_state.h"
+
+namespace flopwright::play {
+
+// The window opens (start-up) or an accepted "New game" starts another game.
+struct GameStarted {
+  bool new_game = false;  // false: start-up
+  int32_t initial_cash = 0;
+  int32_t target = 0;  // the "until" amount: a seat holding initial_cash + target wins
+  int32_t small_bet = 0;
+  int32_t big_bet = 0;
+  int ai_level = 0;  // the item of the AI level in force, 0..3 (-1: none of them)
+};
+
+// A hand is dealt: the chips before the blinds, which seats hold none (they are out of the
+// hand: no cards, no turns), the button and the limits, and the human's four cards.
+struct HandStarted {
+  int32_t button_position = 0;  // a position number: the big blind sits there
+  int32_t small_bet = 0;
+  int32_t big_bet = 0;
+  int32_t pot = 0;  // the pot the blinds make, set before either is paid
+  std::array<int32_t, kSeatCount> chips{};
+  std::array<Card, 4> your_cards{};
+};
+
+// A blind is posted. A seat without chips pays nothing (the pot counts the blind all the same).
+struct BlindPosted {
+  Seat seat = Player;
+  bool big = false;
+  int32_t paid = 0;
+  int32_t pot = 0;
+  bool out_of_chips = false;  // the seat holds no chips now and so is out of the hand
+};
+
+enum class Move { Check, Call, Raise, Fold };
+
+// A seat acts. `paid` is what it put into the pot, `pot` the pot after it.
+struct SeatActed {
+  Seat seat = Player;
+  Move move = Move::Check;
+  int32_t paid = 0;
+  int32_t pot = 0;
+  bool cannot_pay = false;    // a fold because the seat holds less than the bet
+  bool out_of_chips = false;  // the seat holds no chips now and so is out of the hand
+};
+
+// The flop, the turn or the river is dealt: `board` holds the cards now shown, in order.
+struct StreetOpened {
+  int32_t street = 0;  // Streets::Flop, Turn or River
+  std::array<Card, 5> board{};
+  int shown = 0;
+};
+
+// One seat's hand at the showdown, as the table shows it.
+struct ShownHand {
+  Seat seat = Player;
+  std::array<Card, 4> hole{};
+  ChosenHand best;
+  std::string_view name;  // the status label's text
+};
+
+// The end of a hand that reached the showdown code: the hands shown, the winners and what
+// each was paid. With `no_contest` one computer seat is left after the human's fold and
+// wins without showing. `paid_now` is false when the pot had been paid already (the
+// human's uncontested win), so nobody is paid here.
+struct ShowdownHeld {
+  std::array<ShownHand, kSeatCount> hands{};
+  int hand_count = 0;
+  std::array<bool, kSeatCount> winner{};
+  int winners = 0;
+  int32_t pot = 0;
+  int32_t share = 0;      // paid to each winner
+  int32_t left_over = 0;  // the odd chips of a split that stay in the pot
+  bool paid_now = false;
+  bool no_contest = false;
+};
+
+// Every computer seat is out: the human takes the pot without a showdown.
+struct WonUncontested {
+  Seat seat = Player;
+  int32_t amount = 0;
+};
+
+enum class GameEnd {
+  ReachedTarget,        // `seat` holds the target or more after the showdown
+  YouAreOutOfChips,     // at a Deal: "You lose!"
+  ComputersOutOfChips,  // at a Deal: "You win!"
+};
+struct GameOver {
+  GameEnd reason = GameEnd::ReachedTarget;
+  Seat seat = Player;
+  int32_t chips = 0;
+};
+
+// The options: the limits (at once), the AI level (taking effect at this Deal), the
+// initial cash by its "Enter" (every seat's chips set to it at once) and the target.
+struct LimitsChanged {
+  int32_t small_bet = 0;
+  int32_t big_bet = 0;
+};
+struct LevelChanged {
+  int level = 0;  // the item of the AI level, 0..3
+};
+struct InitialCashEntered {
+  int32_t amount = 0;
+};
+struct TargetEntered {
+  int32_t amount = 0;
+};
+
+using Event = std::variant<GameStarted, HandStarted, BlindPosted, SeatActed, StreetOpened,
+                           ShowdownHeld, WonUncontested, GameOver, LimitsChanged, LevelChanged,
+                           InitialCashEntered, TargetEntered>;
+
+// The names of the AI levels, by item.
+inline constexpr std::array<std::string_view, 4> kLevelNames = {"Amateur", "Expert", "Master",
+                                                                "Genius"};
+
+class PlayListener {
+ public:
+  virtual ~PlayListener() = default;
+  virtual void Tell(const Event& event) = 0;
+};
+
+}  // namespace flopwright::play
