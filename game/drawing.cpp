@@ -28,15 +28,14 @@ constexpr bool IsFacePicture(int32_t picture) {
   return picture >= 0 && picture < 52;
 }
 
-// Community cards shown per street; 4 and 5 show all five unless the hand is no contest.
+}  // namespace
+
 int BoardCardsShown(int32_t street, bool no_contest) {
   if (street == Streets::Flop) return 3;
   if (street == Streets::Turn) return 4;
   if ((street == Streets::River || street == Streets::HandOver) && !no_contest) return 5;
   return 0;
 }
-
-}  // namespace
 
 void Game::Redraw() {
   view_.PaintBackground(state_.BackgroundChoice);

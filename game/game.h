@@ -16,6 +16,9 @@ namespace flopwright {
 // The AI level per item of `Levels`.
 inline constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
 
+// Community cards shown per street; 4 and 5 show all five unless the hand is no contest.
+int BoardCardsShown(int32_t street, bool no_contest);
+
 class Game {
  public:
   Game(TableView& view, SettingsStore& settings) : view_(view), settings_(settings) {}

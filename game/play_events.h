@@ -75,6 +75,8 @@ struct ShownHand {
 // wins without showing. `paid_now` is false when the pot had been paid already (the
 // human's uncontested win), so nobody is paid here.
 struct ShowdownHeld {
+  std::array<Card, 5> board{};
+  int board_shown = 0;  // the community cards the table shows now
   std::array<ShownHand, kSeatCount> hands{};
   int hand_count = 0;
   std::array<bool, kSeatCount> winner{};

@@ -115,6 +115,8 @@ void Game::Showdown() {
     showdown_told_ = true;
     play::ShowdownHeld held;
     held.no_contest = s.NoContest != 0;
+    held.board = s.Board;
+    held.board_shown = BoardCardsShown(s.Street, held.no_contest);
     held.winner = winner;
     held.winners = winners;
     held.pot = s.Pot;

@@ -1,7 +1,9 @@
 # Runs omaha-replay over one golden input and compares its records with the golden file
 # byte for byte, or (MODE=update) writes them to it.
 #   -DTOOL=... -DINPUT=NAME.txt -DGOLDEN=NAME.jsonl -DWORK=dir [-DSTART_INI=file] [-DMODE=update]
-# The settings file starts as START_INI when given, else the tool creates it.
+#   [-DWITH_HISTORY=1]
+# The settings file starts as START_INI when given, else the tool creates it. With
+# WITH_HISTORY the tool writes the hand history as well, which must not change a record.
 foreach(var TOOL INPUT GOLDEN WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_golden.cmake needs -D${var}=...")
@@ -15,8 +17,12 @@ if(DEFINED START_INI AND EXISTS "${START_INI}")
   file(COPY_FILE "${START_INI}" "${ini}")
 endif()
 
+set(history_args "")
+if(WITH_HISTORY)
+  set(history_args --history "${WORK}/history.txt")
+endif()
 execute_process(
-  COMMAND "${TOOL}" --ini "${ini}"
+  COMMAND "${TOOL}" --ini "${ini}" ${history_args}
   INPUT_FILE "${INPUT}"
   OUTPUT_FILE "${WORK}/records.jsonl"
   ERROR_VARIABLE errors

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "file_settings_store.h"
+#include "history_file.h"
 #include "replay_parse.h"
 #include "replay_session.h"
 
@@ -22,11 +23,31 @@ constexpr int kExitMalformed = 2;
 constexpr int kExitFailure = 1;
 
 constexpr std::string_view kUsage =
-    "usage: omaha-replay --ini PATH < actions.txt > records.jsonl\n";
+    "usage: omaha-replay --ini PATH [--history FILE] < actions.txt > records.jsonl\n";
 
-std::optional<std::string> IniPathFromArguments(int argc, char** argv) {
-  if (argc != 3 || std::string_view(argv[1]) != "--ini" || argv[2][0] == '\0') return std::nullopt;
-  return std::string(argv[2]);
+struct Arguments {
+  std::string ini_path;
+  std::optional<std::string> history_path;
+};
+
+// `--ini PATH` and optionally `--history FILE`, in either order, each once.
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+  Arguments args;
+  bool have_ini = false;
+  for (int i = 1; i < argc; i += 2) {
+    const std::string_view option = argv[i];
+    if (i + 1 >= argc || argv[i + 1][0] == '\0') return std::nullopt;
+    if (option == "--ini" && !have_ini) {
+      args.ini_path = argv[i + 1];
+      have_ini = true;
+    } else if (option == "--history" && !args.history_path) {
+      args.history_path = argv[i + 1];
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!have_ini) return std::nullopt;
+  return args;
 }
 
 // A record goes out as soon as it is made, so that the steps before a bad line or a
@@ -36,12 +57,13 @@ bool WriteRecord(const std::string& record) {
   return std::fputc('\n', stdout) != EOF && std::fflush(stdout) == 0;
 }
 
-int Run(const std::string& ini_path) {
+int Run(const std::string& ini_path, play::PlayListener* history) {
   const std::string input((std::istreambuf_iterator<char>(std::cin)),
                           std::istreambuf_iterator<char>());
   ScriptReader reader(input);
   FileSettingsStore store(ini_path);
   ReplaySession session(store);
+  session.SetPlayListener(history);
   bool started = false;
   while (true) {
     ScriptReader::Result next = reader.Next();
@@ -78,13 +100,20 @@ int Run(const std::string& ini_path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<std::string> ini_path = IniPathFromArguments(argc, argv);
-  if (!ini_path) {
+  const std::optional<Arguments> args = ParseArguments(argc, argv);
+  if (!args) {
     std::cerr << kUsage;
     return kExitMalformed;
   }
   try {
-    return Run(*ini_path);
+    play::HistoryText history;
+    const int status = Run(args->ini_path, args->history_path ? &history : nullptr);
+    // The history of the steps played, also when a bad line ended the input.
+    if (args->history_path && !WriteHistoryFile(*args->history_path, history.Text())) {
+      std::cerr << "omaha-replay: cannot write the history to " << *args->history_path << '\n';
+      return kExitFailure;
+    }
+    return status;
   } catch (const std::exception& e) {
     std::cerr << "omaha-replay: " << e.what() << '\n';
     return kExitFailure;

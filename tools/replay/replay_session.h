@@ -24,6 +24,9 @@ class ReplaySession {
   // One action line; returns its record. `raw` is the line as read.
   std::string Play(const ScriptAction& line, std::string_view raw);
 
+  // Who hears the game's hand history; none by default.
+  void SetPlayListener(play::PlayListener* listener) { game_.SetPlayListener(listener); }
+
   const ReplayView& view() const { return view_; }
   const Game& game() const { return game_; }
   // What the last Play did: a click of a disabled button or a choice already made runs
