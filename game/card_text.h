@@ -14,11 +14,11 @@ inline constexpr std::array<std::string_view, 4> kSuitSigns = {"\u2663", "\u2666
                                                                "\u2660"};  // ♣ ♦ ♥ ♠
 inline constexpr std::array<std::string_view, 4> kSuitNames = {"clubs", "diamonds", "hearts",
                                                                "spades"};
-inline constexpr std::array<std::string_view, 13> kRankSigns = {
-    "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+inline constexpr std::array<std::string_view, 13> kRankSigns = {"2", "3",  "4", "5", "6", "7", "8",
+                                                                "9", "10", "J", "Q", "K", "A"};
 inline constexpr std::array<std::string_view, 13> kRankNames = {
-    "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
-    "Jack", "Queen", "King", "Ace"};
+    "Two",  "Three", "Four", "Five",  "Six",  "Seven", "Eight",
+    "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
 
 constexpr bool IsRealCard(Card c) {
   return c.suit >= 0 && c.suit < 4 && c.rank >= 0 && c.rank < 13;

@@ -137,7 +137,8 @@ void HistoryText::Blank() {
 }
 
 void HistoryText::On(const GameStarted& e) {
-  if (e.new_game && hand_open_) Add(std::move(Line().At(kIndent).Text("New game: this hand is left unfinished")));
+  if (e.new_game && hand_open_)
+    Add(std::move(Line().At(kIndent).Text("New game: this hand is left unfinished")));
   hand_open_ = false;
   if (!lines_.empty()) Blank();
   ++game_;
@@ -224,7 +225,9 @@ void HistoryText::On(const ShowdownHeld& e) {
   hand_open_ = false;
   if (e.hand_count > 0) {
     Line heading(LineKind::StreetHeading);
-    heading.Text("Showdown").At(kMoveColumn).CardList(e.board, static_cast<std::size_t>(e.board_shown));
+    heading.Text("Showdown")
+        .At(kMoveColumn)
+        .CardList(e.board, static_cast<std::size_t>(e.board_shown));
     Add(std::move(heading));
     for (int i = 0; i < e.hand_count; ++i) {
       const ShownHand& h = e.hands[static_cast<size_t>(i)];
@@ -237,7 +240,11 @@ void HistoryText::On(const ShowdownHeld& e) {
     }
   }
   if (e.winners == 0) {
-    Add(std::move(Line().At(kIndent).Text("Nobody is left in the hand; the pot of ").Number(e.pot).Text(" stays")));
+    Add(std::move(Line()
+                      .At(kIndent)
+                      .Text("Nobody is left in the hand; the pot of ")
+                      .Number(e.pot)
+                      .Text(" stays")));
     return;
   }
   for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -255,9 +262,17 @@ void HistoryText::On(const ShowdownHeld& e) {
   }
   if (e.paid_now && e.winners > 1) {
     Line split;
-    split.At(kIndent).Text("The pot of ").Number(e.pot).Text(" is split ").Number(e.winners).Text(" ways");
+    split.At(kIndent)
+        .Text("The pot of ")
+        .Number(e.pot)
+        .Text(" is split ")
+        .Number(e.winners)
+        .Text(" ways");
     if (e.left_over > 0)
-      split.Text("; ").Text(Chips(e.left_over)).Text(e.left_over == 1 ? " stays" : " stay").Text(" in the pot");
+      split.Text("; ")
+          .Text(Chips(e.left_over))
+          .Text(e.left_over == 1 ? " stays" : " stay")
+          .Text(" in the pot");
     Add(std::move(split));
   }
 }
@@ -265,7 +280,12 @@ void HistoryText::On(const ShowdownHeld& e) {
 void HistoryText::On(const WonUncontested& e) {
   hand_open_ = false;
   Line line;
-  line.Yours(e.seat == Player).Winner().At(kIndent).Text(Who(e.seat)).Text(" ").Text(Verb(e.seat, "win"));
+  line.Yours(e.seat == Player)
+      .Winner()
+      .At(kIndent)
+      .Text(Who(e.seat))
+      .Text(" ")
+      .Text(Verb(e.seat, "win"));
   line.Text(" ").Text(Chips(e.amount)).Text(": every computer seat has folded");
   Add(std::move(line));
 }

@@ -1,0 +1,197 @@
+// The history's text on its own: hand names with what decides between them, the cards'
+// signs and where they stand, the columns, and the lines that tell a split.
+#include "history_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "card_text.h"
+#include "hand_eval.h"
+
+namespace flopwright {
+namespace {
+
+CountedRanks Ranks(std::initializer_list<int32_t> ranks) {
+  CountedRanks counted;
+  for (int32_t r : ranks) counted.rank[static_cast<size_t>(counted.count++)] = r;
+  return counted;
+}
+
+TEST(FullHandName, EveryCategoryWithWhatItsTiebreakCounts) {
+  struct Case {
+    int32_t value;
+    CountedRanks counted;
+    const char* name;
+  };
+  const Case cases[] = {
+      {12, Ranks({11, 7}), "Ace high, kickers King, Nine"},
+      {111, Ranks({12, 7, 2}), "One pair Kings, kickers Ace, Nine, Four"},
+      {211, Ranks({3, 12}), "Two pairs Kings and Fives, kicker Ace"},
+      {305, Ranks({12, 8}), "Three Sevens, kickers Ace, Ten"},
+      {412, Ranks({}), "Straight Ace High"},
+      {462, Ranks({10, 7, 5, 2}), "Flush Ace High, kickers Queen, Nine, Seven, Four"},
+      {511, Ranks({3}), "Full house Kings over Fives"},
+      {811, Ranks({}), "Four Kings"},
+      {1000, Ranks({}), "Straight flush"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FullHandName(c.value, c.counted), c.name) << c.value;
+}
+
+TEST(ChosenHand, TellsTheCardsAndKickersThatTheShowdownValued) {
+  // Hole K♠ 9♦ 2♣ K♥ on A♦ K♣ 7♥ 4♠ 2♦: the best pair, K♠ K♥, is the fifth one tried,
+  // for Three Kings with Ace and Seven.
+  TableState s;
+  s.Street = Streets::HandOver;
+  s.AssessCards = {Card{3, 11}, Card{1, 7}, Card{0, 0}, Card{2, 11}};
+  const std::array<Card, 5> board = {Card{1, 12}, Card{0, 11}, Card{2, 5}, Card{3, 2}, Card{1, 0}};
+  for (int k = 0; k < 5; ++k) s.EvalCards[2 + k] = board[k];
+  BestHandScoreWithKicker(s);
+  const ChosenHand hand = ChosenHandOf(s);
+  EXPECT_EQ(hand.value, s.EvalValue);
+  EXPECT_EQ(hand.tiebreak, s.EvalTiebreak);
+  EXPECT_EQ(hand.hole, (std::array<Card, 2>{Card{3, 11}, Card{2, 11}}));
+  EXPECT_EQ(hand.board, (std::array<Card, 3>{Card{1, 12}, Card{0, 11}, Card{2, 5}}));
+  EXPECT_EQ(FullHandName(hand.value, hand.counted), "Three Kings, kickers Ace, Seven");
+}
+
+TEST(CardText, SignsAndSpokenNames) {
+  EXPECT_EQ(CardSign(Card{1, 10}), "Q\u2666");
+  EXPECT_EQ(CardSign(Card{0, 8}), "10\u2663");
+  EXPECT_EQ(CardSign(Card{3, 12}), "A\u2660");
+  EXPECT_EQ(CardSign(Card{-12, -12}), "?");
+  EXPECT_EQ(SpokenCard(Card{1, 10}), "Queen of diamonds");
+  EXPECT_EQ(SpokenCard(Card{2, 0}), "Two of hearts");
+  EXPECT_EQ(CardOfPicture(51), (Card{3, 12}));
+}
+
+// A hand told by hand: the human and Robot split 25, one chip stays.
+std::vector<play::Event> SplitHand() {
+  std::vector<play::Event> events;
+  events.push_back(play::GameStarted{false, 1200, 600, 2, 4, 0});
+  play::HandStarted start{1, 2, 4, 3, {}, {Card{1, 10}, Card{0, 8}, Card{3, 12}, Card{2, 0}}};
+  start.chips.fill(1200);
+  start.chips[Champ] = 0;
+  events.push_back(start);
+  events.push_back(play::BlindPosted{Expert, false, 1, 3, false});
+  events.push_back(play::BlindPosted{Robot, true, 2, 3, false});
+  events.push_back(play::SeatActed{Player, play::Move::Call, 2, 5, false, false});
+  events.push_back(play::SeatActed{Freak, play::Move::Fold, 0, 5, true, false});
+  events.push_back(play::SeatActed{Robot, play::Move::Raise, 20, 25, false, false});
+  events.push_back(play::StreetOpened{Streets::Flop, {Card{0, 1}, Card{1, 2}, Card{2, 3}}, 3});
+  play::ShowdownHeld held;
+  held.board = {Card{0, 1}, Card{1, 2}, Card{2, 3}, Card{3, 4}, Card{0, 5}};
+  held.board_shown = 5;
+  held.winner[Player] = held.winner[Robot] = true;
+  held.winners = 2;
+  held.pot = 25;
+  held.share = 12;
+  held.left_over = 1;
+  held.paid_now = true;
+  events.push_back(held);
+  return events;
+}
+
+const play::HistoryLine* LineStarting(const play::HistoryText& text, const std::string& start) {
+  for (const play::HistoryLine& line : text.lines())
+    if (line.text.rfind(start, 0) == 0) return &line;
+  return nullptr;
+}
+
+size_t CodePoints(const std::string& s) {
+  size_t n = 0;
+  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+TEST(HistoryText, SeatLinesKeepTheirColumnsAndCardsAreMarked) {
+  play::HistoryText text;
+  std::vector<std::string> added;
+  text.SetLineAdded([&](const play::HistoryLine& line) { added.push_back(line.text); });
+  for (const play::Event& e : SplitHand()) text.Tell(e);
+
+  ASSERT_EQ(added.size(), text.lines().size()) << "every line is handed on as it is made";
+  // The amount and the pot end in the same columns on every seat's line.
+  std::vector<const play::HistoryLine*> moves = {
+      LineStarting(text, "  Expert    small blind"), LineStarting(text, "  Robot     big blind"),
+      LineStarting(text, "  You       call"), LineStarting(text, "  Robot     raises")};
+  for (const play::HistoryLine* line : moves) {
+    ASSERT_NE(line, nullptr);
+    const size_t pot = line->text.find("pot");
+    EXPECT_EQ(pot, 34u) << line->text;
+    EXPECT_EQ(line->text.size(), 44u) << line->text;  // pot figure right-aligned to 44
+  }
+  EXPECT_EQ(moves[3]->text, "  Robot     raises           20   pot     25");
+  EXPECT_EQ(LineStarting(text, "  Freak     folds")->text,
+            "  Freak     folds                 pot      5  cannot pay the whole bet");
+  EXPECT_NE(LineStarting(text, "  Champ          0   out: no chips"), nullptr);
+
+  // The human's row holds the four cards; each span covers a card's sign.
+  const play::HistoryLine* yours = LineStarting(text, "  You         1200");
+  ASSERT_NE(yours, nullptr);
+  EXPECT_TRUE(yours->yours);
+  EXPECT_EQ(yours->text, "  You         1200   Q\u2666  10\u2663 A\u2660  2\u2665");
+  ASSERT_EQ(yours->cards.size(), 4u);
+  const std::vector<std::string> signs = {"Q\u2666", "10\u2663", "A\u2660", "2\u2665"};
+  const std::vector<int32_t> suits = {1, 0, 3, 2};
+  for (size_t i = 0; i < 4; ++i) {
+    const play::CardSpan& span = yours->cards[i];
+    // Code points before the sign, then the sign's own.
+    size_t byte = 0;
+    for (size_t cp = 0; cp < span.start; ++cp) {
+      ++byte;
+      while (byte < yours->text.size() && (yours->text[byte] & 0xC0) == 0x80) ++byte;
+    }
+    EXPECT_EQ(yours->text.compare(byte, signs[i].size(), signs[i]), 0) << i;
+    EXPECT_EQ(span.length, CodePoints(signs[i]));
+    EXPECT_EQ(span.suit, suits[i]);
+  }
+
+  const play::HistoryLine* flop = LineStarting(text, "Flop");
+  ASSERT_NE(flop, nullptr);
+  EXPECT_EQ(flop->kind, play::LineKind::StreetHeading);
+  EXPECT_EQ(flop->text, "Flop    3\u2663 4\u2666 5\u2665");
+}
+
+TEST(HistoryText, ASplitNamesEachWinnerAndTheOddChip) {
+  play::HistoryText text;
+  for (const play::Event& e : SplitHand()) text.Tell(e);
+  const play::HistoryLine* you = LineStarting(text, "  You win 12 chips");
+  const play::HistoryLine* robot = LineStarting(text, "  Robot wins 12 chips");
+  ASSERT_NE(you, nullptr);
+  ASSERT_NE(robot, nullptr);
+  EXPECT_TRUE(you->winner && you->yours);
+  EXPECT_TRUE(robot->winner && !robot->yours);
+  EXPECT_EQ(text.lines().back().text, "  The pot of 25 is split 2 ways; 1 chip stays in the pot");
+
+  play::HistoryText three;
+  std::vector<play::Event> events = SplitHand();
+  auto& held = std::get<play::ShowdownHeld>(events.back());
+  held.winner[Geek] = true;
+  held.winners = 3;
+  held.pot = 26;
+  held.share = 8;
+  held.left_over = 2;
+  for (const play::Event& e : events) three.Tell(e);
+  EXPECT_EQ(three.lines().back().text, "  The pot of 26 is split 3 ways; 2 chips stay in the pot");
+  EXPECT_TRUE(three.Text().ends_with("2 chips stay in the pot\n"));
+}
+
+TEST(HistoryText, ANewGameInTheMiddleOfAHandSaysSo) {
+  play::HistoryText text;
+  std::vector<play::Event> events = SplitHand();
+  events.pop_back();  // the showdown never comes
+  events.push_back(play::GameStarted{true, 500, 600, 2, 4, 3});
+  for (const play::Event& e : events) text.Tell(e);
+  const std::vector<play::HistoryLine>& lines = text.lines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 4].text, "  New game: this hand is left unfinished");
+  EXPECT_EQ(lines[lines.size() - 3].kind, play::LineKind::Blank);
+  EXPECT_EQ(lines[lines.size() - 2].text,
+            "Game 2 (New game): every seat starts with 500 chips; the first to hold 1100 wins");
+  EXPECT_EQ(lines.back().text, "AI level Genius, limits 2/4");
+}
+
+}  // namespace
+}  // namespace flopwright
