@@ -10,6 +10,7 @@
 #include <QWindowStateChangeEvent>
 #include <exception>
 
+#include "history_window.h"
 #include "rules_window.h"
 #include "message_box.h"
 #include "options_panel.h"
@@ -124,7 +125,12 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
 
+  game_.SetPlayListener(&history_);
+  history_.SetLineAdded([this](const play::HistoryLine& line) {
+    if (history_window_ != nullptr) history_window_->Append(line);
+  });
   Perform(game_, {Control::StartUp, clock_()});
+  ShowCosts();
 }
 
 TableWindow::~TableWindow() = default;
@@ -148,6 +154,12 @@ void TableWindow::BuildMenu() {
             [this, control = kCommands[i].control] { Run({control, clock_()}); });
     menu_commands_[i] = action;
   }
+  // The history is the window's own: it changes nothing in the game.
+  QAction* history = menuBar()->addAction(tr("&History"));
+  history->setObjectName(QStringLiteral("History"));
+  history->setShortcut(QKeySequence(Qt::Key_H));
+  connect(history, &QAction::triggered, this, &TableWindow::ShowHistory);
+  menu_commands_[3] = history;
 }
 
 void TableWindow::BuildLabels() {
@@ -223,12 +235,44 @@ void TableWindow::BuildShortcuts() {
 void TableWindow::Run(const Action& action) {
   try {
     Perform(game_, action);
+    ShowCosts();
   } catch (const SettingsWriteError& error) {
     ShowError(error.what());
   } catch (const std::exception& error) {
     // Nothing else is expected to escape the game; an event handler must not let it out.
     ShowError(error.what());
   }
+}
+
+void TableWindow::ShowCosts() {
+  const auto chips = [](int32_t n) { return n == 1 ? tr("1 chip") : tr("%1 chips").arg(n); };
+  const bool in_play = button(Button::btnstay)->isEnabled();
+  const int32_t call = game_.CallCost();
+  const int32_t raise = game_.RaiseCost();
+  const QString stay = !in_play ? tr(kActionButtons[1].tooltip)
+                       : call > 0 ? tr("Call %1 (C)").arg(chips(call))
+                                  : tr("Check: nothing to pay (C)");
+  const QString bet = button(Button::btnbet)->isEnabled() && raise > 0
+                          ? tr("Raise %1 (R)").arg(chips(raise))
+                          : tr(kActionButtons[2].tooltip);
+  for (const auto& [which, tip] : {std::pair{Button::btnstay, stay}, std::pair{Button::btnbet, bet}}) {
+    button(which)->setToolTip(tip);
+    button(which)->setAccessibleDescription(tip);
+  }
+}
+
+HistoryWindow* TableWindow::historyWindow() {
+  if (history_window_ == nullptr) {
+    history_window_ = new HistoryWindow(history_, this);
+    history_window_->PlaceBeside(this);
+  }
+  return history_window_;
+}
+
+void TableWindow::ShowHistory() {
+  HistoryWindow* window = historyWindow();
+  window->show();
+  window->raise();
 }
 
 QLabel* TableWindow::label(Label which) const {

@@ -11,6 +11,7 @@
 
 #include "action.h"
 #include "game.h"
+#include "history_text.h"
 #include "settings_file.h"
 #include "table_pictures.h"
 #include "table_view.h"
@@ -20,6 +21,7 @@ class QLineEdit;
 
 namespace flopwright {
 
+class HistoryWindow;
 class OptionsPanel;
 class TableCanvas;
 class RulesWindow;
@@ -48,6 +50,11 @@ class TableWindow : public QMainWindow, public TableView {
   // The rules window shown by "About"; made on first use when none is given.
   void SetRulesWindow(RulesWindow* rules) { rules_window_ = rules; }
   RulesWindow* rulesWindow();
+
+  // The hand history of the run, and its window beside the table (made on first use).
+  const play::HistoryText& history() const { return history_; }
+  HistoryWindow* historyWindow();
+  void ShowHistory();
 
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
@@ -88,19 +95,23 @@ class TableWindow : public QMainWindow, public TableView {
   void RunOn(Sender* sender, Signal signal, Control control) {
     connect(sender, signal, this, [this, control] { Run({control}); });
   }
+  // The Check/Call and Raise tooltips tell what the click costs now.
+  void ShowCosts();
   QLineEdit* EditField(Label field) const;
   class RadioGroupBox* Group(RadioGroup group) const;
 
   // Declared before the game that keeps references to them.
   Clock clock_;
   SettingsFile settings_;
+  play::HistoryText history_;
   Game game_;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
+  HistoryWindow* history_window_ = nullptr;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
-  std::array<QAction*, 3> menu_commands_{};
+  std::array<QAction*, 4> menu_commands_{};
 };
 
 }  // namespace flopwright
