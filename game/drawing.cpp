@@ -30,6 +30,25 @@ constexpr bool IsFacePicture(int32_t picture) {
 
 }  // namespace
 
+bool CardPlaceAt(int x, int y, CardPlace& place) {
+  for (int i = 0; i < 5; ++i) {
+    if (x == kBoardOrigin.x + kBoardOrigin.dx * i && y == kBoardOrigin.y + kBoardOrigin.dy * i) {
+      place = {CardArea::Community, i};
+      return true;
+    }
+  }
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const CardOrigin& o = kHoleCardOrigins[seat];
+    for (int i = 0; i < 4; ++i) {
+      if (x == o.x + o.dx * i && y == o.y + o.dy * i) {
+        place = {SeatCardArea(static_cast<Seat>(seat)), i};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 int BoardCardsShown(int32_t street, bool no_contest) {
   if (street == Streets::Flop) return 3;
   if (street == Streets::Turn) return 4;

@@ -19,6 +19,14 @@ inline constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
 // Community cards shown per street; 4 and 5 show all five unless the hand is no contest.
 int BoardCardsShown(int32_t street, bool no_contest);
 
+// Which card DrawCards puts with its corner at (x, y): card `index` of a seat's area, or
+// board place `index` of the community cards. False where it draws none.
+struct CardPlace {
+  CardArea area = CardArea::Community;
+  int index = 0;
+};
+bool CardPlaceAt(int x, int y, CardPlace& place);
+
 class Game {
  public:
   Game(TableView& view, SettingsStore& settings) : view_(view), settings_(settings) {}

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -90,10 +91,13 @@ void HistoryWindow::Append(const play::HistoryLine& line) {
   const bool at_bottom = bar->value() >= bar->maximum();
   const int kept = bar->value();
 
-  QTextCursor cursor(text_->document());
-  cursor.movePosition(QTextCursor::End);
+  // The line is made apart and put in as one piece, so that a screen reader hears one
+  // insertion of the whole line rather than its coloured parts one by one.
+  QTextDocument piece;
+  QTextCursor cursor(&piece);
   if (lines_shown_++ > 0) cursor.insertBlock();
-  const QString text = QString::fromUtf8(line.text.data(), static_cast<qsizetype>(line.text.size()));
+  const QString text =
+      QString::fromUtf8(line.text.data(), static_cast<qsizetype>(line.text.size()));
   const QTextCharFormat base = LineFormat(line);
   qsizetype done = 0;
   // The suit signs are single UTF-16 units, so code points count as QString positions.
@@ -108,6 +112,9 @@ void HistoryWindow::Append(const play::HistoryLine& line) {
     done = start + length;
   }
   cursor.insertText(text.mid(done), base);
+  QTextCursor end(text_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertFragment(QTextDocumentFragment(&piece));
 
   // Following the play only while the newest line was in view.
   bar->setValue(at_bottom ? bar->maximum() : kept);

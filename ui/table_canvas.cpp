@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace flopwright {
 
@@ -56,6 +57,8 @@ void TableCanvas::PaintBackground(int32_t choice) {
   // origin, so a later fill of any rectangle continues the same pattern.
   brush_ = QBrush(tile);
   FillRect(kBackgroundRect);
+  cards_shown_.ClearedAll();
+  CardsChanged();
 }
 
 void TableCanvas::FillRect(const QRect& rect) {
@@ -68,6 +71,8 @@ void TableCanvas::FillRect(const QRect& rect) {
 void TableCanvas::ClearCardArea(CardArea area) {
   EnsureBuffer();
   FillRect(AreaRectangle(area));
+  cards_shown_.Cleared(area);
+  CardsChanged();
 }
 
 void TableCanvas::DrawCard(int x, int y, int32_t picture) {
@@ -81,6 +86,22 @@ void TableCanvas::DrawCard(int x, int y, int32_t picture) {
   painter.drawPixmap(target, face);
   RoundCardCorners(painter, x, y);
   Changed(target);
+  cards_shown_.Drew(x, y, picture);
+  CardsChanged();
+}
+
+QString TableCanvas::CardsText() const {
+  return QString::fromStdString(cards_shown_.Describe());
+}
+
+void TableCanvas::CardsChanged() {
+  // A click draws dozens of cards; the description is made once they are all down.
+  if (describing_) return;
+  describing_ = true;
+  QTimer::singleShot(0, this, [this] {
+    describing_ = false;
+    setAccessibleDescription(CardsText());
+  });
 }
 
 void TableCanvas::RoundCardCorners(QPainter& painter, int x, int y) {

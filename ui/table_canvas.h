@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "cards_shown.h"
 #include "table_pictures.h"
 #include "table_view.h"
 
@@ -37,6 +38,10 @@ class TableCanvas : public QWidget {
   void Invalidate();
   const QImage& Buffer() const { return buffer_; }
 
+  // The cards shown, in words; the canvas's accessible description follows it once the
+  // drawing of a click is done.
+  QString CardsText() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +51,7 @@ class TableCanvas : public QWidget {
   void EnsureBuffer();
   void RoundCardCorners(QPainter& painter, int x, int y);
   void Changed(const QRect& rect);
+  void CardsChanged();
 
   TablePictures pictures_;
   std::function<void()> redraw_;
@@ -53,6 +59,8 @@ class TableCanvas : public QWidget {
   QBrush brush_{Qt::black};
   bool stale_ = true;
   bool painting_ = false;
+  CardsShown cards_shown_;
+  bool describing_ = false;  // a new description is due
 };
 
 }  // namespace flopwright

@@ -1,0 +1,244 @@
+// The history window beside the table, the costs on the Check/Call and Raise tooltips,
+// and what the table tells screen readers about its cards.
+#include "history_window.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "card_text.h"
+#include "table_canvas.h"
+#include "ui_test_support.h"
+
+namespace flopwright::testing {
+namespace {
+
+using TheHistory = TableWindowTest;
+
+QString Shown(const HistoryWindow* window) {
+  return window->TextView()->toPlainText() + QStringLiteral("\n");
+}
+
+QString HistoryText(const TableWindow& form) {
+  return QString::fromStdString(form.history().Text());
+}
+
+// Plays on by Check/Call, dealing when a hand is over, for `clicks` clicks.
+void PlayOn(TableWindow& form, int clicks) {
+  for (int i = 0; i < clicks; ++i) {
+    QPushButton* stay = form.button(Button::btnstay);
+    QPushButton* deal = form.button(Button::btnnew);
+    if (stay->isEnabled()) {
+      QTest::mouseClick(stay, Qt::LeftButton);
+    } else if (deal->isEnabled()) {
+      QTest::mouseClick(deal, Qt::LeftButton);
+    } else {
+      return;  // the game is over
+    }
+  }
+}
+
+TEST_F(TheHistory, OpensBesideTheTableByItsCommandOrItsKey) {
+  Open();
+  QAction* command = form->menuCommand(3);
+  EXPECT_EQ(command->objectName(), "History");
+  EXPECT_EQ(command->text(), "&History");
+  EXPECT_EQ(command->shortcut(), QKeySequence(Qt::Key_H));
+
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_H);
+  HistoryWindow* history = form->historyWindow();
+  ASSERT_TRUE(history->isVisible()) << "H opens the history";
+  EXPECT_TRUE(history->isWindow());
+  EXPECT_EQ(history->windowModality(), Qt::NonModal);
+  // It holds the game so far: the first hand has been dealt at start-up.
+  EXPECT_EQ(Shown(history), HistoryText(*form));
+  EXPECT_TRUE(Shown(history).contains(QStringLiteral("Hand 1")));
+
+  // Not modal: the table plays on while it is open.
+  history->close();
+  command->trigger();
+  EXPECT_TRUE(history->isVisible());
+  QTest::mouseClick(form->button(Button::btnpass), Qt::LeftButton);
+  EXPECT_TRUE(form->button(Button::btnnew)->isEnabled());
+  EXPECT_TRUE(Shown(history).contains(QStringLiteral("You       fold")));
+}
+
+TEST_F(TheHistory, FollowsThePlayAndKeepsItsPlaceWhenScrolledBack) {
+  Open();
+  form->ShowHistory();
+  HistoryWindow* history = form->historyWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+  QScrollBar* bar = history->TextView()->verticalScrollBar();
+
+  PlayOn(*form, 12);
+  ASSERT_GT(bar->maximum(), 0) << "a few hands fill more than the window";
+  EXPECT_EQ(bar->value(), bar->maximum()) << "at the bottom, it follows the newest line";
+  EXPECT_EQ(Shown(history), HistoryText(*form));
+
+  bar->setValue(0);
+  const int maximum = bar->maximum();
+  PlayOn(*form, 6);
+  EXPECT_GT(bar->maximum(), maximum);
+  EXPECT_EQ(bar->value(), 0) << "scrolled back, it keeps its place";
+
+  bar->setValue(bar->maximum());
+  PlayOn(*form, 6);
+  EXPECT_EQ(bar->value(), bar->maximum()) << "back at the bottom, it follows again";
+  EXPECT_EQ(Shown(history), HistoryText(*form));
+}
+
+TEST_F(TheHistory, SaveWritesTheWholeHistoryAsUtf8) {
+  Open();
+  PlayOn(*form, 10);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("my history.txt"));
+  HistoryWindow* history = form->historyWindow();
+  QString suggested;
+  history->SetFileChooser([&](QWidget*, const QString& offered) {
+    suggested = offered;
+    return path;
+  });
+  QTest::mouseClick(history->SaveButton(), Qt::LeftButton);
+  EXPECT_TRUE(suggested.endsWith(QStringLiteral(".txt")));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray saved = file.readAll();
+  EXPECT_EQ(saved.toStdString(), form->history().Text());
+  EXPECT_TRUE(saved.contains("\xE2\x99")) << "the suit signs in UTF-8";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"my history.txt"});
+
+  // Cancelling the chooser writes nothing.
+  file.close();
+  ASSERT_TRUE(QFile::remove(path));
+  history->SetFileChooser([](QWidget*, const QString&) { return QString(); });
+  QTest::mouseClick(history->SaveButton(), Qt::LeftButton);
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TheHistory, AFailedSaveNamesTheFileAndTouchesNothing) {
+  Open();
+  QTemporaryDir dir;
+  // A folder stands where the file should go, and another path lies in a missing folder.
+  const QString blocked = dir.filePath(QStringLiteral("taken"));
+  ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
+  const QString missing = dir.filePath(QStringLiteral("no such folder/history.txt"));
+  HistoryWindow* history = form->historyWindow();
+  for (const QString& path : {blocked, missing}) {
+    answers.ThenClick(QMessageBox::Ok);
+    history->SetFileChooser([&](QWidget*, const QString&) { return path; });
+    QTest::mouseClick(history->SaveButton(), Qt::LeftButton);
+  }
+  ASSERT_EQ(answers.seen.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(answers.seen[i].icon, QMessageBox::Critical);
+    EXPECT_TRUE(answers.seen[i].text.contains(i == 0 ? blocked : missing))
+        << answers.seen[i].text.toStdString();
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"taken"});
+  EXPECT_EQ(QDir(blocked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"inside"});
+}
+
+// Qt tells screen readers of each change of the text view's document as one text
+// insertion; each new line must come as one change holding the whole line, not as its
+// coloured pieces. (Offscreen there is no accessibility bridge to watch the events
+// themselves.)
+TEST_F(TheHistory, EachNewLineReachesTheTextViewAsOneInsertion) {
+  Open();
+  form->ShowHistory();
+  QTextDocument* document = form->historyWindow()->TextView()->document();
+  QStringList inserted;
+  QObject::connect(document, &QTextDocument::contentsChange, document,
+                   [&](int from, int removed, int added) {
+                     EXPECT_EQ(removed, 0);
+                     QTextCursor piece(document);
+                     piece.setPosition(from);
+                     piece.setPosition(from + added, QTextCursor::KeepAnchor);
+                     inserted << piece.selectedText();
+                   });
+  QTest::mouseClick(form->button(Button::btnpass), Qt::LeftButton);
+  ASSERT_FALSE(inserted.isEmpty());
+  const std::vector<play::HistoryLine>& lines = form->history().lines();
+  const QString newest = QString::fromStdString(lines.back().text);
+  ASSERT_FALSE(lines.back().winner && newest.isEmpty());
+  EXPECT_EQ(inserted.back(), QChar(QChar::ParagraphSeparator) + newest);
+  for (const QString& piece : inserted) EXPECT_TRUE(piece.startsWith(QChar::ParagraphSeparator));
+}
+
+TEST_F(TheHistory, CheckAndRaiseTooltipsTellTheCost) {
+  Open();
+  QPushButton* stay = form->button(Button::btnstay);
+  QPushButton* bet = form->button(Button::btnbet);
+  // The first hand: Robot's big blind waits for an answer of the small bet (2); the
+  // human's raise before the flop is the small bet twice.
+  EXPECT_EQ(stay->text(), "Call");
+  EXPECT_EQ(stay->toolTip(), "Call 2 chips (C)");
+  EXPECT_EQ(bet->toolTip(), "Raise 4 chips (R)");
+  EXPECT_EQ(stay->accessibleDescription(), stay->toolTip());
+  EXPECT_EQ(bet->accessibleDescription(), bet->toolTip());
+
+  const int32_t before = form->game().state().Chips[Player];
+  QTest::mouseClick(stay, Qt::LeftButton);
+  EXPECT_EQ(form->game().state().Chips[Player], before - 2) << "the call cost what it said";
+  EXPECT_EQ(stay->text(), "Check") << "captions stay as they are";
+  if (stay->isEnabled() && form->game().CallCost() == 0) {
+    EXPECT_EQ(stay->toolTip(), "Check: nothing to pay (C)");
+  }
+  QTest::mouseClick(form->button(Button::btnpass), Qt::LeftButton);
+  EXPECT_EQ(stay->toolTip(), "Check, or call a raise (C)") << "no hand in play";
+  EXPECT_EQ(bet->toolTip(), "Raise (R)");
+  EXPECT_EQ(stay->accessibleDescription(), stay->toolTip());
+}
+
+QString Spoken(const std::array<Card, 4>& cards) {
+  QStringList names;
+  for (const Card& c : cards) names << QString::fromStdString(SpokenCard(c));
+  return names.join(QStringLiteral(", "));
+}
+
+TEST_F(TheHistory, TheTableTellsItsCardsToScreenReaders) {
+  Open();
+  QCoreApplication::processEvents();
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form->canvas());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->text(QAccessible::Name), "Table");
+  const TableState& s = form->game().state();
+  QString told = table->text(QAccessible::Description);
+  EXPECT_TRUE(told.startsWith(QStringLiteral("Your cards: ") + Spoken(s.HoleCards[Player]) +
+                              QStringLiteral(". No community cards.")))
+      << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("Freak: 4 cards face down."))) << told.toStdString();
+
+  // Called down to the end: the board by street and the hands turned up.
+  for (int i = 0; i < 20 && form->button(Button::btnstay)->isEnabled(); ++i)
+    QTest::mouseClick(form->button(Button::btnstay), Qt::LeftButton);
+  ASSERT_EQ(s.Street, Streets::HandOver);
+  QCoreApplication::processEvents();
+  told = table->text(QAccessible::Description);
+  QStringList board;
+  for (const Card& c : s.Board) board << QString::fromStdString(SpokenCard(c));
+  EXPECT_TRUE(told.contains(QStringLiteral("Flop: %1, %2, %3; turn: %4; river: %5.")
+                                .arg(board[0], board[1], board[2], board[3], board[4])))
+      << told.toStdString();
+  for (Seat seat : kComputerSeats) {
+    const QString name = QString::fromLatin1(kSeatNames[seat].name.data());
+    if (s.Folded[seat] == 0 && s.Chips[seat] > 0) {
+      EXPECT_TRUE(told.contains(name + QStringLiteral(" shows ") + Spoken(s.HoleCards[seat])))
+          << told.toStdString();
+    } else {
+      EXPECT_TRUE(told.contains(name + QStringLiteral(": no cards."))) << told.toStdString();
+    }
+  }
+  EXPECT_EQ(told, form->canvas()->CardsText());
+}
+
+}  // namespace
+}  // namespace flopwright::testing
