@@ -249,13 +249,14 @@ void TableWindow::ShowCosts() {
   const bool in_play = button(Button::btnstay)->isEnabled();
   const int32_t call = game_.CallCost();
   const int32_t raise = game_.RaiseCost();
-  const QString stay = !in_play ? tr(kActionButtons[1].tooltip)
+  const QString stay = !in_play   ? tr(kActionButtons[1].tooltip)
                        : call > 0 ? tr("Call %1 (C)").arg(chips(call))
                                   : tr("Check: nothing to pay (C)");
   const QString bet = button(Button::btnbet)->isEnabled() && raise > 0
                           ? tr("Raise %1 (R)").arg(chips(raise))
                           : tr(kActionButtons[2].tooltip);
-  for (const auto& [which, tip] : {std::pair{Button::btnstay, stay}, std::pair{Button::btnbet, bet}}) {
+  for (const auto& [which, tip] :
+       {std::pair{Button::btnstay, stay}, std::pair{Button::btnbet, bet}}) {
     button(which)->setToolTip(tip);
     button(which)->setAccessibleDescription(tip);
   }
