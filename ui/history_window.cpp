@@ -83,7 +83,7 @@ HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent)
   };
 
   for (const play::HistoryLine& line : history_.lines()) Append(line);
-  resize(640, 480);
+  resize(720, 480);
 }
 
 void HistoryWindow::Append(const play::HistoryLine& line) {

@@ -1,0 +1,63 @@
+// Renders the history window beside the table after a few seeded hands, for the README:
+//   flopwright-history-screenshot OUTPUT.png [SEED] [HANDS]
+// Each hand is called down to its end; the picture shows the last one's showdown.
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <iostream>
+
+#include "history_window.h"
+#include "start_up.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: flopwright-history-screenshot OUTPUT.png [SEED] [HANDS]\n";
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  QTemporaryDir config;  // a fresh settings file, never the user's
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("flopwright"));
+
+  const auto seed = static_cast<uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 12);
+  const int hands = argc > 3 ? std::atoi(argv[3]) : 4;
+  auto form = flopwright::CreateTableWindow(std::cerr, [seed] { return seed; });
+  if (!form) return 1;
+  form->show();
+  QApplication::processEvents();
+  QPushButton* stay = form->button(flopwright::Button::btnstay);
+  QPushButton* deal = form->button(flopwright::Button::btnnew);
+  for (int hand = 0; hand < hands; ++hand) {
+    if (hand > 0 && deal->isEnabled()) deal->click();
+    for (int click = 0; click < 20 && stay->isEnabled(); ++click) stay->click();
+  }
+  form->ShowHistory();
+  flopwright::HistoryWindow* history = form->historyWindow();
+  history->resize(720, form->height());
+  QApplication::processEvents();
+  history->TextView()->verticalScrollBar()->setValue(
+      history->TextView()->verticalScrollBar()->maximum());
+  form->Refresh();
+  QApplication::processEvents();
+
+  const QPixmap table = form->grab();
+  const QPixmap beside = history->grab();
+  constexpr int kGap = 8;
+  QPixmap both(table.width() + kGap + beside.width(), std::max(table.height(), beside.height()));
+  both.fill(QColor(0x40, 0x40, 0x40));
+  QPainter painter(&both);
+  painter.drawPixmap(0, 0, table);
+  painter.drawPixmap(table.width() + kGap, 0, beside);
+  painter.end();
+  if (!both.save(QString::fromLocal8Bit(argv[1]))) {
+    std::cerr << "cannot write " << argv[1] << "\n";
+    return 1;
+  }
+  std::cout << "seed " << seed << ", " << hands << " hands: " << argv[1] << "\n";
+  return 0;
+}
