@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsimpleini-dev libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-wine
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev valgrind
