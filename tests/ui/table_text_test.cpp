@@ -10,6 +10,7 @@
 #include "hand_eval.h"
 #include "table_canvas.h"
 #include "table_font.h"
+#include "table_pictures.h"
 #include "ui_test_support.h"
 
 namespace flopwright::testing {
@@ -129,13 +130,97 @@ TEST_P(TableText, NoHandNameOrChipCountRunsOffTheWindowOrIntoAnotherLabel) {
   for (const QLabel* label : form->canvas()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     if (label->isVisible() && !label->text().isEmpty()) shown.push_back(label);
   }
-  ASSERT_GE(shown.size(), 26u);
+  ASSERT_EQ(shown.size(), 9u + 2 * kSeatCount + 2);
   for (size_t i = 0; i < shown.size(); ++i) {
     for (size_t j = i + 1; j < shown.size(); ++j) {
       EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
           << Name(shown[i]) << " \"" << shown[i]->text().toStdString() << "\" meets "
           << Name(shown[j]) << " \"" << shown[j]->text().toStdString() << "\"";
     }
+  }
+}
+
+// Relative luminance of an sRGB colour, as the contrast ratio of legible text is defined.
+double Luminance(QRgb rgb) {
+  const auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double Contrast(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The text colours a label can take: status labels turn yellow for raises and winners,
+// the result line is always yellow, the rest stay white.
+std::vector<QRgb> TextColours(const TForm1& form, const QLabel* label) {
+  if (label == form.label(Label::theresult)) return {qRgb(255, 255, 0)};
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (label == form.label(StatusLabel(static_cast<Seat>(seat)))) {
+      return {qRgb(255, 255, 255), qRgb(255, 255, 0)};
+    }
+  }
+  return {qRgb(255, 255, 255)};
+}
+
+struct Backdrop {
+  double mean = 0;       // mean luminance of the pixels
+  double brightest = 0;  // luminance of the brightest one
+};
+
+// The table's own pixels under the logical rectangle `where`: the canvas buffer holds the
+// background and the cards, never the labels.
+Backdrop Under(const QImage& buffer, const QRect& where, qreal ratio) {
+  Backdrop b;
+  int n = 0;
+  for (int y = DeviceEdge(where.top(), ratio); y < DeviceEdge(where.bottom() + 1, ratio); ++y) {
+    for (int x = DeviceEdge(where.left(), ratio); x < DeviceEdge(where.right() + 1, ratio); ++x) {
+      const double l = Luminance(buffer.pixel(x, y));
+      b.mean += l;
+      b.brightest = std::max(b.brightest, l);
+      ++n;
+    }
+  }
+  if (n > 0) b.mean /= n;
+  return b;
+}
+
+// Every label's text against the background under its rectangle, at its widest text:
+// 4.5:1 against the average of the pixels there (the figure for legible small text), and
+// no pixel so light that a stroke crossing it falls below 3:1.
+TEST_P(TableText, EveryLabelReadsOnEveryBackground) {
+  Open();
+  for (const LabelTexts& entry : EveryLabelsTexts()) SetWidest(*form, entry);
+  const qreal ratio = Ratio();
+  const char* const names[] = {"Casino", "Bricks", "Navy", "Wood"};
+  for (int choice = 0; choice < kBackgroundChoiceCount; ++choice) {
+    form->PaintBackground(choice);
+    const QImage& buffer = form->canvas()->Buffer();
+    ASSERT_EQ(buffer.devicePixelRatio(), ratio);
+    double least_mean = 100, least_pixel = 100;
+    int measured = 0;
+    for (const QLabel* label : form->canvas()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      ++measured;
+      const Backdrop under = Under(buffer, label->geometry(), ratio);
+      for (const QRgb colour : TextColours(*form, label)) {
+        const double text = Luminance(colour);
+        const double mean = Contrast(text, under.mean);
+        const double pixel = Contrast(text, under.brightest);
+        least_mean = std::min(least_mean, mean);
+        least_pixel = std::min(least_pixel, pixel);
+        EXPECT_GE(mean, 4.5) << names[choice] << ": " << Name(label) << " in #" << std::hex
+                             << (colour & 0xFFFFFF) << std::dec << " at " << mean << ":1";
+        EXPECT_GE(pixel, 3.0) << names[choice] << ": " << Name(label) << " in #" << std::hex
+                              << (colour & 0xFFFFFF) << std::dec << " over its lightest pixel";
+      }
+    }
+    EXPECT_EQ(measured, 9 + 2 * kSeatCount + 2) << "the names, seats, pot and result";
+    // The figures, for the record: ctest --output-junit or --gtest_output=xml shows them.
+    RecordProperty(std::string(names[choice]) + "_least_mean", std::to_string(least_mean));
+    RecordProperty(std::string(names[choice]) + "_least_pixel", std::to_string(least_pixel));
   }
 }
 

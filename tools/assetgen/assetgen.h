@@ -13,7 +13,7 @@ inline constexpr int kEgyptBack = 52;
 inline constexpr int kPalmBack = 53;
 inline constexpr int kTileWidth = 140;
 inline constexpr int kTileHeight = 110;
-inline constexpr int kTileCount = 4;  // green felt, shingles, denim, wood grain
+inline constexpr int kTileCount = 4;  // green felt, bricks, denim, wood grain
 inline constexpr int kCasinoSize = 60;
 
 // Every picture is drawn in logical pixels and rendered at `scale` device pixels per
