@@ -43,7 +43,7 @@ std::vector<Expected> EveryPicture() {
   std::vector<Expected> all;
   for (int scale : {1, 2}) {
     for (int n = 0; n < 54; ++n) all.push_back({CardName(n, scale), QSize(71, 96) * scale});
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 1; n <= 3; ++n) {
       all.push_back({TileName("backs", n, scale), QSize(140, 110) * scale});
     }
     all.push_back({TileName("casino", 0, scale), QSize(60, 60) * scale});
@@ -236,15 +236,15 @@ TEST(Pictures, EachDoubleSizeCardShowsItsOwnCard) {
 
 TEST(Pictures, EachDoubleSizeTileShowsItsOwnTile) {
   std::vector<QImage> single, halved;
-  for (int n = 0; n < 4; ++n) {
+  for (int n = 1; n <= 3; ++n) {
     single.push_back(Load(TileName("backs", n, 1)));
     halved.push_back(Halve(Load(TileName("backs", n, 2))));
   }
-  for (int n = 0; n < 4; ++n) {
-    for (int m = 0; m < 4; ++m) {
+  for (size_t n = 0; n < single.size(); ++n) {
+    for (size_t m = 0; m < single.size(); ++m) {
       if (m != n) {
         EXPECT_LT(MeanDistance(halved[n], single[n]), MeanDistance(halved[n], single[m]))
-            << "backs-" << n << "@2x against backs-" << m;
+            << "backs-" << n + 1 << "@2x against backs-" << m + 1;
       }
     }
   }
@@ -290,7 +290,7 @@ bool Seamless(const QImage& image) {
 
 TEST(Tiles, RepeatWithoutASeam) {
   for (int scale : {1, 2}) {
-    for (int n = 0; n < 4; ++n) EXPECT_TRUE(Seamless(Load(TileName("backs", n, scale)))) << n;
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(Seamless(Load(TileName("backs", n, scale)))) << n;
     EXPECT_TRUE(Seamless(Load(TileName("casino", 0, scale))));
   }
 }

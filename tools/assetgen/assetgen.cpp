@@ -70,7 +70,7 @@ std::vector<Picture> RenderAll() {
       out.push_back({QStringLiteral("cards/card-%1").arg(n, 2, 10, QLatin1Char('0')) + suffix,
                      RenderCard(n, scale)});
     }
-    for (int n = 0; n < kTileCount; ++n) {
+    for (int n = kFirstTile; n <= kLastTile; ++n) {
       out.push_back({QStringLiteral("tiles/backs-%1").arg(n) + suffix, RenderTile(n, scale)});
     }
     out.push_back({QStringLiteral("tiles/casino-0") + suffix, RenderCasinoTile(scale)});
@@ -84,7 +84,7 @@ QImage RenderContactSheet(int scale) {
   const int ch = kCardHeight * scale;
   const int card_rows = 5;  // four suits, then the backs
   std::vector<QImage> tiles;
-  for (int n = 0; n < kTileCount; ++n) tiles.push_back(RenderTile(n, scale));
+  for (int n = kFirstTile; n <= kLastTile; ++n) tiles.push_back(RenderTile(n, scale));
   tiles.push_back(RenderCasinoTile(scale));
   // Each tile is shown repeated 2 x 2, so a seam would show.
   int tiles_width = gap;

@@ -13,13 +13,16 @@ inline constexpr int kEgyptBack = 52;
 inline constexpr int kPalmBack = 53;
 inline constexpr int kTileWidth = 140;
 inline constexpr int kTileHeight = 110;
-inline constexpr int kTileCount = 4;  // green felt, bricks, denim, wood grain
+// The tiles of background choices 1 to 3: bricks, denim, wood grain; choice 0 is the
+// casino felt.
+inline constexpr int kFirstTile = 1;
+inline constexpr int kLastTile = 3;
 inline constexpr int kCasinoSize = 60;
 
 // Every picture is drawn in logical pixels and rendered at `scale` device pixels per
 // logical pixel (1 or 2); the result is opaque RGB32.
 QImage RenderCard(int index, int scale);
-QImage RenderTile(int index, int scale);
+QImage RenderTile(int choice, int scale);
 QImage RenderCasinoTile(int scale);
 
 struct Picture {

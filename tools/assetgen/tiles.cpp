@@ -152,10 +152,8 @@ QImage WoodGrain(int scale) {
 
 }  // namespace
 
-QImage RenderTile(int index, int scale) {
-  switch (index) {
-    case 0:
-      return Felt(kTileWidth, kTileHeight, scale, 0xFE17);
+QImage RenderTile(int choice, int scale) {
+  switch (choice) {
     case 1:
       return Bricks(scale);
     case 2:
