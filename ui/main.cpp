@@ -10,6 +10,7 @@
 
 #include "start_up.h"
 #include "table_canvas.h"
+#include "table_pictures.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class AfterFirstPaint : public QObject {
           this,
           [this] {
             QApplication::setWindowIcon(
-                QIcon::fromTheme(QStringLiteral("org.flopwright.Flopwright")));
+                flopwright::ApplicationIcon(QGuiApplication::desktopFileName()));
 #ifdef __GLIBC__
             // Start-up's passing allocations (font configuration, the icon themes'
             // indexes) leave free pages all through the heap; give them back while idle.

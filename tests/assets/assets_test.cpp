@@ -65,6 +65,24 @@ TEST(Pictures, EveryPictureLoadsAtItsExactSize) {
   }
 }
 
+// The icon's renderings: square, transparent around the rounded square, at 1x and 2x.
+TEST(Pictures, IconAtEverySizeAndScale) {
+  for (int size : assetgen::kIconSizes) {
+    for (int scale : {1, 2}) {
+      const QString name = QStringLiteral(":/icons/flopwright-%1%2.png")
+                               .arg(size)
+                               .arg(scale == 2 ? QStringLiteral("@2x") : QString());
+      const QImage image(name);
+      ASSERT_FALSE(image.isNull()) << name.toStdString() << " is missing";
+      EXPECT_EQ(image.size(), QSize(size, size) * scale) << name.toStdString();
+      EXPECT_TRUE(image.hasAlphaChannel()) << name.toStdString();
+      EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << name.toStdString();
+      const QPoint middle(image.width() / 2, image.height() / 2);
+      EXPECT_EQ(qAlpha(image.pixel(middle)), 255) << name.toStdString();
+    }
+  }
+}
+
 // The window rounds every drawn card by painting the corner pixel and its two edge
 // neighbours; the pictures supply the rest of the corner and an outline that starts two
 // pixels from each corner. At 2x each of those logical pixels is a 2 x 2 block.
@@ -260,9 +278,12 @@ TEST(Pictures, EachDoubleSizeTileShowsItsOwnTile) {
 TEST(Pictures, CommittedFilesMatchTheGenerator) {
   for (const assetgen::Picture& picture : assetgen::RenderAll()) {
     const QString name = QStringLiteral(":/") + picture.path;
-    const QImage committed = Load(name);
+    // With the alpha channel, which the icons have.
+    const QImage committed = QImage(name).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(committed.isNull()) << name.toStdString();
-    EXPECT_TRUE(committed == picture.image.convertToFormat(QImage::Format_RGB32))
+    ASSERT_FALSE(picture.image.isNull())
+        << name.toStdString() << ": the generator drew nothing (is libqt6svg6 installed?)";
+    EXPECT_TRUE(committed == picture.image.convertToFormat(QImage::Format_ARGB32))
         << name.toStdString() << " differs from the generator's output";
   }
 }

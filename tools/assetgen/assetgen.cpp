@@ -1,5 +1,6 @@
 #include "assetgen.h"
 
+#include <QImageReader>
 #include <algorithm>
 
 #include "draw.h"
@@ -62,6 +63,15 @@ void FinishCardEdge(QImage& image, int scale, CornerStyle style) {
   }
 }
 
+QImage RenderIcon(int pixels) {
+  // The SVG is compiled into this library, so the pictures need no path to the sources.
+  QImageReader reader(QStringLiteral(":/assetgen/flopwright.svg"), "svg");
+  reader.setScaledSize(QSize(pixels, pixels));
+  const QImage image = reader.read();
+  if (image.isNull()) return image;
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 std::vector<Picture> RenderAll() {
   std::vector<Picture> out;
   for (int scale : {1, 2}) {
@@ -74,6 +84,10 @@ std::vector<Picture> RenderAll() {
       out.push_back({QStringLiteral("tiles/backs-%1").arg(n) + suffix, RenderTile(n, scale)});
     }
     out.push_back({QStringLiteral("tiles/casino-0") + suffix, RenderCasinoTile(scale)});
+    for (int pixels : kIconSizes) {
+      out.push_back(
+          {QStringLiteral("icons/flopwright-%1").arg(pixels) + suffix, RenderIcon(pixels * scale)});
+    }
   }
   return out;
 }

@@ -25,6 +25,12 @@ QImage RenderCard(int index, int scale);
 QImage RenderTile(int choice, int scale);
 QImage RenderCasinoTile(int scale);
 
+// The program's icon, packaging/flopwright.svg rendered at `pixels` x `pixels` with its
+// transparency, for the window icon and the icon theme's fixed sizes. Null when Qt's SVG
+// image plugin (Debian's libqt6svg6) is missing.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+QImage RenderIcon(int pixels);
+
 struct Picture {
   QString path;  // relative to assets/, e.g. "cards/card-07@2x.png"
   QImage image;

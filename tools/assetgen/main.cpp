@@ -1,5 +1,5 @@
 // Writes every picture of the game into an assets folder:
-//   flopwright-assetgen ASSETS_DIR            cards/ and tiles/ under ASSETS_DIR
+//   flopwright-assetgen ASSETS_DIR            cards/, tiles/ and icons/ under ASSETS_DIR
 //   flopwright-assetgen --sheet FILE SCALE    a contact sheet of all pictures
 #include <QDir>
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir root(args[1]);
-  for (const char* sub : {"cards", "tiles"}) {
+  for (const char* sub : {"cards", "tiles", "icons"}) {
     if (!root.mkpath(QLatin1String(sub))) {
       std::fprintf(stderr, "cannot create %s/%s\n", qPrintable(root.path()), sub);
       return 1;
@@ -50,6 +50,11 @@ int main(int argc, char** argv) {
   }
   int written = 0;
   for (const assetgen::Picture& picture : assetgen::RenderAll()) {
+    if (picture.image.isNull()) {
+      std::fprintf(stderr, "cannot draw %s: is Qt's SVG image plugin (libqt6svg6) installed?\n",
+                   qPrintable(picture.path));
+      return 1;
+    }
     if (!Save(picture.image, root.filePath(picture.path))) return 1;
     ++written;
   }
