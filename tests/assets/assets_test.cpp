@@ -139,13 +139,24 @@ bool StrongRed(QRgb p) {
   return qRed(p) >= 150 && std::max(qGreen(p), qBlue(p)) <= 90;
 }
 
+// The frame of a court figure, in logical pixels (tools/assetgen/figures.h).
+const QRect kFigureFrame(15, 8, 41, 80);
+
+bool IsCourt(int n) {
+  return n < 52 && n % 13 >= 9 && n % 13 <= 11;
+}
+
+// The suit's colour shows in the index and the pips; a court figure wears every colour of
+// the deck whatever its suit, so only what lies outside its frame counts there.
 TEST(Pictures, RedSuitsShowRedAndBlackSuitsNone) {
   for (int scale : {1, 2}) {
     for (int n = 0; n < 52; ++n) {
       const QImage image = Load(CardName(n, scale));
+      const QRect figure(kFigureFrame.topLeft() * scale, kFigureFrame.size() * scale);
       int reddish = 0, strong = 0;
       for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
+          if (IsCourt(n) && figure.contains(x, y)) continue;
           reddish += Reddish(image.pixel(x, y));
           strong += StrongRed(image.pixel(x, y));
         }
@@ -225,6 +236,61 @@ QImage Roll(const QImage& image, int dx, int dy) {
     }
   }
   return out;
+}
+
+enum class Ink { kRed, kBlue, kYellow, kOther };
+
+Ink Classify(QRgb p) {
+  const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+  if (r > 170 && g < 80 && b < 80) return Ink::kRed;
+  if (b > 120 && r < 70 && g < 90) return Ink::kBlue;
+  if (r > 200 && g > 160 && b < 90) return Ink::kYellow;
+  return Ink::kOther;
+}
+
+// Jack, Queen and King: each figure is drawn whole twice, the lower turned half a circle
+// (so neither head is cut), in red, blue and yellow, and each wears a colour of its own.
+TEST(Pictures, CourtFiguresAreTurnedWholeInTheFourColoursAndDiffer) {
+  for (int scale : {1, 2}) {
+    for (int n = 0; n < 52; ++n) {
+      if (!IsCourt(n)) continue;
+      const std::string name = CardName(n, scale).toStdString();
+      const QImage image = Load(CardName(n, scale));
+      const QImage figure =
+          image.copy(QRect(kFigureFrame.topLeft() * scale, kFigureFrame.size() * scale));
+      // Antialiased edges come out a few levels apart when turned; a part drawn in one half
+      // only would be hundreds.
+      const QImage turned = figure.transformed(QTransform().rotate(180));
+      int worst = 0;
+      for (int y = 0; y < figure.height(); ++y) {
+        for (int x = 0; x < figure.width(); ++x) {
+          const QRgb a = figure.pixel(x, y), b = turned.pixel(x, y);
+          worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))});
+        }
+      }
+      EXPECT_LE(worst, 48) << name;
+      std::array<int, 4> inks{};
+      int black = 0;
+      for (int y = 0; y < figure.height(); ++y) {
+        for (int x = 0; x < figure.width(); ++x) {
+          ++inks[static_cast<size_t>(Classify(figure.pixel(x, y)))];
+          black += qGray(figure.pixel(x, y)) < 40;
+        }
+      }
+      const int area = figure.width() * figure.height();
+      for (int ink = 0; ink < 3; ++ink) EXPECT_GT(inks[ink], area / 50) << name << " ink " << ink;
+      EXPECT_GT(black, area / 50) << name;
+      // The Jack mostly yellow, the Queen blue, the King red.
+      const int rank = n % 13;
+      const Ink own = rank == 9 ? Ink::kYellow : rank == 10 ? Ink::kBlue : Ink::kRed;
+      for (int ink = 0; ink < 3; ++ink) {
+        if (ink != static_cast<int>(own)) {
+          EXPECT_GT(inks[static_cast<size_t>(own)], inks[ink]) << name << " ink " << ink;
+        }
+      }
+    }
+  }
 }
 
 // Each @2x file must show the same picture as its 1x file, and no other: this catches
