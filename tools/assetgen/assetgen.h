@@ -41,5 +41,9 @@ std::vector<Picture> RenderAll();
 
 // A contact sheet of every picture at `scale`, for looking the set over.
 QImage RenderContactSheet(int scale);
+// The 54 cards alone at `scale` (a row per suit, then the backs), and every rendering of
+// the icon side by side, for assets/README.md.
+QImage RenderCardSheet(int scale);
+QImage RenderIconSheet();
 
 }  // namespace assetgen
