@@ -114,9 +114,15 @@ TEST_P(TableText, NoHandNameOrChipCountRunsOffTheWindowOrIntoAnotherLabel) {
   const std::vector<LabelTexts> all = EveryLabelsTexts();
   // The range searched holds every value the game names.
   ASSERT_EQ(AllHandNames().size(), 95);
+  int least_room = kClientWidth;
+  std::string tightest;
   for (const LabelTexts& entry : all) {
     const QString widest = SetWidest(*form, entry);
     const QLabel* label = form->label(entry.label);
+    if (kClientWidth - label->geometry().right() - 1 < least_room) {
+      least_room = kClientWidth - label->geometry().right() - 1;
+      tightest = Name(label) + " \"" + widest.toStdString() + "\"";
+    }
     const QFontMetrics metrics(label->font());
     // The label holds its text, with the ink of its last letter, and the window the label.
     EXPECT_GE(label->width(), metrics.horizontalAdvance(widest)) << Name(label);
@@ -125,6 +131,9 @@ TEST_P(TableText, NoHandNameOrChipCountRunsOffTheWindowOrIntoAnotherLabel) {
         << Name(label) << " \"" << widest.toStdString() << "\" in " << family.toStdString()
         << " ends at x " << label->geometry().right() + 1;
   }
+  // For the record (--gtest_output=xml): the least room left at the window's right edge.
+  RecordProperty("font", family.toStdString());
+  RecordProperty("least_room_px", std::to_string(least_room) + " " + tightest);
   // With every label at its widest, no two texts touch.
   std::vector<const QLabel*> shown;
   for (const QLabel* label : form->canvas()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
