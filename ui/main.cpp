@@ -11,6 +11,7 @@
 #include "build_info.h"
 #include "start_up.h"
 #include "table_canvas.h"
+#include "table_pictures.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class AfterFirstPaint : public QObject {
           this,
           [this] {
             QApplication::setWindowIcon(
-                QIcon::fromTheme(QString::fromLatin1(flopwright::kApplicationId)));
+                flopwright::ApplicationIcon(QString::fromLatin1(flopwright::kApplicationId)));
 #ifdef __GLIBC__
             // Start-up's passing allocations (font configuration, the icon themes'
             // indexes) leave free pages all through the heap; give them back while idle.

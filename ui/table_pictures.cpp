@@ -45,4 +45,18 @@ QPixmap TablePictures::Load(const QString& path_1x, const QString& path_2x,
   return pixmap;
 }
 
+QIcon BuiltInApplicationIcon() {
+  // Each size once: QIcon adds the file's @2x neighbour itself above scale 1.
+  static constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+  QIcon icon;
+  for (int size : kSizes) icon.addFile(QStringLiteral(":/icons/flopwright-%1.png").arg(size));
+  return icon;
+}
+
+QIcon ApplicationIcon(const QString& theme_name) {
+  // fromTheme skips an SVG it has no plugin for, so an icon theme that holds only the
+  // scalable icon gives no sizes here and the built-in one stands in.
+  return QIcon::fromTheme(theme_name, BuiltInApplicationIcon());
+}
+
 }  // namespace flopwright
