@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-wine
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file lintian
-  clang libclang-rt-14-dev valgrind
+  clang libclang-rt-14-dev
 )
 
 install_missing() {
