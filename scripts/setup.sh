@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsimpleini-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev valgrind
 )
