@@ -175,6 +175,15 @@ else
   fail "extracted game starts headless (started=$started, status $status)"
 fi
 
+# The start-up bench still runs: one round of the floor and the game (about 15 s; the
+# figures of one round mean nothing and are not looked at).
+if bench/startup/measure.sh "$build" 1 >"$work/startup" 2>&1 && grep -q '^paint_ms ' "$work/startup"; then
+  pass "bench/startup/measure.sh runs a round"
+else
+  cat "$work/startup" >&2
+  fail "bench/startup/measure.sh runs a round"
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures extra check(s) failed" >&2
   exit 1

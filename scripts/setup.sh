@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   libsimpleini-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
-  xvfb xauth
+  xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev
 )
