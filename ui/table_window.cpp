@@ -120,6 +120,10 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   BuildShortcuts();
 
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  // Window managers that ignore the missing maximise box (Openbox) still keep to a maximum
+  // size: maximised, the window stays the table's size instead of framing it in black. The
+  // border still resizes it down.
+  setMaximumSize(size());
   if (QScreen* where = screen()) {
     move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
@@ -198,6 +202,9 @@ void TableWindow::BuildPanel() {
   labels_[static_cast<size_t>(Label::bigbet)] = panel_->BigBetLabel();
   RunOn(panel_->EnterButton(), &QPushButton::clicked, Control::EnterInitialCash);
   RunOn(panel_->UnenterButton(), &QPushButton::clicked, Control::EnterTarget);
+  // Return in a field is its "Enter" button.
+  RunOn(panel_->MoneyField(), &QLineEdit::returnPressed, Control::EnterInitialCash);
+  RunOn(panel_->UntilField(), &QLineEdit::returnPressed, Control::EnterTarget);
   RunOn(panel_->CloseButton(), &QPushButton::clicked, Control::CloseOptions);
   connect(panel_->BetSpin(), &UpDownControl::stepRequested, this, [this](int position) {
     Run({Control::BetLimits, static_cast<uint32_t>(position)});
@@ -229,6 +236,21 @@ void TableWindow::Run(const Action& action) {
     // Nothing else is expected to escape the game; an event handler must not let it out.
     ShowError(error.what());
   }
+  KeepFocusVisible();
+}
+
+void TableWindow::FocusTable() {
+  for (QPushButton* candidate : buttons_) {
+    if (candidate->isEnabled()) {
+      candidate->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
+
+void TableWindow::KeepFocusVisible() {
+  if (QWidget* focused = focusWidget(); focused != nullptr && !focused->isVisible()) FocusTable();
 }
 
 QLabel* TableWindow::label(Label which) const {
@@ -290,7 +312,11 @@ void TableWindow::SetLabelColor(Label which, LabelColor color) {
 }
 
 void TableWindow::SetButtonEnabled(Button which, bool enabled) {
-  button(which)->setEnabled(enabled);
+  QPushButton* target = button(which);
+  // Left to Qt, the keys would pass along the focus chain into the options panel's fields.
+  const bool had_focus = !enabled && focusWidget() == target;
+  target->setEnabled(enabled);
+  if (had_focus) FocusTable();
 }
 
 bool TableWindow::ButtonEnabled(Button which) {
@@ -330,6 +356,7 @@ bool TableWindow::PanelVisible() {
 void TableWindow::SetPanelVisible(bool visible) {
   panel_->setVisible(visible);
   if (visible) panel_->raise();
+  KeepFocusVisible();
 }
 
 void TableWindow::PaintBackground(int32_t choice) {
@@ -344,23 +371,31 @@ void TableWindow::ClearCardArea(CardArea area) {
   canvas_->ClearCardArea(area);
 }
 
+// Once a box or the rules window closes, the keys go back to the table.
+
 void TableWindow::ShowMessage(std::string_view title, std::string_view text) {
   ShowPlainBox(this, QMessageBox::Information, title.empty() ? kTitle : ToQString(title),
                ToQString(text));
+  FocusTable();
 }
 
 bool TableWindow::Ask(std::string_view title, std::string_view text) {
-  return ShowPlainBox(this, QMessageBox::Question, title.empty() ? kTitle : ToQString(title),
-                      ToQString(text), QMessageBox::Yes | QMessageBox::No,
-                      QMessageBox::Yes) == QMessageBox::Yes;
+  const bool yes = ShowPlainBox(this, QMessageBox::Question,
+                                title.empty() ? kTitle : ToQString(title), ToQString(text),
+                                QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::Yes) == QMessageBox::Yes;
+  FocusTable();
+  return yes;
 }
 
 void TableWindow::ShowError(std::string_view text) {
   ShowPlainBox(this, QMessageBox::Critical, kTitle, ToQString(text));
+  FocusTable();
 }
 
 void TableWindow::ShowRulesWindow() {
   rulesWindow()->exec();
+  FocusTable();
 }
 
 }  // namespace flopwright

@@ -88,6 +88,11 @@ class TableWindow : public QMainWindow, public TableView {
   void RunOn(Sender* sender, Signal signal, Control control) {
     connect(sender, signal, this, [this, control] { Run({control}); });
   }
+  // Keyboard focus to the table's first enabled button; with none enabled the window keeps
+  // it, where the shortcuts still hear the keys.
+  void FocusTable();
+  // Focus never stays in a widget that is hidden: keys typed there would vanish into it.
+  void KeepFocusVisible();
   QLineEdit* EditField(Label field) const;
   class RadioGroupBox* Group(RadioGroup group) const;
 

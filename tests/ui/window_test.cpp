@@ -105,6 +105,9 @@ TEST_F(TheWindow, WindowFrameAndMenu) {
   EXPECT_EQ(form->canvas()->geometry().top(), form->menuBar()->geometry().bottom() + 1);
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(form->maximumSize(), form->size()) << "maximised, the table would sit in black";
+  EXPECT_LT(form->minimumSizeHint().width(), form->width()) << "the border stays resizable";
+  EXPECT_LT(form->minimumSizeHint().height(), form->height()) << "the border stays resizable";
   EXPECT_EQ(form->canvas()->palette().color(QPalette::Window), QColor(Qt::black));
 
   const QList<QAction*> bar = form->menuBar()->actions();
