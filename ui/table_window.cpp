@@ -380,10 +380,10 @@ void TableWindow::ShowMessage(std::string_view title, std::string_view text) {
 }
 
 bool TableWindow::Ask(std::string_view title, std::string_view text) {
-  const bool yes = ShowPlainBox(this, QMessageBox::Question,
-                                title.empty() ? kTitle : ToQString(title), ToQString(text),
-                                QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::Yes) == QMessageBox::Yes;
+  const bool yes =
+      ShowPlainBox(this, QMessageBox::Question, title.empty() ? kTitle : ToQString(title),
+                   ToQString(text), QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes) == QMessageBox::Yes;
   FocusTable();
   return yes;
 }
