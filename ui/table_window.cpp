@@ -116,7 +116,6 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   BuildMenu();
   BuildLabels();
   BuildButtons();
-  BuildPanel();
   BuildShortcuts();
 
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -202,6 +201,15 @@ void TableWindow::BuildPanel() {
   labels_[static_cast<size_t>(Label::bigbet)] = panel_->BigBetLabel();
   RunOn(panel_->EnterButton(), &QPushButton::clicked, Control::EnterInitialCash);
   RunOn(panel_->UnenterButton(), &QPushButton::clicked, Control::EnterTarget);
+  // What the game gave the panel before it existed.
+  const PanelValues& kept = panel_values_;
+  panel_->MoneyField()->setText(ToQString(kept.money));
+  panel_->UntilField()->setText(ToQString(kept.until));
+  SetLabelText(Label::smallbet, kept.small_bet);
+  SetLabelText(Label::bigbet, kept.big_bet);
+  for (int group = 0; group < static_cast<int>(kept.selected.size()); ++group)
+    Group(static_cast<RadioGroup>(group))->SelectItem(kept.selected[static_cast<size_t>(group)]);
+  panel_->BetSpin()->SetPosition(kept.spin_position);
   // Return in a field is its "Enter" button.
   RunOn(panel_->MoneyField(), &QLineEdit::returnPressed, Control::EnterInitialCash);
   RunOn(panel_->UntilField(), &QLineEdit::returnPressed, Control::EnterTarget);
@@ -223,7 +231,7 @@ void TableWindow::BuildShortcuts() {
     RunOn(new QShortcut(QKeySequence(look.key), this), &QShortcut::activated, look.control);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    if (!panel_->isHidden()) panel_->CloseButton()->click();
+    if (PanelVisible()) panel_->CloseButton()->click();
   });
 }
 
@@ -276,7 +284,29 @@ void TableWindow::changeEvent(QEvent* event) {
   }
 }
 
+OptionsPanel* TableWindow::panel() {
+  if (panel_ == nullptr) BuildPanel();
+  return panel_;
+}
+
+std::string* TableWindow::UnbuiltPanelText(Label which) {
+  if (panel_ != nullptr) return nullptr;
+  switch (which) {
+    case Label::money:
+      return &panel_values_.money;
+    case Label::until:
+      return &panel_values_.until;
+    case Label::smallbet:
+      return &panel_values_.small_bet;
+    case Label::bigbet:
+      return &panel_values_.big_bet;
+    default:
+      return nullptr;
+  }
+}
+
 QLineEdit* TableWindow::EditField(Label field) const {
+  if (panel_ == nullptr) return nullptr;
   if (field == Label::money) return panel_->MoneyField();
   if (field == Label::until) return panel_->UntilField();
   return nullptr;
@@ -295,6 +325,10 @@ RadioGroupBox* TableWindow::Group(RadioGroup group) const {
 }
 
 void TableWindow::SetLabelText(Label which, std::string_view text) {
+  if (std::string* kept = UnbuiltPanelText(which)) {
+    *kept = text;
+    return;
+  }
   if (QLineEdit* edit = EditField(which)) {
     edit->setText(ToQString(text));
     return;
@@ -328,33 +362,46 @@ void TableWindow::SetButtonCaption(Button which, std::string_view caption) {
 }
 
 std::string TableWindow::EditText(Label field) {
+  if (const std::string* kept = UnbuiltPanelText(field)) return *kept;
   if (QLineEdit* edit = EditField(field)) return edit->text().toStdString();
   if (QLabel* target = label(field)) return target->text().toStdString();
   return {};
 }
 
 int TableWindow::SelectedItem(RadioGroup group) {
+  if (panel_ == nullptr) return panel_values_.selected[static_cast<size_t>(group)];
   return Group(group)->SelectedItem();
 }
 
 void TableWindow::SelectItem(RadioGroup group, int item) {
+  if (panel_ == nullptr) {
+    // As the group does: an item outside its list selects none.
+    const int count = kRadioItemCounts[static_cast<size_t>(group)];
+    panel_values_.selected[static_cast<size_t>(group)] = item >= 0 && item < count ? item : -1;
+    return;
+  }
   Group(group)->SelectItem(item);
 }
 
 int TableWindow::SpinPosition() {
-  return panel_->BetSpin()->Position();
+  return panel_ == nullptr ? panel_values_.spin_position : panel_->BetSpin()->Position();
 }
 
 void TableWindow::SetSpinPosition(int position) {
+  if (panel_ == nullptr) {
+    panel_values_.spin_position = position;
+    return;
+  }
   panel_->BetSpin()->SetPosition(position);
 }
 
 bool TableWindow::PanelVisible() {
-  return !panel_->isHidden();
+  return panel_ != nullptr && !panel_->isHidden();
 }
 
 void TableWindow::SetPanelVisible(bool visible) {
-  panel_->setVisible(visible);
+  if (panel_ == nullptr && !visible) return;
+  panel()->setVisible(visible);
   if (visible) panel_->raise();
   KeepFocusVisible();
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "action.h"
 #include "game.h"
@@ -40,13 +41,13 @@ class TableWindow : public QMainWindow, public TableView {
 
   Game& game() { return game_; }
   TableCanvas* canvas() const { return canvas_; }
-  OptionsPanel* panel() const { return panel_; }
+  // The options panel, built here if it has not been shown yet.
+  OptionsPanel* panel();
   QPushButton* button(Button which) const { return buttons_[static_cast<size_t>(which)]; }
   QLabel* label(Label which) const;
   QAction* menuCommand(int index) const { return menu_commands_[static_cast<size_t>(index)]; }
 
-  // The rules window shown by "About"; made on first use when none is given.
-  void SetRulesWindow(RulesWindow* rules) { rules_window_ = rules; }
+  // The rules window shown by "About", built the first time it is needed.
   RulesWindow* rulesWindow();
 
   // Draws the whole table anew, as a forced refresh of the window does.
@@ -80,6 +81,7 @@ class TableWindow : public QMainWindow, public TableView {
   void BuildMenu();
   void BuildLabels();
   void BuildButtons();
+  // Built when first shown, from the values the game gave it until then.
   void BuildPanel();
   void BuildShortcuts();
   // Performs what the player did; a failed settings write ends it with the error box.
@@ -96,6 +98,14 @@ class TableWindow : public QMainWindow, public TableView {
   QLineEdit* EditField(Label field) const;
   class RadioGroupBox* Group(RadioGroup group) const;
 
+  // What the options panel shows while it has not been built.
+  struct PanelValues {
+    std::string money, until, small_bet, big_bet;
+    std::array<int, 3> selected = {-1, -1, -1};  // by RadioGroup
+    int spin_position = 1;
+  };
+  std::string* UnbuiltPanelText(Label which);
+
   // Declared before the game that keeps references to them.
   Clock clock_;
   SettingsFile settings_;
@@ -103,6 +113,7 @@ class TableWindow : public QMainWindow, public TableView {
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
+  PanelValues panel_values_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
   std::array<QAction*, 3> menu_commands_{};

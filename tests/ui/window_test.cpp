@@ -34,6 +34,7 @@ QString Text(QWidget* widget) {
 
 TEST_F(TheWindow, StartUpDealsTheFirstHandWithTheDefaults) {
   Open();
+  form->panel();  // built from what start-up gave it, as the first "Options" builds it
   struct Shown {
     const char* name;
     const char* text;
@@ -194,6 +195,7 @@ constexpr Placed kPlaced[] = {
 
 TEST_F(TheWindow, EveryControlAtItsPlaceWithItsText) {
   Open();
+  form->panel();  // built hidden, as the first "Options" builds it
   for (const Placed& p : kPlaced) {
     QWidget* widget = Find(form.get(), p.name);
     if (widget == nullptr) continue;
@@ -228,6 +230,7 @@ TEST_F(TheWindow, EveryControlAtItsPlaceWithItsText) {
 
 TEST_F(TheWindow, SeatNamesEndBeforeTheirChipCounts) {
   Open();
+  form->panel();  // its rows too
   // The name and the count share a line; a wider fallback font must not run them together.
   const std::pair<const char*, const char*> rows[] = {
       {"freakcash", "lblfcash"},      {"geekcash", "lblgcash"},
