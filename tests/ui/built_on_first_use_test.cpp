@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options panel and the rules window are built the first time they are shown, and then
 // show what they would have shown had they been there from the start.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when an entry of the scale-dependent list in CMakeLists.txt matches no window test.
 foreach(pattern IN LISTS PATTERNS)
   execute_process(COMMAND ${UI_TESTS} --gtest_list_tests --gtest_filter=${pattern}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first frame of the table: drawn once, by the first paint, and pixel for pixel what it
 // was when the cards dealt during construction went into the buffer as well.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard at the table: where focus goes when widgets hide or turn disabled and when
 // a box closes, and Return in the options panel's amount fields.
 #include <QLineEdit>
