@@ -7,11 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "radio_group.h"
 #include "up_down.h"
 
 namespace flopwright {
+
+// The items of the radio groups "Levels", "background" and "cardbacks", in RadioGroup order.
+inline constexpr std::array<int, 3> kRadioItemCounts = {4, 4, 2};
 
 class OptionsPanel : public QFrame {
   Q_OBJECT

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "rules_window.h"
 #include "message_box.h"
 
 namespace flopwright {
@@ -18,9 +17,6 @@ std::unique_ptr<TableWindow> CreateTableWindow(std::ostream& errors, TableWindow
                  QString::fromUtf8(error.what()));
     return nullptr;
   }
-  // The rules window's font is fitted when it is first shown, not before the table's
-  // first frame.
-  form->SetRulesWindow(new RulesWindow(form.get(), RulesWindow::Fit::OnFirstShow));
   return form;
 }
 

@@ -24,7 +24,6 @@ TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent) {
   black.setColor(QPalette::Window, kWindowColor);
   setPalette(black);
   setMinimumSize(1, 1);
-  EnsureBuffer();
 }
 
 void TableCanvas::EnsureBuffer() {
@@ -50,6 +49,7 @@ void TableCanvas::Changed(const QRect& rect) {
 }
 
 void TableCanvas::PaintBackground(int32_t choice) {
+  if (!ever_shown_) return;
   EnsureBuffer();
   const QPixmap tile = pictures_.BackgroundTile(choice, buffer_.devicePixelRatio());
   if (tile.isNull()) return;
@@ -62,6 +62,8 @@ void TableCanvas::PaintBackground(int32_t choice) {
 }
 
 void TableCanvas::FillRect(const QRect& rect) {
+  if (!ever_shown_) return;
+  EnsureBuffer();
   QPainter painter(&buffer_);
   painter.setBrushOrigin(0, 0);
   painter.fillRect(rect, brush_);
@@ -69,13 +71,13 @@ void TableCanvas::FillRect(const QRect& rect) {
 }
 
 void TableCanvas::ClearCardArea(CardArea area) {
-  EnsureBuffer();
   FillRect(AreaRectangle(area));
   cards_shown_.Cleared(area);
   CardsChanged();
 }
 
 void TableCanvas::DrawCard(int x, int y, int32_t picture) {
+  if (!ever_shown_) return;
   EnsureBuffer();
   const QPixmap face = pictures_.Card(picture, buffer_.devicePixelRatio());
   if (face.isNull()) return;
@@ -132,12 +134,13 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
 
 void TableCanvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  EnsureBuffer();
+  if (ever_shown_) EnsureBuffer();
   Invalidate();
 }
 
 void TableCanvas::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  ever_shown_ = true;
   Invalidate();
 }
 

@@ -1,7 +1,9 @@
 // The drawn table: a persistent back buffer in logical pixels of the client area, at the
 // screen's device pixel ratio. The game draws into it; painting only copies it out. The
 // whole table (background, then cards) is drawn anew when the window shows, is resized,
-// comes back from being minimised, or is refreshed on purpose.
+// comes back from being minimised, or is refreshed on purpose. Until the canvas is first
+// shown, drawing requests leave the buffer alone: the first paint draws the whole table from
+// the game's state, so the table dealt during construction would be drawn twice.
 #pragma once
 
 #include <QBrush>
@@ -61,6 +63,7 @@ class TableCanvas : public QWidget {
   bool painting_ = false;
   CardsShown cards_shown_;
   bool describing_ = false;  // a new description is due
+  bool ever_shown_ = false;
 };
 
 }  // namespace flopwright

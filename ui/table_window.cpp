@@ -117,10 +117,13 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   BuildMenu();
   BuildLabels();
   BuildButtons();
-  BuildPanel();
   BuildShortcuts();
 
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  // Window managers that ignore the missing maximise box (Openbox) still keep to a maximum
+  // size: maximised, the window stays the table's size instead of framing it in black. The
+  // border still resizes it down.
+  setMaximumSize(size());
   if (QScreen* where = screen()) {
     move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
@@ -210,6 +213,18 @@ void TableWindow::BuildPanel() {
   labels_[static_cast<size_t>(Label::bigbet)] = panel_->BigBetLabel();
   RunOn(panel_->EnterButton(), &QPushButton::clicked, Control::EnterInitialCash);
   RunOn(panel_->UnenterButton(), &QPushButton::clicked, Control::EnterTarget);
+  // What the game gave the panel before it existed.
+  const PanelValues& kept = panel_values_;
+  panel_->MoneyField()->setText(ToQString(kept.money));
+  panel_->UntilField()->setText(ToQString(kept.until));
+  SetLabelText(Label::smallbet, kept.small_bet);
+  SetLabelText(Label::bigbet, kept.big_bet);
+  for (int group = 0; group < static_cast<int>(kept.selected.size()); ++group)
+    Group(static_cast<RadioGroup>(group))->SelectItem(kept.selected[static_cast<size_t>(group)]);
+  panel_->BetSpin()->SetPosition(kept.spin_position);
+  // Return in a field is its "Enter" button.
+  RunOn(panel_->MoneyField(), &QLineEdit::returnPressed, Control::EnterInitialCash);
+  RunOn(panel_->UntilField(), &QLineEdit::returnPressed, Control::EnterTarget);
   RunOn(panel_->CloseButton(), &QPushButton::clicked, Control::CloseOptions);
   connect(panel_->BetSpin(), &UpDownControl::stepRequested, this, [this](int position) {
     Run({Control::BetLimits, static_cast<uint32_t>(position)});
@@ -228,7 +243,7 @@ void TableWindow::BuildShortcuts() {
     RunOn(new QShortcut(QKeySequence(look.key), this), &QShortcut::activated, look.control);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    if (!panel_->isHidden()) panel_->CloseButton()->click();
+    if (PanelVisible()) panel_->CloseButton()->click();
   });
 }
 
@@ -242,6 +257,21 @@ void TableWindow::Run(const Action& action) {
     // Nothing else is expected to escape the game; an event handler must not let it out.
     ShowError(error.what());
   }
+  KeepFocusVisible();
+}
+
+void TableWindow::FocusTable() {
+  for (QPushButton* candidate : buttons_) {
+    if (candidate->isEnabled()) {
+      candidate->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
+
+void TableWindow::KeepFocusVisible() {
+  if (QWidget* focused = focusWidget(); focused != nullptr && !focused->isVisible()) FocusTable();
 }
 
 void TableWindow::ShowCosts() {
@@ -299,7 +329,29 @@ void TableWindow::changeEvent(QEvent* event) {
   }
 }
 
+OptionsPanel* TableWindow::panel() {
+  if (panel_ == nullptr) BuildPanel();
+  return panel_;
+}
+
+std::string* TableWindow::UnbuiltPanelText(Label which) {
+  if (panel_ != nullptr) return nullptr;
+  switch (which) {
+    case Label::money:
+      return &panel_values_.money;
+    case Label::until:
+      return &panel_values_.until;
+    case Label::smallbet:
+      return &panel_values_.small_bet;
+    case Label::bigbet:
+      return &panel_values_.big_bet;
+    default:
+      return nullptr;
+  }
+}
+
 QLineEdit* TableWindow::EditField(Label field) const {
+  if (panel_ == nullptr) return nullptr;
   if (field == Label::money) return panel_->MoneyField();
   if (field == Label::until) return panel_->UntilField();
   return nullptr;
@@ -318,6 +370,10 @@ RadioGroupBox* TableWindow::Group(RadioGroup group) const {
 }
 
 void TableWindow::SetLabelText(Label which, std::string_view text) {
+  if (std::string* kept = UnbuiltPanelText(which)) {
+    *kept = text;
+    return;
+  }
   if (QLineEdit* edit = EditField(which)) {
     edit->setText(ToQString(text));
     return;
@@ -335,7 +391,11 @@ void TableWindow::SetLabelColor(Label which, LabelColor color) {
 }
 
 void TableWindow::SetButtonEnabled(Button which, bool enabled) {
-  button(which)->setEnabled(enabled);
+  QPushButton* target = button(which);
+  // Left to Qt, the keys would pass along the focus chain into the options panel's fields.
+  const bool had_focus = !enabled && focusWidget() == target;
+  target->setEnabled(enabled);
+  if (had_focus) FocusTable();
 }
 
 bool TableWindow::ButtonEnabled(Button which) {
@@ -347,34 +407,48 @@ void TableWindow::SetButtonCaption(Button which, std::string_view caption) {
 }
 
 std::string TableWindow::EditText(Label field) {
+  if (const std::string* kept = UnbuiltPanelText(field)) return *kept;
   if (QLineEdit* edit = EditField(field)) return edit->text().toStdString();
   if (QLabel* target = label(field)) return target->text().toStdString();
   return {};
 }
 
 int TableWindow::SelectedItem(RadioGroup group) {
+  if (panel_ == nullptr) return panel_values_.selected[static_cast<size_t>(group)];
   return Group(group)->SelectedItem();
 }
 
 void TableWindow::SelectItem(RadioGroup group, int item) {
+  if (panel_ == nullptr) {
+    // As the group does: an item outside its list selects none.
+    const int count = kRadioItemCounts[static_cast<size_t>(group)];
+    panel_values_.selected[static_cast<size_t>(group)] = item >= 0 && item < count ? item : -1;
+    return;
+  }
   Group(group)->SelectItem(item);
 }
 
 int TableWindow::SpinPosition() {
-  return panel_->BetSpin()->Position();
+  return panel_ == nullptr ? panel_values_.spin_position : panel_->BetSpin()->Position();
 }
 
 void TableWindow::SetSpinPosition(int position) {
+  if (panel_ == nullptr) {
+    panel_values_.spin_position = position;
+    return;
+  }
   panel_->BetSpin()->SetPosition(position);
 }
 
 bool TableWindow::PanelVisible() {
-  return !panel_->isHidden();
+  return panel_ != nullptr && !panel_->isHidden();
 }
 
 void TableWindow::SetPanelVisible(bool visible) {
-  panel_->setVisible(visible);
+  if (panel_ == nullptr && !visible) return;
+  panel()->setVisible(visible);
   if (visible) panel_->raise();
+  KeepFocusVisible();
 }
 
 void TableWindow::PaintBackground(int32_t choice) {
@@ -389,23 +463,31 @@ void TableWindow::ClearCardArea(CardArea area) {
   canvas_->ClearCardArea(area);
 }
 
+// Once a box or the rules window closes, the keys go back to the table.
+
 void TableWindow::ShowMessage(std::string_view title, std::string_view text) {
   ShowPlainBox(this, QMessageBox::Information, title.empty() ? kTitle : ToQString(title),
                ToQString(text));
+  FocusTable();
 }
 
 bool TableWindow::Ask(std::string_view title, std::string_view text) {
-  return ShowPlainBox(this, QMessageBox::Question, title.empty() ? kTitle : ToQString(title),
-                      ToQString(text), QMessageBox::Yes | QMessageBox::No,
-                      QMessageBox::Yes) == QMessageBox::Yes;
+  const bool yes =
+      ShowPlainBox(this, QMessageBox::Question, title.empty() ? kTitle : ToQString(title),
+                   ToQString(text), QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes) == QMessageBox::Yes;
+  FocusTable();
+  return yes;
 }
 
 void TableWindow::ShowError(std::string_view text) {
   ShowPlainBox(this, QMessageBox::Critical, kTitle, ToQString(text));
+  FocusTable();
 }
 
 void TableWindow::ShowRulesWindow() {
   rulesWindow()->exec();
+  FocusTable();
 }
 
 }  // namespace flopwright

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "action.h"
 #include "game.h"
@@ -42,13 +43,13 @@ class TableWindow : public QMainWindow, public TableView {
 
   Game& game() { return game_; }
   TableCanvas* canvas() const { return canvas_; }
-  OptionsPanel* panel() const { return panel_; }
+  // The options panel, built here if it has not been shown yet.
+  OptionsPanel* panel();
   QPushButton* button(Button which) const { return buttons_[static_cast<size_t>(which)]; }
   QLabel* label(Label which) const;
   QAction* menuCommand(int index) const { return menu_commands_[static_cast<size_t>(index)]; }
 
-  // The rules window shown by "About"; made on first use when none is given.
-  void SetRulesWindow(RulesWindow* rules) { rules_window_ = rules; }
+  // The rules window shown by "About", built the first time it is needed.
   RulesWindow* rulesWindow();
 
   // The hand history of the run, and its window beside the table (made on first use).
@@ -87,6 +88,7 @@ class TableWindow : public QMainWindow, public TableView {
   void BuildMenu();
   void BuildLabels();
   void BuildButtons();
+  // Built when first shown, from the values the game gave it until then.
   void BuildPanel();
   void BuildShortcuts();
   // Performs what the player did; a failed settings write ends it with the error box.
@@ -97,8 +99,21 @@ class TableWindow : public QMainWindow, public TableView {
   }
   // The Check/Call and Raise tooltips tell what the click costs now.
   void ShowCosts();
+  // Keyboard focus to the table's first enabled button; with none enabled the window keeps
+  // it, where the shortcuts still hear the keys.
+  void FocusTable();
+  // Focus never stays in a widget that is hidden: keys typed there would vanish into it.
+  void KeepFocusVisible();
   QLineEdit* EditField(Label field) const;
   class RadioGroupBox* Group(RadioGroup group) const;
+
+  // What the options panel shows while it has not been built.
+  struct PanelValues {
+    std::string money, until, small_bet, big_bet;
+    std::array<int, 3> selected = {-1, -1, -1};  // by RadioGroup
+    int spin_position = 1;
+  };
+  std::string* UnbuiltPanelText(Label which);
 
   // Declared before the game that keeps references to them.
   Clock clock_;
@@ -109,6 +124,7 @@ class TableWindow : public QMainWindow, public TableView {
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   HistoryWindow* history_window_ = nullptr;
+  PanelValues panel_values_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
   std::array<QAction*, 4> menu_commands_{};

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -111,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return store.ReadInteger(section, key, fallback);
   });
 
-  ScriptReader reader(input);
+  std::istringstream stream{std::string(input)};
+  ScriptReader reader(stream);
   bool started = false;
   int exit_status = -1;
   // A line of the input is at least its line end, so this bounds the loop.

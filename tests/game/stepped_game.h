@@ -7,10 +7,11 @@ namespace flopwright {
 
 class SteppedGame : public Game {
  public:
-  using Game::Game;
   using Game::ComputerTurn;
   using Game::DrawCards;
+  using Game::Game;
   using Game::OpponentActs;
+  using Game::PlayerCallsRaise;
   using Game::PostBlinds;
   using Game::RecordPlayerRaise;
   using Game::SetHandStakes;
@@ -18,6 +19,8 @@ class SteppedGame : public Game {
 };
 
 // A step run on a game that the test did not make, such as the table window's.
-inline void DrawCardsOf(Game& game) { (game.*&SteppedGame::DrawCards)(); }
+inline void DrawCardsOf(Game& game) {
+  (game.*&SteppedGame::DrawCards)();
+}
 
 }  // namespace flopwright

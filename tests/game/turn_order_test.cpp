@@ -45,7 +45,8 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(1, r, hands);
-    return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall}));
+    return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall,
+                          Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
@@ -113,7 +114,8 @@ TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(5, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
-    return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall}));
+    return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall,
+                          Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
@@ -162,7 +164,8 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(8, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
-    return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::Raise, Control::CheckOrCall}));
+    return Quiet(Play(
+        t, {Control::CheckOrCall, Control::CheckOrCall, Control::Raise, Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
@@ -441,7 +444,8 @@ TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
   const testing::Layout hands = testing::QuietHands({Champ, Freak, Geek});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(5, r, hands);
-    if (testing::LogShows(t.view, "Raises") || !Quiet(Play(t, {Control::CheckOrCall}))) return false;
+    if (testing::LogShows(t.view, "Raises") || !Quiet(Play(t, {Control::CheckOrCall})))
+      return false;
     const auto logs = Play(t, {Control::CheckOrCall});
     if (t.s.Street != Streets::Turn || !t.s.Raiser[Champ] || testing::LogShows(logs[0], "Folds"))
       return false;
@@ -470,6 +474,53 @@ TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
   EXPECT_LT(geek, river);
   EXPECT_LT(river, master) << "Master's turn deals the river first";
   EXPECT_EQ(t.s.Street, Streets::River);
+}
+
+}  // namespace
+}  // namespace flopwright
+
+namespace flopwright {
+namespace {
+
+// Every row of the call answers after the flop, Champ's turn before Master's included: the
+// seats that answer the human's call of each raiser's raise, in order. Answers that follow
+// come from the turns after the raiser, so never from the raiser or a seat before it.
+TEST(PlayerCallsRaise, AfterTheFlopEachRaisersCallIsAnsweredInItsOwnOrder) {
+  const struct {
+    Seat raiser;
+    std::vector<std::string> answers;
+  } rows[] = {
+      {Freak, {}},
+      {Geek, {"freak"}},
+      {Master, {"freak", "geek"}},
+      {Champ, {"freak", "geek", "master"}},
+      {Pinhead, {"freak", "geek", "champ", "master"}},
+      {Expert, {"freak", "geek", "champ", "master", "pinhead"}},
+      {Robot, {"freak", "geek", "champ", "master", "pinhead", "expert"}},
+  };
+  for (const auto& row : rows) {
+    Table t;
+    t.s.Street = Streets::Flop;
+    t.s.Raiser = {};
+    t.s.Raiser[row.raiser] = 1;
+    t.s.CurrentBet = 2;
+    t.view.ClearLog();
+    t.game.PlayerCallsRaise();
+    std::vector<Seat> answered;
+    for (const std::string& e : StatusEvents(t.view.events)) {
+      if (e.find("=Calls") == std::string::npos && e.find("=Folds") == std::string::npos) continue;
+      const std::string name = e.substr(0, e.find('='));
+      for (Seat seat : kComputerSeats)
+        if (name == kNames[seat]) answered.push_back(seat);
+    }
+    const std::size_t n = row.answers.size();
+    ASSERT_GE(answered.size(), n) << kNames[row.raiser];
+    for (std::size_t i = 0; i < n; ++i)
+      EXPECT_EQ(kNames[answered[i]], row.answers[i]) << kNames[row.raiser] << " answer " << i;
+    if (answered.size() > n) {
+      EXPECT_GT(answered[n], row.raiser) << kNames[row.raiser];
+    }
+  }
 }
 
 }  // namespace

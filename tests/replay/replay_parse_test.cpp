@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -103,15 +104,6 @@ TEST(ParseLine, RefusesMalformedLines) {
     EXPECT_TRUE(std::holds_alternative<ParseError>(ParseLine(line))) << '"' << line << '"';
 }
 
-TEST(TakeLine, SplitsOnNewlineAndDropsOneCarriageReturn) {
-  std::string_view input = "a\r\nb\n\r\r\nc";
-  EXPECT_EQ(TakeLine(input), "a");
-  EXPECT_EQ(TakeLine(input), "b");
-  EXPECT_EQ(TakeLine(input), "\r");
-  EXPECT_EQ(TakeLine(input), "c");
-  EXPECT_EQ(TakeLine(input), std::nullopt);
-}
-
 // Collects what a reader yields: the actions' line numbers and raw texts, then the error.
 struct ReadOut {
   std::vector<int> numbers;
@@ -120,7 +112,8 @@ struct ReadOut {
 };
 ReadOut ReadAll(std::string_view input) {
   ReadOut out;
-  ScriptReader reader(input);
+  std::istringstream stream{std::string(input)};
+  ScriptReader reader(stream);
   for (int guard = 0; guard < 1000; ++guard) {
     ScriptReader::Result r = reader.Next();
     if (std::holds_alternative<ScriptReader::End>(r)) break;
@@ -140,6 +133,35 @@ TEST(ScriptReader, NumbersLinesCountingSkippedOnesAndAcceptsBothLineEnds) {
   EXPECT_EQ(out.numbers, (std::vector<int>{3, 4, 7, 8}));
   EXPECT_EQ(out.raws, (std::vector<std::string>{"seed 3", "deal", "money 12", "fold"}));
   EXPECT_EQ(out.error, "");
+}
+
+TEST(ScriptReader, DropsOnlyOneCarriageReturnBeforeTheLineEnd) {
+  const ReadOut out = ReadAll("seed 1\r\ndeal\n\r\r\nfold");
+  EXPECT_EQ(out.raws, (std::vector<std::string>{"seed 1", "deal"}));
+  EXPECT_EQ(out.error, "line 3: unknown action");
+}
+
+TEST(ScriptReader, ReadsNoFurtherThanTheLineItReturns) {
+  std::istringstream stream("seed 1\r\ndeal\nfold");
+  ScriptReader reader(stream);
+  ASSERT_TRUE(std::holds_alternative<ScriptReader::Line>(reader.Next()));
+  EXPECT_EQ(stream.tellg(), 8);
+  ASSERT_TRUE(std::holds_alternative<ScriptReader::Line>(reader.Next()));
+  EXPECT_EQ(stream.tellg(), 13);
+}
+
+TEST(ScriptReader, RefusesALineLongerThanTheLimitWithoutReadingItWhole) {
+  const std::size_t limit = ScriptReader::kMaxLineLength;
+  // At the limit the line is read (and is no action); one byte more is refused.
+  EXPECT_EQ(ReadAll("seed 1\n" + std::string(limit, 'x') + "\r\n").error,
+            "line 2: unknown action");
+  EXPECT_EQ(ReadAll("seed 1\n" + std::string(limit + 1, 'x')).error,
+            "line 2: longer than 65536 bytes");
+  std::istringstream endless("seed 1\nmoney " + std::string(4 * limit, '7'));
+  ScriptReader reader(endless);
+  reader.Next();
+  EXPECT_TRUE(std::holds_alternative<ScriptReader::Error>(reader.Next()));
+  EXPECT_LE(static_cast<std::size_t>(endless.tellg()), 7 + limit + 2);
 }
 
 TEST(ScriptReader, StopsAtTheFirstMalformedLineNamingIt) {
@@ -185,7 +207,8 @@ TEST(ScriptReader, HoldsUpOnArbitraryBytes) {
         input += pieces[next(std::size(pieces))];
       }
     }
-    ScriptReader reader(input);
+    std::istringstream stream(input);
+    ScriptReader reader(stream);
     int last = 0;
     bool first = true;
     for (int guard = 0;; ++guard) {

@@ -318,7 +318,7 @@ TEST_F(Canvas, TheTableIsDrawnAnewOnRefreshAndResizeButNotOnAnOrdinaryRepaint) {
   EXPECT_TRUE(human_shown());
 
   form->ClearCardArea(CardArea::Player);
-  form->resize(form->width() + 20, form->height() + 10);
+  form->resize(form->width() - 20, form->height() - 10);  // it grows no larger than the table
   QTest::qWait(0);
   EXPECT_TRUE(human_shown()) << "a resize must draw the table anew";
 

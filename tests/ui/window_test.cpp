@@ -34,6 +34,7 @@ QString Text(QWidget* widget) {
 
 TEST_F(TheWindow, StartUpDealsTheFirstHandWithTheDefaults) {
   Open();
+  form->panel();  // built from what start-up gave it, as the first "Options" builds it
   struct Shown {
     const char* name;
     const char* text;
@@ -105,6 +106,9 @@ TEST_F(TheWindow, WindowFrameAndMenu) {
   EXPECT_EQ(form->canvas()->geometry().top(), form->menuBar()->geometry().bottom() + 1);
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(form->maximumSize(), form->size()) << "maximised, the table would sit in black";
+  EXPECT_LT(form->minimumSizeHint().width(), form->width()) << "the border stays resizable";
+  EXPECT_LT(form->minimumSizeHint().height(), form->height()) << "the border stays resizable";
   EXPECT_EQ(form->canvas()->palette().color(QPalette::Window), QColor(Qt::black));
 
   const QList<QAction*> bar = form->menuBar()->actions();
@@ -191,6 +195,7 @@ constexpr Placed kPlaced[] = {
 
 TEST_F(TheWindow, EveryControlAtItsPlaceWithItsText) {
   Open();
+  form->panel();  // built hidden, as the first "Options" builds it
   for (const Placed& p : kPlaced) {
     QWidget* widget = Find(form.get(), p.name);
     if (widget == nullptr) continue;
@@ -225,6 +230,7 @@ TEST_F(TheWindow, EveryControlAtItsPlaceWithItsText) {
 
 TEST_F(TheWindow, SeatNamesEndBeforeTheirChipCounts) {
   Open();
+  form->panel();  // its rows too
   // The name and the count share a line; a wider fallback font must not run them together.
   const std::pair<const char*, const char*> rows[] = {
       {"freakcash", "lblfcash"},      {"geekcash", "lblgcash"},

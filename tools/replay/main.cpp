@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,9 +57,9 @@ bool WriteRecord(const std::string& record) {
 }
 
 int Run(const std::string& ini_path, play::PlayListener* history) {
-  const std::string input((std::istreambuf_iterator<char>(std::cin)),
-                          std::istreambuf_iterator<char>());
-  ScriptReader reader(input);
+  // Each line is played and its record written before the next one is read.
+  std::ios::sync_with_stdio(false);
+  ScriptReader reader(std::cin);
   FileSettingsStore store(ini_path);
   ReplaySession session(store);
   session.SetPlayListener(history);

@@ -125,39 +125,44 @@ std::string FormatLine(const ScriptAction& line) {
   return "newgame " + std::to_string(action.number) + (line.answer ? " yes" : " no");
 }
 
-std::optional<std::string_view> TakeLine(std::string_view& input) {
-  if (input.empty()) return std::nullopt;
-  const size_t end = input.find('\n');
-  std::string_view line = input.substr(0, end);
-  input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+ScriptReader::Read ScriptReader::ReadLine(std::string& line) {
+  line.clear();
+  std::streambuf* in = input_.rdbuf();
+  if (in == nullptr || in->sgetc() == std::char_traits<char>::eof()) return Read::End;
+  // One byte more than the limit, for the '\r' of a "\r\n" line end.
+  while (true) {
+    const int c = in->sbumpc();
+    if (c == std::char_traits<char>::eof() || c == '\n') break;
+    if (line.size() > kMaxLineLength) return Read::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line.size() > kMaxLineLength ? Read::TooLong : Read::Line;
 }
 
 ScriptReader::Result ScriptReader::Next() {
-  std::string_view rest = input_.substr(pos_);
+  std::string line;
   while (true) {
-    const size_t before = rest.size();
-    const std::optional<std::string_view> line = TakeLine(rest);
-    if (!line) {
-      pos_ = input_.size();
-      return End{};
-    }
-    pos_ += before - rest.size();
+    const Read read = ReadLine(line);
+    if (read == Read::End) return End{};
     ++line_number_;
-    LineResult parsed = ParseLine(*line);
+    const std::string where = "line " + std::to_string(line_number_) + ": ";
+    if (read == Read::TooLong)
+      return Error{line_number_,
+                   where + "longer than " + std::to_string(kMaxLineLength) + " bytes"};
+    LineResult parsed = ParseLine(line);
     if (std::holds_alternative<Skip>(parsed)) continue;
     if (auto* error = std::get_if<ParseError>(&parsed))
-      return Error{line_number_, "line " + std::to_string(line_number_) + ": " + error->message};
+      return Error{line_number_, where + error->message};
     ScriptAction& action = std::get<ScriptAction>(parsed);
     const bool is_seed = action.action.control == Control::StartUp;
     if (is_seed == seen_seed_) {
       const std::string message = seen_seed_ ? "seed may only stand on the first action line"
                                              : "the first action line must be seed N";
-      return Error{line_number_, "line " + std::to_string(line_number_) + ": " + message};
+      return Error{line_number_, where + message};
     }
     seen_seed_ = true;
-    return Line{line_number_, *line, std::move(action)};
+    return Line{line_number_, std::move(line), std::move(action)};
   }
 }
 

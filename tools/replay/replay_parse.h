@@ -2,7 +2,9 @@
 // bytes can be fed to it on their own (tests, fuzzing) without a game behind it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,15 +40,20 @@ std::string FormatLine(const ScriptAction& action);
 // removed by the caller). Never throws for any bytes.
 LineResult ParseLine(std::string_view line);
 
-// Reads a whole script line by line: splits on '\n', drops one '\r' before it, skips
-// blank and comment lines, and insists that the first action is `seed N`.
+// Reads a script line by line as it arrives, never more than one line ahead: splits on
+// '\n', drops one '\r' before it, skips blank and comment lines, refuses a line longer
+// than kMaxLineLength, and insists that the first action is `seed N`.
 class ScriptReader {
  public:
-  explicit ScriptReader(std::string_view input) : input_(input) {}
+  // Far beyond any action line (the longest keyword is ten bytes), small enough that an
+  // endless line cannot exhaust memory.
+  static constexpr std::size_t kMaxLineLength = 64 * 1024;
+
+  explicit ScriptReader(std::istream& input) : input_(input) {}
 
   struct Line {
-    int number = 0;        // 1-based line number in the input
-    std::string_view raw;  // the line as read, without its line end
+    int number = 0;   // 1-based line number in the input
+    std::string raw;  // the line as read, without its line end
     ScriptAction action;
   };
   struct Error {
@@ -60,14 +67,12 @@ class ScriptReader {
   Result Next();
 
  private:
-  std::string_view input_;
-  size_t pos_ = 0;
+  enum class Read { Line, TooLong, End };
+  Read ReadLine(std::string& line);
+
+  std::istream& input_;
   int line_number_ = 0;
   bool seen_seed_ = false;
 };
-
-// Splits one line off the front of `input`, returning it without '\n' and without one
-// '\r' before it; `input` is advanced past the line end. Returns nullopt at the end.
-std::optional<std::string_view> TakeLine(std::string_view& input);
 
 }  // namespace flopwright::replay
