@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "settings_store.h"  // SettingsWriteError
 #include "table_state.h"
 
 namespace flopwright {
@@ -65,14 +65,6 @@ inline constexpr std::array<AreaRect, 9> kCardAreaRects = {{
     {675, 275, 815, 410},  // Expert
     {510, 275, 650, 410},  // Robot
 }};
-
-// A failed write of the settings file. The message names the file. It propagates out of
-// the game operation, so the rest of the handler does not run; the window shows it in an
-// error box.
-class SettingsWriteError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class TableView {
  public:

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsimpleini-dev libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file

@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include "settings_file.h"
 #include "start_up.h"
 #include "table_canvas.h"
 
@@ -46,6 +47,7 @@ class AfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  flopwright::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   // The settings file lives under the application's name, with no organisation.
   QApplication::setApplicationName(QStringLiteral("flopwright"));

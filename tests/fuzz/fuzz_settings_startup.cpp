@@ -28,7 +28,7 @@ using namespace flopwright;
 // The table with its settings in the file rather than in memory.
 class FileSettingsView : public RecordingView {
  public:
-  explicit FileSettingsView(const SettingsFile& file) : file_(file) {}
+  explicit FileSettingsView(SettingsFile& file) : file_(file) {}
   int32_t ReadSettingsInteger(std::string_view section, std::string_view key,
                               int32_t default_value) override {
     return file_.ReadInteger(section, key, default_value);
@@ -39,7 +39,7 @@ class FileSettingsView : public RecordingView {
   }
 
  private:
-  const SettingsFile& file_;
+  SettingsFile& file_;
 };
 
 // A folder of our own, in memory where the machine has one: every write syncs the file.
@@ -79,7 +79,7 @@ constexpr int32_t kFirstDefault = 1234567;
 constexpr int32_t kSecondDefault = -7654321;
 
 // The value of each key as the file gives it, or the key's own default.
-std::array<int32_t, 12> ValuesIn(const SettingsFile& file, bool must_hold_all) {
+std::array<int32_t, 12> ValuesIn(SettingsFile& file, bool must_hold_all) {
   std::array<int32_t, 12> values{};
   for (std::size_t k = 0; k < kSettingsKeys.size(); ++k) {
     const SettingsKey& key = kSettingsKeys[k];
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  const SettingsFile file(QString::fromStdString(path));
+  SettingsFile file(QString::fromStdString(path));
 
   const std::array<int32_t, 12> read = ValuesIn(file, false);
   Require(ReadFile(path) == bytes, "reading changed the file");

@@ -65,7 +65,7 @@ void WriteBytes(const QString& path, std::string_view bytes) {
 }
 
 // What start-up does: read every key in order, then write each back.
-void ReadAndWriteAllKeys(const SettingsFile& settings) {
+void ReadAndWriteAllKeys(SettingsFile settings) {
   std::array<int32_t, kSettingsKeys.size()> values{};
   for (size_t i = 0; i < kSettingsKeys.size(); ++i) {
     const SettingsKey& k = kSettingsKeys[i];
@@ -77,9 +77,9 @@ void ReadAndWriteAllKeys(const SettingsFile& settings) {
 }
 
 constexpr std::string_view kFreshFile =
-    "[Background]\nColor=0\n\n\n"
+    "[Background]\nColor=0\n\n"
     "[Cash]\nfreak=1200\nplayer=1200\ngeek=1200\nmaster=1200\nchamp=1200\npinhead=1200\n"
-    "expert=1200\nrobot=1200\nuntil=600\ninitial=1200\n\n\n"
+    "expert=1200\nrobot=1200\nuntil=600\ninitial=1200\n\n"
     "[Card]\nback=52\n";
 
 class SettingsFileTest : public ::testing::Test {
@@ -218,7 +218,9 @@ TEST_F(SettingsFileTest, WhiteSpaceAroundSectionKeyAndValueIsIgnored) {
   EXPECT_EQ(Read("Cash", "player"), -7);
   EXPECT_EQ(Read("Card", "back"), 53);
   Settings().WriteInteger("Cash", "player", 8);
-  EXPECT_EQ(Text(), "[Cash]\nfreak=42\nplayer=8\n\n\n[Card]\nback=0x35\n");
+  // Only the value's own bytes change.
+  EXPECT_EQ(Text(),
+            "  [  Cash  ]  \n  freak  =  42  \n\tplayer\t=\t8\t\n[\tCard\t]\n back = 0x35 \n");
 }
 
 TEST_F(SettingsFileTest, NamesMatchInAnyCaseAndKeepTheirSpelling) {
@@ -230,9 +232,9 @@ TEST_F(SettingsFileTest, NamesMatchInAnyCaseAndKeepTheirSpelling) {
   ReadAndWriteAllKeys(Settings());
   Settings().WriteInteger("background", "color", 2);
   EXPECT_EQ(Text(),
-            "[BACKGROUND]\nCOLOR=2\n\n\n"
+            "[BACKGROUND]\nCOLOR=2\n"
             "[cash]\nFreak=5\nplayer=1200\ngeek=1200\nmaster=1200\nchamp=1200\npinhead=1200\n"
-            "expert=1200\nrobot=1200\nuntil=600\ninitial=1200\n\n\n"
+            "expert=1200\nrobot=1200\nuntil=600\ninitial=1200\n"
             "[cArD]\nBack=53\n");
 }
 
@@ -241,11 +243,10 @@ TEST_F(SettingsFileTest, FirstOfDuplicateKeysCountsAndIsRewritten) {
   EXPECT_EQ(Read("Cash", "freak"), 1);
   Settings().WriteInteger("Cash", "freak", 9);
   EXPECT_EQ(Read("Cash", "freak"), 9);
-  // SimpleIni writes a repeated section as one and a key's duplicates right after its
-  // first entry, spelt as the first; the duplicates keep their values.
-  EXPECT_EQ(Text(), "[Cash]\nfreak=9\nfreak=3\nfreak=4\nplayer=2\n\n\n[Card]\nback=53\n");
+  // The duplicates keep their places, spellings and values.
+  EXPECT_EQ(Text(), "[Cash]\nfreak=9\nplayer=2\nFREAK=3\n[Card]\nback=53\n[cash]\nfreak=4\n");
   Settings().WriteInteger("Cash", "freak", 10);
-  EXPECT_EQ(Text(), "[Cash]\nfreak=10\nfreak=3\nfreak=4\nplayer=2\n\n\n[Card]\nback=53\n");
+  EXPECT_EQ(Text(), "[Cash]\nfreak=10\nplayer=2\nFREAK=3\n[Card]\nback=53\n[cash]\nfreak=4\n");
 }
 
 TEST_F(SettingsFileTest, MissingKeyFollowsItsSectionAndMissingSectionGoesLast) {
@@ -254,9 +255,9 @@ TEST_F(SettingsFileTest, MissingKeyFollowsItsSectionAndMissingSectionGoesLast) {
   Settings().WriteInteger("Cash", "until", 600);
   Settings().WriteInteger("Card", "back", 53);
   EXPECT_EQ(Text(),
-            "; written by hand\n\n\n[Background]\nColor=1\n\n\n"
-            "[Cash]\nfreak=5\n\n; the human\nplayer=6\nuntil=600\n\n\n"
-            "[Other]\nx=1\n\n\n[Card]\nback=53\n");
+            "; written by hand\n\n[Background]\nColor=1\n\n"
+            "[Cash]\nfreak=5\n; the human\nplayer=6\nuntil=600\n\n"
+            "[Other]\nx=1\n\n[Card]\nback=53\n");
   EXPECT_EQ(Read("Cash", "player"), 6);
   EXPECT_EQ(Read("Cash", "until"), 600);
   EXPECT_EQ(Read("Other", "x"), 1);
@@ -265,10 +266,11 @@ TEST_F(SettingsFileTest, MissingKeyFollowsItsSectionAndMissingSectionGoesLast) {
 TEST_F(SettingsFileTest, CommentsAfterTheLastEntryAreKept) {
   Put("[Cash]\nfreak=5\n; end note\n\n  # second\n\n");
   Settings().WriteInteger("Cash", "player", 6);
-  EXPECT_EQ(Text(), "[Cash]\nfreak=5\nplayer=6\n\n; end note\n\n# second\n");
+  EXPECT_EQ(Text(), "[Cash]\nfreak=5\nplayer=6\n; end note\n\n  # second\n\n");
   Settings().WriteInteger("Card", "back", 53);
+  // The file already ends with a blank line: the new section needs no other.
   const std::string expected =
-      "[Cash]\nfreak=5\nplayer=6\n\n\n[Card]\nback=53\n\n; end note\n\n# second\n";
+      "[Cash]\nfreak=5\nplayer=6\n; end note\n\n  # second\n\n[Card]\nback=53\n";
   EXPECT_EQ(Text(), expected);
   Settings().WriteInteger("Card", "back", 53);
   EXPECT_EQ(Text(), expected);
@@ -276,11 +278,11 @@ TEST_F(SettingsFileTest, CommentsAfterTheLastEntryAreKept) {
   // Comments alone are the file's opening comment.
   Put("; only a note\n");
   Settings().WriteInteger("Cash", "freak", 1);
-  EXPECT_EQ(Text(), "; only a note\n\n\n[Cash]\nfreak=1\n");
+  EXPECT_EQ(Text(), "; only a note\n\n[Cash]\nfreak=1\n");
 }
 
 TEST_F(SettingsFileTest, EveryCallGoesToTheFile) {
-  const SettingsFile settings = Settings();
+  SettingsFile settings = Settings();
   settings.WriteInteger("Cash", "freak", 5);
   EXPECT_EQ(Text(), "[Cash]\nfreak=5\n");
   Put("[Cash]\nfreak=9\n");
@@ -303,7 +305,7 @@ TEST_F(SettingsFileTest, CrlfFileIsReadAndKeepsItsLineEnds) {
   EXPECT_EQ(Read("Cash", "freak"), 5);
   EXPECT_EQ(Read("Card", "back"), 53);
   Settings().WriteInteger("Cash", "player", 7);
-  EXPECT_EQ(Text(), "[Cash]\r\nfreak=5\r\nplayer=7\r\n\r\n\r\n[Card]\r\nback=53\r\n");
+  EXPECT_EQ(Text(), "[Cash]\r\nfreak=5\r\nplayer=7\r\n[Card]\r\nback=53\r\n");
   EXPECT_EQ(Read("Cash", "player"), 7);
 }
 
@@ -366,12 +368,11 @@ TEST_F(SettingsFileTest, AnyBytesReadSafelyAndAcceptAWrite) {
 }
 
 TEST_F(SettingsFileTest, UnclosedSectionLineIsSkippedAndTheFileDoesNotGrow) {
-  // SimpleIni alone files the keys after "[Card" under a section named "Card\nplayer" and
-  // writes that name back one line longer on every save.
+  // The keys after "[Card" stay in the section before it; the line itself stays too.
   Put("[Cash]\nfreak=1\n[Card\nplayer=2\n");
   EXPECT_EQ(Read("Cash", "player"), 2);
   for (int i = 0; i < 3; ++i) Settings().WriteInteger("Cash", "geek", 3);
-  EXPECT_EQ(Text(), "[Cash]\nfreak=1\nplayer=2\ngeek=3\n");
+  EXPECT_EQ(Text(), "[Cash]\nfreak=1\n[Card\nplayer=2\ngeek=3\n");
 }
 
 TEST_F(SettingsFileTest, NulByteDoesNotCutTheFileShort) {
@@ -380,7 +381,7 @@ TEST_F(SettingsFileTest, NulByteDoesNotCutTheFileShort) {
   EXPECT_EQ(Read("Cash", "player"), 4);
   EXPECT_EQ(Read("Card", "back"), 5);
   Settings().WriteInteger("Cash", "freak", 6);
-  EXPECT_EQ(Text(), "[Cash]\nfreak=6\nplayer=4\n\n\n[Card]\nback=5\n");
+  EXPECT_EQ(Text(), "[Cash]\nfreak=6\0\nplayer=4\n[Card]\nback=5\0"sv);
 }
 
 // Bytes of every value from a fixed generator, with no NUL so that the whole file is
@@ -599,7 +600,7 @@ TEST_F(SettingsFileTest, KilledWriterLeavesAWholeVersion) {
   if (pid == 0) {
     ::close(ready[0]);
     ::alarm(30);
-    const SettingsFile settings = Settings();
+    SettingsFile settings = Settings();
     for (int32_t value = 1;; ++value) {
       try {
         settings.WriteInteger("Cash", "freak", value);

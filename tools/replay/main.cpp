@@ -1,5 +1,6 @@
 // omaha-replay: plays the game without a window from a seed and a list of clicks on
 // standard input, and writes one JSON record per step to standard output.
+#include <QFile>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "file_settings_store.h"
 #include "replay_parse.h"
 #include "replay_session.h"
+#include "settings_file.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ int Run(const std::string& ini_path) {
   const std::string input((std::istreambuf_iterator<char>(std::cin)),
                           std::istreambuf_iterator<char>());
   ScriptReader reader(input);
+  SettingsFile(QFile::decodeName(ini_path.c_str())).RemoveStrayTemporaryFiles();
   FileSettingsStore store(ini_path);
   ReplaySession session(store);
   bool started = false;
@@ -78,6 +81,7 @@ int Run(const std::string& ini_path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   const std::optional<std::string> ini_path = IniPathFromArguments(argc, argv);
   if (!ini_path) {
     std::cerr << kUsage;
