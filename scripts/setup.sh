@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
-  clang libclang-rt-14-dev valgrind
+  clang libclang-rt-14-dev valgrind strace
 )
 
 install_missing() {

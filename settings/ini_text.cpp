@@ -171,7 +171,8 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
 }
 
 std::optional<int32_t> ParseSettingsInteger(std::string_view text) {
-  constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+  // A NUL byte counts as a space here too.
+  constexpr std::string_view kWhiteSpace{" \t\r\n\v\f\0", 7};
   const size_t first = text.find_first_not_of(kWhiteSpace);
   if (first == std::string_view::npos) return std::nullopt;
   text = text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);

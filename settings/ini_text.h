@@ -61,8 +61,8 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
 
-// A settings value: white space around it is ignored; an optional sign and decimal digits,
-// or a lower-case "0x" and hexadecimal digits; the number must fit in signed 32 bits.
+// A settings value: white space (a NUL byte too) around it is ignored; an optional sign and decimal
+// digits, or a lower-case "0x" and hexadecimal digits; the number must fit in signed 32 bits.
 std::optional<int32_t> ParseSettingsInteger(std::string_view text);
 
 }  // namespace flopwright
