@@ -101,6 +101,13 @@ struct PendingFile {
 // after every byte is written and synced; on any failure the old file stays.
 void ReplaceFile(const QString& target, std::string_view data, const QString& shown_path) {
   const std::string target_path = QFile::encodeName(target).toStdString();
+  struct stat old {};
+  const bool exists = ::stat(target_path.c_str(), &old) == 0;
+  // A file its owner made read-only is left alone, though the rename could replace it.
+  if (exists && ::faccessat(AT_FDCWD, target_path.c_str(), W_OK, AT_EACCESS) != 0 &&
+      (errno == EACCES || errno == EPERM)) {
+    ThrowWriteError(shown_path, QStringLiteral("it is not writable"));
+  }
   PendingFile temp;
   for (int attempt = 0; temp.fd < 0; ++attempt) {
     temp.path = target_path + '.';
@@ -118,8 +125,7 @@ void ReplaceFile(const QString& target, std::string_view data, const QString& sh
   // Held until the rename, so that another copy of the game starting meanwhile does not
   // take this file for a leftover.
   ::flock(temp.fd, LOCK_EX);
-  struct stat old {};
-  if (::stat(target_path.c_str(), &old) == 0 && ::fchmod(temp.fd, old.st_mode & 0777) != 0) {
+  if (exists && ::fchmod(temp.fd, old.st_mode & 0777) != 0) {
     ThrowWriteError(shown_path, ErrnoText(errno));
   }
   for (size_t done = 0; done < data.size();) {

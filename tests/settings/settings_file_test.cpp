@@ -493,6 +493,25 @@ TEST_F(SettingsFileTest, WriteKeepsThePermissionsOfTheFile) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
+  const std::string old_text = "[Cash]\nfreak=5\n";
+  Put(old_text);
+  ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0444), 0);
+  if (::geteuid() == 0) {
+    // Root may write any file, and the file keeps its mode.
+    Settings().WriteInteger("Cash", "freak", 6);
+    EXPECT_EQ(Read("Cash", "freak"), 6);
+  } else {
+    ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 6); }),
+                    "not writable");
+    EXPECT_EQ(Text(), old_text);
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0444u);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+}
+
 TEST_F(SettingsFileTest, PathThatIsAFolderFailsAndStaysAFolder) {
   ASSERT_TRUE(QDir().mkpath(path_ + "/inside"));
   EXPECT_EQ(Read("Cash", "freak"), -777);
