@@ -32,7 +32,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 // The settings in memory: the fuzzer plays thousands of sessions a second.
-class MemoryStore : public SettingsStore {
+class MemoryStore : public replay::SettingsStore {
  public:
   int32_t ReadInteger(std::string_view section, std::string_view key,
                       int32_t default_value) override {
