@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -21,7 +20,6 @@
 #include <utility>
 
 #include "decimal.h"
-#include "settings_bytes.h"
 
 namespace flopwright {
 namespace {
@@ -29,11 +27,9 @@ namespace {
 // Deeper than any sane chain of links; stops a loop of dangling links.
 constexpr int kMaxLinkDepth = 40;
 
-// A write's temporary file is the target's name, a dot and this many letters or digits
-// (the pattern of QSaveFile's names too, which earlier versions used).
-constexpr size_t kTemporarySuffixLength = 6;
-constexpr std::string_view kSuffixCharacters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// A write's temporary file: the target's name, a dot and six letters or digits (mkostemp's
+// names, and QSaveFile's, which earlier versions used).
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
 
 QString ErrnoText(int error) {
   return QString::fromStdString(std::generic_category().message(error));
@@ -76,12 +72,13 @@ std::optional<QString> ResolveLinks(const QString& path) {
 }
 
 bool IsTemporaryName(std::string_view name, std::string_view target_name) {
-  if (name.size() != target_name.size() + 1 + kTemporarySuffixLength ||
+  if (name.size() != target_name.size() + kTemporarySuffix.size() ||
       !name.starts_with(target_name) || name[target_name.size()] != '.') {
     return false;
   }
-  return std::all_of(name.end() - kTemporarySuffixLength, name.end(),
-                     [](char c) { return kSuffixCharacters.find(c) != std::string_view::npos; });
+  return std::all_of(name.end() - kTemporarySuffix.size() + 1, name.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
 }
 
 // The temporary file of a write, removed again unless it has become the file.
@@ -109,23 +106,20 @@ void ReplaceFile(const QString& target, std::string_view data, const QString& sh
     ThrowWriteError(shown_path, QStringLiteral("it is not writable"));
   }
   PendingFile temp;
-  for (int attempt = 0; temp.fd < 0; ++attempt) {
-    temp.path = target_path + '.';
-    for (size_t i = 0; i < kTemporarySuffixLength; ++i) {
-      temp.path += kSuffixCharacters[QRandomGenerator::global()->bounded(
-          static_cast<quint32>(kSuffixCharacters.size()))];
-    }
-    temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (temp.fd < 0 && (errno != EEXIST || attempt == 100)) {
-      const int error = errno;
-      temp.path.clear();
-      ThrowWriteError(shown_path, ErrnoText(error));
-    }
+  temp.path = target_path + std::string(kTemporarySuffix);
+  temp.fd = ::mkostemp(temp.path.data(), O_CLOEXEC);
+  if (temp.fd < 0) {
+    const int error = errno;
+    temp.path.clear();
+    ThrowWriteError(shown_path, ErrnoText(error));
   }
   // Held until the rename, so that another copy of the game starting meanwhile does not
   // take this file for a leftover.
   ::flock(temp.fd, LOCK_EX);
-  if (exists && ::fchmod(temp.fd, old.st_mode & 0777) != 0) {
+  // The old file's permissions; a new file gets what creating it would have given.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(temp.fd, exists ? old.st_mode & 0777 : 0666 & ~mask) != 0) {
     ThrowWriteError(shown_path, ErrnoText(errno));
   }
   for (size_t done = 0; done < data.size();) {
@@ -211,26 +205,21 @@ void SettingsFile::WriteIntegers(std::span<const SettingsValue> values) {
 void SettingsFile::RemoveStrayTemporaryFiles() const {
   const std::optional<QString> target = ResolveLinks(path_);
   if (!target) return;
-  const QFileInfo info(*target);
-  const std::string target_name = QFile::encodeName(info.fileName()).toStdString();
-  DIR* folder = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+  const QFileInfo target_info(*target);
+  const std::string target_name = QFile::encodeName(target_info.fileName()).toStdString();
+  DIR* folder = ::opendir(QFile::encodeName(target_info.absolutePath()).constData());
   if (folder == nullptr) return;
   const int dir = ::dirfd(folder);
   while (const dirent* entry = ::readdir(folder)) {
-    const char* name = entry->d_name;
-    if (!IsTemporaryName(name, target_name)) continue;
-    struct stat seen {};
-    if (::fstatat(dir, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) ||
-        seen.st_uid != ::geteuid()) {
-      continue;
-    }
-    const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) continue;
-    struct stat opened {};
-    // Still the file examined, and no write in progress holds it.
-    if (::fstat(fd, &opened) == 0 && opened.st_dev == seen.st_dev && opened.st_ino == seen.st_ino &&
+    if (!IsTemporaryName(entry->d_name, target_name)) continue;
+    const int fd =
+        ::openat(dir, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) continue;  // a link, or no file of ours
+    struct stat info {};
+    // A write in progress holds its file locked.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      ::unlinkat(dir, name, 0);
+      ::unlinkat(dir, entry->d_name, 0);
     }
     ::close(fd);
   }

@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "ini_text.h"  // ParseSettingsInteger
 #include "settings_store.h"
+#include "settings_text.h"  // ParseSettingsInteger
 
 namespace flopwright {
 

@@ -491,6 +491,14 @@ TEST_F(SettingsFileTest, WriteKeepsThePermissionsOfTheFile) {
   struct stat info {};
   ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  // A new file gets what creating it gives under the umask.
+  ASSERT_TRUE(QFile::remove(path_));
+  const mode_t old_mask = ::umask(027);
+  Settings().WriteInteger("Cash", "freak", 7);
+  ::umask(old_mask);
+  ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {

@@ -4,9 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "ini_text.h"
 #include "json_text.h"
-#include "settings_bytes.h"
+#include "settings_text.h"
 
 namespace flopwright::replay {
 

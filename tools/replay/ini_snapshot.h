@@ -17,7 +17,7 @@ struct IniSection {
 };
 using IniSnapshot = std::vector<IniSection>;
 
-// Parses INI text with the settings file's own reader (settings/ini_text.h): white space
+// Parses INI text with the settings file's own reader (settings/settings_text.h): white space
 // around names and values is dropped, names compare without regard to case, a section that
 // stands twice is one section, a "[" line without "]" is no line at all, a NUL byte counts
 // as a space.

@@ -1,5 +1,6 @@
-// The text of the settings file as the game reads and edits it. No Qt, so that the replay
-// tool's snapshot reads the file exactly as the game does.
+// The text of the settings file: its bytes as read from disk, and the reader and line
+// editor of its INI text. No Qt, so that the replay tool's snapshot reads the file exactly
+// as the game does.
 //
 // Lines end at "\r\n", "\r" or "\n"; a UTF-8 byte order mark at the start belongs to no
 // line. Blanks are spaces, tabs and NUL bytes. After its leading blanks, a line that starts
@@ -16,6 +17,23 @@
 #include <string_view>
 
 namespace flopwright {
+
+// A settings file is a few hundred bytes; anything far larger is not one, and reading it
+// whole on every call would cost memory and time for nothing. The game neither reads a
+// larger file nor makes its own file larger.
+inline constexpr std::size_t kMaxSettingsFileSize = 16 * 1024 * 1024;
+
+struct SettingsBytes {
+  enum class State { Missing, Read, Unusable };
+  State state = State::Missing;
+  std::string data;
+  std::string reason;  // why the file is unusable, as in "it is not a regular file"
+};
+
+// The whole file, read only when it is a regular file of at most kMaxSettingsFileSize
+// bytes. Opened without blocking and checked on the open descriptor, so a FIFO or a device
+// at the path can neither hang nor stream forever.
+SettingsBytes ReadSettingsBytes(const std::string& path);
 
 struct IniLine {
   enum class Kind { Nothing, Section, Entry };
@@ -45,9 +63,9 @@ std::string FoldedIniName(std::string_view name);
 // Names and values as the reader takes them: a NUL byte as a space.
 std::string IniTextAsRead(std::string_view text);
 
-// A name that the editor can write and the reader then finds: not empty, no blanks or line
-// breaks around it, not starting like a comment or a header, no NUL, CR, LF or `forbidden`
-// (']' in a section name, '=' in a key).
+// A name that the editor can write and the reader then finds: not empty, no white space
+// around it, not starting like a comment or a header, no NUL, CR, LF or `forbidden` (']' in
+// a section name, '=' in a key).
 bool IsValidIniName(std::string_view name, char forbidden);
 
 // The value of the first entry of the key in the section (a section that stands twice is
@@ -56,13 +74,14 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
                                              std::string_view key);
 
 // `text` with the first entry of the key set to `value`; or the key added after the last
-// entry of its section (after its header when it has none); or the section added at the end
-// after one blank line. Added lines end as the file's first line does. Every other byte stays.
+// entry of its section (after its header when it has none); or the section added at the
+// end after one blank line. Added lines end as the file's first line does. Every other
+// byte stays.
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
 
-// A settings value: white space (a NUL byte too) around it is ignored; an optional sign and decimal
-// digits, or a lower-case "0x" and hexadecimal digits; the number must fit in signed 32 bits.
+// A settings value: white space (a NUL byte too) around it is ignored; an optional sign and
+// decimal digits, or a lower-case "0x" and hexadecimal digits; it must fit in 32 bits.
 std::optional<int32_t> ParseSettingsInteger(std::string_view text);
 
 }  // namespace flopwright

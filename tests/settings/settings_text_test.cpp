@@ -1,5 +1,5 @@
 // The line editor on text alone: what a write changes, and that it changes nothing else.
-#include "ini_text.h"
+#include "settings_text.h"
 
 #include <gtest/gtest.h>
 

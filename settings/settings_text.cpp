@@ -1,6 +1,12 @@
-#include "ini_text.h"
+#include "settings_text.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include "parse_integer.h"
 
@@ -46,7 +52,53 @@ bool LastLineIsBlank(std::string_view text) {
   return DropBlanks(text.substr(start == std::string_view::npos ? 0 : start + 1)).empty();
 }
 
+SettingsBytes Unusable(std::string reason) {
+  return {SettingsBytes::State::Unusable, {}, std::move(reason)};
+}
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() { ::close(fd); }
+};
+
+std::string Because(const char* what, int error) {
+  return std::string(what) + " (" + std::generic_category().message(error) + ")";
+}
+
 }  // namespace
+
+SettingsBytes ReadSettingsBytes(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT) return {};
+    return Unusable(Because("it cannot be opened", error));
+  }
+  const FdCloser closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return Unusable(Because("it cannot be examined", errno));
+  if (S_ISDIR(info.st_mode)) return Unusable("it is a folder, not a file");
+  if (!S_ISREG(info.st_mode)) return Unusable("it is not a regular file");
+  const std::string too_large =
+      "it is larger than " + std::to_string(kMaxSettingsFileSize) + " bytes";
+  if (static_cast<std::size_t>(info.st_size) > kMaxSettingsFileSize) return Unusable(too_large);
+
+  SettingsBytes bytes{SettingsBytes::State::Read, {}, {}};
+  bytes.data.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return Unusable(Because("it cannot be read", errno));
+    }
+    bytes.data.append(buffer, static_cast<std::size_t>(count));
+    // The file may grow while it is read.
+    if (bytes.data.size() > kMaxSettingsFileSize) return Unusable(too_large);
+  }
+  return bytes;
+}
 
 IniReader::IniReader(std::string_view text)
     : text_(text), pos_(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0) {}
@@ -126,48 +178,34 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value) {
   const std::string_view line_end = LineEndOf(text);
-  std::string result;
-  result.reserve(text.size() + section.size() + key.size() + value.size() + 8);
-
+  const std::string entry = std::string(key) + '=' + std::string(value) + std::string(line_end);
   IniReader lines(text);
   IniLine line;
-  std::optional<IniLine> after_entry, after_header;
+  std::optional<IniLine> after;  // the last entry of the section, else its last header
+  bool after_entry = false;
   while (lines.Next(line)) {
     if (line.kind == IniLine::Kind::Nothing || !SameIniName(line.section, section)) continue;
-    if (line.kind == IniLine::Kind::Section) {
-      after_header = line;
-      continue;
-    }
-    if (SameIniName(line.key, key)) {
+    const bool is_entry = line.kind == IniLine::Kind::Entry;
+    if (is_entry && SameIniName(line.key, key)) {
       const size_t at = static_cast<size_t>(line.value.data() - text.data());
-      return result.append(text.substr(0, at))
-          .append(value)
-          .append(text.substr(at + line.value.size()));
+      return std::string(text.substr(0, at)) + std::string(value) +
+             std::string(text.substr(at + line.value.size()));
     }
-    after_entry = line;
+    if (is_entry || !after_entry) after = line;
+    after_entry = after_entry || is_entry;
   }
-
-  if (const std::optional<IniLine>& last = after_entry ? after_entry : after_header) {
-    result.append(text.substr(0, last->next));
-    if (!last->has_line_end) result.append(line_end);
-    return result.append(key).append("=").append(value).append(line_end).append(
-        text.substr(last->next));
+  if (after) {
+    const std::string_view before = text.substr(0, after->next);
+    return std::string(before) + (after->has_line_end ? "" : std::string(line_end)) + entry +
+           std::string(text.substr(after->next));
   }
-
-  result.append(text);
+  std::string result(text);
   const size_t body = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   if (text.size() > body) {
-    if (!text.ends_with('\n') && !text.ends_with('\r')) result.append(line_end);
-    if (!LastLineIsBlank(std::string_view(result).substr(body))) result.append(line_end);
+    if (!text.ends_with('\n') && !text.ends_with('\r')) result += line_end;
+    if (!LastLineIsBlank(std::string_view(result).substr(body))) result += line_end;
   }
-  return result.append("[")
-      .append(section)
-      .append("]")
-      .append(line_end)
-      .append(key)
-      .append("=")
-      .append(value)
-      .append(line_end);
+  return result + '[' + std::string(section) + ']' + std::string(line_end) + entry;
 }
 
 std::optional<int32_t> ParseSettingsInteger(std::string_view text) {
