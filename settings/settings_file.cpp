@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -27,9 +28,11 @@ namespace {
 // Deeper than any sane chain of links; stops a loop of dangling links.
 constexpr int kMaxLinkDepth = 40;
 
-// A write's temporary file: the target's name, a dot and six letters or digits (mkostemp's
-// names, and QSaveFile's, which earlier versions used).
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+// A write's temporary file: the target's name, a dot and six of these (QSaveFile's
+// pattern too, which earlier versions used).
+constexpr std::string_view kSuffixCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kSuffixLength = 6;
 
 QString ErrnoText(int error) {
   return QString::fromStdString(std::generic_category().message(error));
@@ -72,13 +75,12 @@ std::optional<QString> ResolveLinks(const QString& path) {
 }
 
 bool IsTemporaryName(std::string_view name, std::string_view target_name) {
-  if (name.size() != target_name.size() + kTemporarySuffix.size() ||
-      !name.starts_with(target_name) || name[target_name.size()] != '.') {
+  if (name.size() != target_name.size() + 1 + kSuffixLength || !name.starts_with(target_name) ||
+      name[target_name.size()] != '.') {
     return false;
   }
-  return std::all_of(name.end() - kTemporarySuffix.size() + 1, name.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
+  return std::all_of(name.end() - kSuffixLength, name.end(),
+                     [](char c) { return kSuffixCharacters.find(c) != std::string_view::npos; });
 }
 
 // The temporary file of a write, removed again unless it has become the file.
@@ -105,21 +107,26 @@ void ReplaceFile(const QString& target, std::string_view data, const QString& sh
       (errno == EACCES || errno == EPERM)) {
     ThrowWriteError(shown_path, QStringLiteral("it is not writable"));
   }
+  // Made here rather than by mkstemp, so that a new file gets its permissions from the
+  // umask without the process changing its umask.
   PendingFile temp;
-  temp.path = target_path + std::string(kTemporarySuffix);
-  temp.fd = ::mkostemp(temp.path.data(), O_CLOEXEC);
-  if (temp.fd < 0) {
-    const int error = errno;
-    temp.path.clear();
-    ThrowWriteError(shown_path, ErrnoText(error));
+  for (int attempt = 0; temp.fd < 0; ++attempt) {
+    temp.path = target_path + '.';
+    for (size_t i = 0; i < kSuffixLength; ++i) {
+      temp.path += kSuffixCharacters[QRandomGenerator::global()->bounded(
+          static_cast<quint32>(kSuffixCharacters.size()))];
+    }
+    temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (temp.fd < 0 && (errno != EEXIST || attempt == 99)) {
+      const int error = errno;
+      temp.path.clear();
+      ThrowWriteError(shown_path, ErrnoText(error));
+    }
   }
   // Held until the rename, so that another copy of the game starting meanwhile does not
   // take this file for a leftover.
   ::flock(temp.fd, LOCK_EX);
-  // The old file's permissions; a new file gets what creating it would have given.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(temp.fd, exists ? old.st_mode & 0777 : 0666 & ~mask) != 0) {
+  if (exists && ::fchmod(temp.fd, old.st_mode & 0777) != 0) {
     ThrowWriteError(shown_path, ErrnoText(errno));
   }
   for (size_t done = 0; done < data.size();) {
