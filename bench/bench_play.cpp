@@ -41,6 +41,12 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace flopwright {
 namespace {
 
+class NullSettings : public SettingsStore {
+ public:
+  int32_t ReadInteger(std::string_view, std::string_view, int32_t d) override { return d; }
+  void WriteInteger(std::string_view, std::string_view, int32_t) override {}
+};
+
 class NullView : public TableView {
  public:
   void SetLabelText(Label, std::string_view) override {}
@@ -60,9 +66,10 @@ class NullView : public TableView {
   void ShowMessage(std::string_view, std::string_view) override {}
   bool Ask(std::string_view, std::string_view) override { return true; }
   void ShowError(std::string_view) override {}
-  int32_t ReadSettingsInteger(std::string_view, std::string_view, int32_t d) override { return d; }
-  void WriteSettingsInteger(std::string_view, std::string_view, int32_t) override {}
-  void ShowAboutBox() override {}
+  bool ButtonEnabled(Button b) override { return enabled_[static_cast<int>(b)]; }
+  int SpinPosition() override { return 1; }
+  void SetSpinPosition(int) override {}
+  void ShowRulesWindow() override {}
 
   bool Enabled(Button b) const { return enabled_[static_cast<int>(b)]; }
 
@@ -107,13 +114,14 @@ void ReportAllocations(benchmark::State&, int64_t) {}
 
 void BM_RiverCheckToShowdown(benchmark::State& state) {
   NullView view;
-  Game game(view);
+  NullSettings settings;
+  Game game(view, settings);
   game.StartUp(1);
   TableState& s = game.state();
   const int64_t before = Allocations();
   for (auto _ : state) {
     RiverWithoutRaises(s);
-    game.playerstays();
+    game.CheckOrCall();
     benchmark::DoNotOptimize(s.Chips);
   }
   ReportAllocations(state, before);
@@ -125,7 +133,8 @@ BENCHMARK(BM_RiverCheckToShowdown);
 template <void (Game::*Handler)(), int32_t kStreet>
 void BM_Click(benchmark::State& state) {
   NullView view;
-  Game game(view);
+  NullSettings settings;
+  Game game(view, settings);
   game.StartUp(1);
   TableState& s = game.state();
   uint64_t random = 12345;
@@ -139,23 +148,24 @@ void BM_Click(benchmark::State& state) {
   }
   ReportAllocations(state, before);
 }
-BENCHMARK(BM_Click<&Game::playerstays, Streets::Flop>)->Name("BM_playerstays/flop");
-BENCHMARK(BM_Click<&Game::playerbets, Streets::Flop>)->Name("BM_playerbets/flop");
-BENCHMARK(BM_Click<&Game::playerbets, Streets::River>)->Name("BM_playerbets/river");
-BENCHMARK(BM_Click<&Game::playerpasses, Streets::Turn>)->Name("BM_playerpasses/turn");
+BENCHMARK(BM_Click<&Game::CheckOrCall, Streets::Flop>)->Name("BM_CheckOrCall/flop");
+BENCHMARK(BM_Click<&Game::Raise, Streets::Flop>)->Name("BM_Raise/flop");
+BENCHMARK(BM_Click<&Game::Raise, Streets::River>)->Name("BM_Raise/river");
+BENCHMARK(BM_Click<&Game::Fold, Streets::Turn>)->Name("BM_Fold/turn");
 
 // "Deal" in the worst position: the human is big blind, so all seven seats answer and then
 // take their own turns before the handler returns. Includes the 20001-exchange shuffle.
 void BM_DealAllSevenAct(benchmark::State& state) {
   NullView view;
-  Game game(view);
+  NullSettings settings;
+  Game game(view, settings);
   game.StartUp(1);
   TableState& s = game.state();
   const int64_t before = Allocations();
   for (auto _ : state) {
     s.Chips.fill(1200);
     s.ButtonPosition = 1;  // moves to 8
-    game.newgame();
+    game.Deal();
     benchmark::DoNotOptimize(s.Pot);
   }
   ReportAllocations(state, before);
@@ -166,7 +176,8 @@ BENCHMARK(BM_DealAllSevenAct);
 // made of these (a check pass on the river with both showdown entries makes 138).
 void BM_EvaluateHand(benchmark::State& state) {
   NullView view;
-  Game game(view);
+  NullSettings settings;
+  Game game(view, settings);
   game.StartUp(1);
   TableState& s = game.state();
   RiverWithoutRaises(s);
@@ -195,15 +206,16 @@ BENCHMARK(BM_ShuffleAndDeal);
 // A whole hand: "Deal", then Check/Call until the hand is over.
 void BM_WholeHand(benchmark::State& state) {
   NullView view;
-  Game game(view);
+  NullSettings settings;
+  Game game(view, settings);
   game.StartUp(1);
   TableState& s = game.state();
   int64_t clicks = 0;
   for (auto _ : state) {
     s.Chips.fill(1200);
-    game.newgame();
+    game.Deal();
     for (int n = 0; n < 12 && view.Enabled(Button::btnstay); ++n) {
-      game.playerstays();
+      game.CheckOrCall();
       ++clicks;
     }
   }

@@ -13,7 +13,7 @@ constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
 
 }  // namespace
 
-void Game::newgame() {
+void Game::Deal() {
   game_over_announced_ = false;
   StartHand();
 }
@@ -28,17 +28,15 @@ void Game::StartHand() {
   if (level >= 0 && level < static_cast<int>(kLevelThresholds.size()))
     s.AiThreshold = kLevelThresholds[level];
   s.HandsDealt = SaturatingAdd(s.HandsDealt, 1);
-  view_.WriteSettingsInteger("Background", "Color", s.BackgroundChoice);
+  settings_.WriteInteger("Background", "Color", s.BackgroundChoice);
   view_.SetLabelText(Label::playerstatus, "");
 
   bool computer_chips_left = false;
   for (Seat seat : kComputerSeats) computer_chips_left = computer_chips_left || s.Chips[seat] > 0;
   if (s.Chips[Player] <= 0 || !computer_chips_left) {
     view_.ShowMessage("Game over", s.Chips[Player] <= 0 ? "You lose!" : "You win!");
+    EnableButtons(false);
     view_.SetButtonEnabled(Button::btnnew, false);
-    view_.SetButtonEnabled(Button::btnbet, false);
-    view_.SetButtonEnabled(Button::btnpass, false);
-    view_.SetButtonEnabled(Button::btnstay, false);
     return;
   }
 
@@ -46,10 +44,7 @@ void Game::StartHand() {
   s.Raiser = {};
   s.SeatsOut = 0;
   view_.SetLabelText(Label::theresult, "");
-  view_.SetButtonEnabled(Button::btnnew, false);
-  view_.SetButtonEnabled(Button::btnpass, true);
-  view_.SetButtonEnabled(Button::btnstay, true);
-  view_.SetButtonEnabled(Button::btnbet, true);
+  EnableButtons(true);
   s.Street = Streets::PreFlop;
   s.ButtonPosition = s.ButtonPosition <= 1 || s.ButtonPosition > 8 ? 8 : s.ButtonPosition - 1;
   s.LeadSeat = s.ButtonPosition;
@@ -59,7 +54,7 @@ void Game::StartHand() {
   const SeatList& first_actors = kSeatsAfter[SeatAtPosition(s.ButtonPosition)];
   for (Seat seat : first_actors)
     if (IsLive(s, seat)) OpponentActs(seat);
-  if (first_actors.count > 0) RaisePass(first_actors.seats[0], false);
+  if (first_actors.count > 0) PassTurns(first_actors.seats[0], false);
 }
 
 }  // namespace flopwright

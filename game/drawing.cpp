@@ -38,7 +38,7 @@ int BoardCardsShown(int32_t street, bool no_contest) {
 
 }  // namespace
 
-void Game::redraw() {
+void Game::Redraw() {
   view_.PaintBackground(state_.BackgroundChoice);
   DrawCards();
 }

@@ -1,9 +1,11 @@
-// The table's game: every handler of the table window and every operation of play that
-// reaches the window, all through TableView.
+// The table's game: the handlers that the table window's controls run, and the steps of
+// play behind them. It reaches the window only through TableView and keeps its settings
+// through SettingsStore.
 #pragma once
 
 #include <cstdint>
 
+#include "settings_store.h"
 #include "table_state.h"
 #include "table_view.h"
 
@@ -11,7 +13,7 @@ namespace flopwright {
 
 class Game {
  public:
-  explicit Game(TableView& view) : view_(view) {}
+  Game(TableView& view, SettingsStore& settings) : view_(view), settings_(settings) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -19,64 +21,74 @@ class Game {
   const TableState& state() const { return state_; }
   TableView& view() { return view_; }
 
-  // Start-up of the table window: reads and rewrites the settings file, seeds the
-  // generator with `seed`, fills the deck and deals the first hand. A failed settings
-  // write propagates as SettingsWriteError.
+  // The window opens: reads and rewrites the settings, seeds the generator with `seed`,
+  // fills the deck and deals the first hand. A failed settings write propagates as
+  // SettingsWriteError.
   void StartUp(uint32_t seed);
-  void RefreshChipLabels();
 
-  // Menu commands and options panel. `seed` replaces the clock of "New game".
-  void NewGame1Click(uint32_t seed);
-  void Options1Click();
-  void CloseClick();
-  void enterClick();
-  void unenterClick();
-  void betchange(int position);  // the spin control's new position, 1..5
-  void Backchange(int item);     // the chosen item of `background`
-  void Changeback(int item);     // the chosen item of `cardbacks`
-  void aboutbox();
+  // The four action buttons: Deal (btnnew), Check or Call (btnstay), Raise (btnbet) and
+  // Fold (btnpass).
+  void Deal();
+  void CheckOrCall();
+  void Raise();
+  void Fold();
 
-  // Drawing.
-  void redraw();  // PaintBackground, then DrawCards
+  // The menu: "New game" (`seed` stands for the clock), "Options" and "About".
+  void NewGame(uint32_t seed);
+  void ToggleOptions();
+  void ShowRules();
+
+  // The options panel.
+  void EnterInitialCash();          // "Enter" beside `money`
+  void EnterTarget();               // "Enter" beside `until`
+  void CloseOptions();              // "Close"
+  void ChangeLimits(int position);  // the spin control's new position, 1..5
+  void ChooseBackground(int item);  // the chosen item of `background`
+  void ChooseCardBack(int item);    // the chosen item of `cardbacks`
+
+  // Paints the table anew: the background, then the cards.
+  void Redraw();
+
+ protected:
+  // The steps of play that the handlers are made of; the tests reach them one by one.
+
+  // Drawing and labels.
   void DrawCards();
+  void RefreshChipLabels();
+  void SetStatusFontsWhite();
+  // Deal enabled, or the three actions of a hand in play; never both.
+  void EnableButtons(bool hand_in_play);
 
   // Blinds and the first hand.
   void SetHandStakes();
   void PostBlinds(int32_t position);
   void StartFirstHand();
+  // The opening that every hand shares once ButtonPosition is set: the stakes, the deal,
+  // the drawing and the blinds.
+  void OpenHand();
+  void StartHand();
 
-  // The human's actions.
-  void playerbets();
-  void playerstays();
-  void playerpasses();
+  // The human's raise statistic that the computer seats consult.
   void RecordPlayerRaise();
 
   // Turn order and street progression.
-  void CheckOrRaise(Seat seat);
-  void RaisePass(Seat first, bool stop_at_showdown);
+  void ComputerTurn(Seat seat);
+  void PassTurns(Seat first, bool stop_at_showdown);
   void PlayerCallsRaise();
   void AdvanceStreet();
 
-  // The Deal.
-  void newgame();
-  void StartHand();
-
-  // Opponent actions.
+  // A computer seat answers an open bet.
   void OpponentActs(Seat seat);
   void PlayerWinsUncontested();
 
   // Showdown and hand names.
   void Showdown();
-  void HandName(int32_t value, Seat seat);
+  void ShowHandName(int32_t value, Seat seat);
 
  private:
-  void SetStatusFontsWhite();
-  // The opening that every hand shares once ButtonPosition is set: the stakes, the deal,
-  // the drawing and the blinds.
-  void OpenHand();
-
   TableState state_;
   TableView& view_;
+  SettingsStore& settings_;
   // The game-over boxes of the showdown are shown once per action of the human.
   bool game_over_announced_ = false;
 };

@@ -6,20 +6,7 @@
 
 namespace flopwright {
 
-namespace {
-
-// Pre-flop, the big blind's flag (set by the blinds) is looked for from Robot down to Geek;
-// the seats from Freak up to that big blind answer the human's raise.
-constexpr std::array<Seat, 6> kPreFlopFlagOrder = {Robot, Expert, Pinhead, Champ, Master, Geek};
-
-}  // namespace
-
-void Game::SetStatusFontsWhite() {
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    view_.SetLabelColor(StatusLabel(static_cast<Seat>(seat)), LabelColor::White);
-}
-
-void Game::playerbets() {
+void Game::Raise() {
   TableState& s = state_;
   game_over_announced_ = false;
   SetStatusFontsWhite();
@@ -37,11 +24,13 @@ void Game::playerbets() {
   view_.SetLabelText(Label::playerstatus, "");
 
   if (s.Street == Streets::PreFlop) {
-    for (Seat flagged : kPreFlopFlagOrder) {
+    // The big blind's flag (set by the blinds) is looked for from Robot down to Geek; the
+    // seats from Freak up to that big blind answer the human's raise.
+    for (int flagged = Robot; flagged >= Geek; --flagged) {
       if (s.Raiser[flagged] == 0) continue;
       RecordPlayerRaise();
-      for (int seat = Freak; seat <= flagged; ++seat)
-        if (IsLive(s, static_cast<Seat>(seat))) OpponentActs(static_cast<Seat>(seat));
+      for (Seat seat : kSeatsUpTo[flagged])
+        if (IsLive(s, seat)) OpponentActs(seat);
       break;
     }
   }
@@ -65,10 +54,10 @@ void Game::playerbets() {
   }
   if (s.SeatsOut == 7) return;  // the human has been paid uncontested
   s.CurrentBet = 0;
-  RaisePass(Freak, true);
+  PassTurns(Freak, true);
 }
 
-void Game::playerstays() {
+void Game::CheckOrCall() {
   TableState& s = state_;
   game_over_announced_ = false;
   s.PotAwarded = 0;
@@ -85,7 +74,7 @@ void Game::playerstays() {
     for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
     s.CurrentBet = 0;
     RecordPlayerRaise();
-    RaisePass(Freak, true);
+    PassTurns(Freak, true);
   }
   s.RaiseAmount = 0;
 
@@ -95,7 +84,7 @@ void Game::playerstays() {
   if (s.Street == Streets::PreFlop) AdvanceStreet();
 }
 
-void Game::playerpasses() {
+void Game::Fold() {
   TableState& s = state_;
   game_over_announced_ = false;
   s.PotAwarded = 0;
@@ -104,10 +93,7 @@ void Game::playerpasses() {
   view_.SetLabelText(Label::playerstatus, "you fold");
   view_.SetButtonCaption(Button::btnstay, "Check");
   s.Street = Streets::HandOver;
-  view_.SetButtonEnabled(Button::btnnew, true);
-  view_.SetButtonEnabled(Button::btnbet, false);
-  view_.SetButtonEnabled(Button::btnpass, false);
-  view_.SetButtonEnabled(Button::btnstay, false);
+  EnableButtons(false);
   s.Folded[Player] = 1;
   DrawCards();
   Showdown();

@@ -46,10 +46,7 @@ void Game::OpponentActs(Seat seat) {
 
 void Game::PlayerWinsUncontested() {
   TableState& s = state_;
-  view_.SetButtonEnabled(Button::btnnew, true);
-  view_.SetButtonEnabled(Button::btnbet, false);
-  view_.SetButtonEnabled(Button::btnpass, false);
-  view_.SetButtonEnabled(Button::btnstay, false);
+  EnableButtons(false);
   view_.SetLabelText(Label::theresult, "you win    ");
   s.Chips[Player] = SaturatingAdd(s.Chips[Player], s.Pot);
   ShowNumber(view_, Label::cash, s.Chips[Player]);

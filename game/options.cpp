@@ -43,7 +43,7 @@ std::optional<int32_t> ReadAmount(TableView& view, Label field) {
 
 }  // namespace
 
-void Game::NewGame1Click(uint32_t seed) {
+void Game::NewGame(uint32_t seed) {
   TableState& s = state_;
   // Seeded before the question, so declining still changes the next shuffles.
   SeedRandom(s, seed);
@@ -65,10 +65,7 @@ void Game::NewGame1Click(uint32_t seed) {
   s.Street = Streets::PreFlop;
   s.SeatsOut = 0;
 
-  view_.SetButtonEnabled(Button::btnnew, false);
-  view_.SetButtonEnabled(Button::btnpass, true);
-  view_.SetButtonEnabled(Button::btnstay, true);
-  view_.SetButtonEnabled(Button::btnbet, true);
+  EnableButtons(true);
 
   view_.ClearCardArea(CardArea::Community);
   for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
@@ -76,16 +73,16 @@ void Game::NewGame1Click(uint32_t seed) {
   StartFirstHand();
 }
 
-void Game::Options1Click() { view_.SetPanelVisible(!view_.PanelVisible()); }
+void Game::ToggleOptions() { view_.SetPanelVisible(!view_.PanelVisible()); }
 
-void Game::CloseClick() { view_.SetPanelVisible(false); }
+void Game::CloseOptions() { view_.SetPanelVisible(false); }
 
-void Game::enterClick() {
+void Game::EnterInitialCash() {
   const std::optional<int32_t> v = ReadAmount(view_, Label::money);
   if (!v) return;
   state_.InitialCash = *v;
   view_.ShowMessage("", "New initial cash value confirmation");
-  view_.WriteSettingsInteger("Cash", "initial", *v);
+  settings_.WriteInteger("Cash", "initial", *v);
   // In the middle of a hand as well: the pot, the cards and the street stay as they are.
   state_.Chips.fill(*v);
   // A seat that started the hand without chips is back in it now; left counted as out, its
@@ -96,35 +93,35 @@ void Game::enterClick() {
   RefreshChipLabels();
 }
 
-void Game::unenterClick() {
+void Game::EnterTarget() {
   const std::optional<int32_t> v = ReadAmount(view_, Label::until);
   if (!v) return;
   state_.UntilAmount = *v;
   view_.ShowMessage("", "New until value confirmation");
-  view_.WriteSettingsInteger("Cash", "until", *v);
+  settings_.WriteInteger("Cash", "until", *v);
 }
 
-void Game::betchange(int position) {
+void Game::ChangeLimits(int position) {
   if (position < 1 || position > 5) return;  // the control's range; nothing wraps
   state_.SmallBet = 2 * position;
   state_.BigBet = 4 * position;
-  view_.SetLabelText(Label::Label3, Decimal(state_.SmallBet));
-  view_.SetLabelText(Label::Label4, Decimal(state_.BigBet));
+  view_.SetLabelText(Label::smallbet, Decimal(state_.SmallBet));
+  view_.SetLabelText(Label::bigbet, Decimal(state_.BigBet));
 }
 
-void Game::Backchange(int item) {
+void Game::ChooseBackground(int item) {
   state_.BackgroundChoice = item;
-  view_.WriteSettingsInteger("Background", "Color", item);
-  redraw();
+  settings_.WriteInteger("Background", "Color", item);
+  Redraw();
 }
 
-void Game::Changeback(int item) {
+void Game::ChooseCardBack(int item) {
   if (item == 0) state_.CardBackImage = kCardBackEgypt;
   if (item == 1) state_.CardBackImage = kCardBackPalmTree;
   DrawCards();
-  view_.WriteSettingsInteger("Card", "back", state_.CardBackImage);
+  settings_.WriteInteger("Card", "back", state_.CardBackImage);
 }
 
-void Game::aboutbox() { view_.ShowAboutBox(); }
+void Game::ShowRules() { view_.ShowRulesWindow(); }
 
 }  // namespace flopwright

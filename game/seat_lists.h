@@ -25,19 +25,36 @@ constexpr SeatList Seats(S... s) {
   return SeatList{{s...}, static_cast<int>(sizeof...(S))};
 }
 
+// The computer seats from `first` to `last` in betting order, both included; empty when
+// `last` comes before `first`.
+constexpr SeatList SeatsFromTo(int first, int last) {
+  SeatList list;
+  for (int seat = first < Freak ? Freak : first; seat <= last && seat <= Robot; ++seat)
+    list.seats[list.count++] = static_cast<Seat>(seat);
+  return list;
+}
+
+// One list per seat, made by `make(seat)`.
+template <typename Make>
+constexpr std::array<SeatList, kSeatCount> PerSeat(Make make) {
+  std::array<SeatList, kSeatCount> lists{};
+  for (int seat = 0; seat < kSeatCount; ++seat) lists[seat] = make(seat);
+  return lists;
+}
+
 // The computer seats after a seat in betting order, up to Robot: they answer its raise at
 // once, take over its lead when it folds, and act before the human when it holds the big
 // blind (the human's entry: all seven, when the human is the big blind).
-inline constexpr std::array<SeatList, kSeatCount> kSeatsAfter = {{
-    Seats(Freak, Geek, Master, Champ, Pinhead, Expert, Robot),
-    Seats(Geek, Master, Champ, Pinhead, Expert, Robot),
-    Seats(Master, Champ, Pinhead, Expert, Robot),
-    Seats(Champ, Pinhead, Expert, Robot),
-    Seats(Pinhead, Expert, Robot),
-    Seats(Expert, Robot),
-    Seats(Robot),
-    Seats(),
-}};
+inline constexpr std::array<SeatList, kSeatCount> kSeatsAfter =
+    PerSeat([](int seat) { return SeatsFromTo(seat + 1, Robot); });
+
+// The computer seats before a seat in betting order, from Freak.
+inline constexpr std::array<SeatList, kSeatCount> kSeatsBefore =
+    PerSeat([](int seat) { return SeatsFromTo(Freak, seat - 1); });
+
+// The computer seats from Freak up to and including a seat.
+inline constexpr std::array<SeatList, kSeatCount> kSeatsUpTo =
+    PerSeat([](int seat) { return SeatsFromTo(Freak, seat); });
 
 // A seat puts chips into the pot; neither count wraps at the 32-bit limits.
 inline void PayIntoPot(TableState& s, Seat seat, int32_t amount) {

@@ -16,16 +16,23 @@ struct SettingsKey {
   int32_t& (*member)(TableState&);
 };
 
+// A seat's chips, under its name in [Cash].
+template <Seat seat>
+constexpr SettingsKey CashKey() {
+  return {"Cash", kSeatNames[seat].cash_key, 1200,
+          [](TableState& s) -> int32_t& { return s.Chips[seat]; }};
+}
+
 inline constexpr std::array<SettingsKey, 12> kSettingsKeys = {{
     {"Background", "Color", 0, [](TableState& s) -> int32_t& { return s.BackgroundChoice; }},
-    {"Cash", "freak", 1200, [](TableState& s) -> int32_t& { return s.Chips[Freak]; }},
-    {"Cash", "player", 1200, [](TableState& s) -> int32_t& { return s.Chips[Player]; }},
-    {"Cash", "geek", 1200, [](TableState& s) -> int32_t& { return s.Chips[Geek]; }},
-    {"Cash", "master", 1200, [](TableState& s) -> int32_t& { return s.Chips[Master]; }},
-    {"Cash", "champ", 1200, [](TableState& s) -> int32_t& { return s.Chips[Champ]; }},
-    {"Cash", "pinhead", 1200, [](TableState& s) -> int32_t& { return s.Chips[Pinhead]; }},
-    {"Cash", "expert", 1200, [](TableState& s) -> int32_t& { return s.Chips[Expert]; }},
-    {"Cash", "robot", 1200, [](TableState& s) -> int32_t& { return s.Chips[Robot]; }},
+    CashKey<Freak>(),
+    CashKey<Player>(),
+    CashKey<Geek>(),
+    CashKey<Master>(),
+    CashKey<Champ>(),
+    CashKey<Pinhead>(),
+    CashKey<Expert>(),
+    CashKey<Robot>(),
     {"Cash", "until", 600, [](TableState& s) -> int32_t& { return s.UntilAmount; }},
     {"Cash", "initial", 1200, [](TableState& s) -> int32_t& { return s.InitialCash; }},
     {"Card", "back", 52, [](TableState& s) -> int32_t& { return s.CardBackImage; }},

@@ -11,16 +11,9 @@ namespace flopwright {
 
 namespace {
 
-// Distinct scores below every hand, so that two seats out of the hand never tie.
-constexpr std::array<int32_t, kSeatCount> kOutOfHandScores = {-180, -150, -120, -170,
-                                                              -110, -115, -165, -195};
-constexpr std::array<std::string_view, kSeatCount> kResultNames = {
-    "You ", "Freak ", "Geek ", "Master ", "Champ ", "Pinhead ", "Expert ", "Robot "};
-constexpr std::array<std::string_view, kSeatCount> kGameOverTexts = {
-    "You win!",   "Freak wins",   "Geek wins",   "Master wins",
-    "Champ wins", "Pinhead wins", "Expert wins", "Robot wins"};
 
-// The result line, built in a fixed buffer: "You ", then ", Name " pieces, then the verb.
+// The result line, built in a fixed buffer: "You ", then ", Name " pieces, then the verb;
+// the game-over box's text in the same way.
 class ResultText {
  public:
   void Append(std::string_view piece) {
@@ -61,11 +54,8 @@ void Game::Showdown() {
 
   std::array<int32_t, kSeatCount> score{};
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (!StillIn(s, seat)) {
-      score[seat] = kOutOfHandScores[seat];
-      continue;
-    }
-    HandName(value[seat], static_cast<Seat>(seat));
+    if (!StillIn(s, seat)) continue;  // never compared: only a seat still in can win
+    ShowHandName(value[seat], static_cast<Seat>(seat));
     score[seat] = value[seat];
   }
   if (s.NoContest != 0) {
@@ -95,11 +85,15 @@ void Game::Showdown() {
   }
 
   ResultText result;
-  if (winner[Player]) result.Append(kResultNames[Player]);
+  if (winner[Player]) {
+    result.Append(kSeatNames[Player].subject);
+    result.Append(" ");
+  }
   for (Seat seat : kComputerSeats) {
     if (!winner[seat]) continue;
     if (!result.empty()) result.Append(", ");
-    result.Append(kResultNames[seat]);
+    result.Append(kSeatNames[seat].subject);
+    result.Append(" ");
   }
   if (winners > 0) result.Append(winner[Player] || winners >= 2 ? "win" : "wins");
   view_.SetLabelText(Label::theresult, result.view());
@@ -113,10 +107,7 @@ void Game::Showdown() {
       if (winner[seat]) s.Chips[seat] = SaturatingAdd(s.Chips[seat], share);
   }
   RefreshChipLabels();
-  view_.SetButtonEnabled(Button::btnnew, true);
-  view_.SetButtonEnabled(Button::btnbet, false);
-  view_.SetButtonEnabled(Button::btnpass, false);
-  view_.SetButtonEnabled(Button::btnstay, false);
+  EnableButtons(false);
 
   // In 64 bits: a target past the 32-bit range is out of reach, not 2147483647, which
   // every seat holding the start amount would "reach".
@@ -125,13 +116,18 @@ void Game::Showdown() {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (s.Chips[seat] < target) continue;
     game_over = true;
-    if (!game_over_announced_) view_.ShowMessage("Game over", kGameOverTexts[seat]);
+    if (!game_over_announced_) {
+      ResultText text;
+      text.Append(kSeatNames[seat].subject);
+      text.Append(seat == Player ? " win!" : " wins");
+      view_.ShowMessage("Game over", text.view());
+    }
     view_.SetButtonEnabled(Button::btnnew, false);
   }
   if (game_over) game_over_announced_ = true;
 }
 
-void Game::HandName(int32_t value, Seat seat) {
+void Game::ShowHandName(int32_t value, Seat seat) {
   view_.SetLabelText(StatusLabel(seat), HandNameText(value));
 }
 

@@ -25,10 +25,12 @@ void Game::StartUp(uint32_t seed) {
   s.LeadSeat = 1;
 
   for (const SettingsKey& key : kSettingsKeys)
-    key.member(s) = view_.ReadSettingsInteger(key.section, key.key, key.default_value);
+    key.member(s) = settings_.ReadInteger(key.section, key.key, key.default_value);
   // Every key goes back at once, so the file holds all of them after the first start.
-  for (const SettingsKey& key : kSettingsKeys)
-    view_.WriteSettingsInteger(key.section, key.key, key.member(s));
+  std::array<SettingsValue, kSettingsKeys.size()> values{};
+  for (std::size_t i = 0; i < kSettingsKeys.size(); ++i)
+    values[i] = {kSettingsKeys[i].section, kSettingsKeys[i].key, kSettingsKeys[i].member(s)};
+  settings_.WriteIntegers(values);
 
   view_.SelectItem(RadioGroup::cardbacks,
                    RadioItemOrNone(SaturatingSub(s.CardBackImage, kCardBackEgypt), 2));
@@ -52,15 +54,10 @@ void Game::StartUp(uint32_t seed) {
 
   s.SmallBet = 2;
   s.BigBet = 4;
-  ShowNumber(view_, Label::Label3, s.SmallBet);
-  ShowNumber(view_, Label::Label4, s.BigBet);
+  ShowNumber(view_, Label::smallbet, s.SmallBet);
+  ShowNumber(view_, Label::bigbet, s.BigBet);
 
   StartFirstHand();
-}
-
-void Game::RefreshChipLabels() {
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    ShowNumber(view_, ChipLabel(static_cast<Seat>(seat)), state_.Chips[seat]);
 }
 
 }  // namespace flopwright

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace flopwright {
 
@@ -12,6 +13,25 @@ enum Seat : int { Player = 0, Freak, Geek, Master, Champ, Pinhead, Expert, Robot
 inline constexpr int kSeatCount = 8;
 inline constexpr std::array<Seat, 7> kComputerSeats = {Freak, Geek, Master, Champ,
                                                        Pinhead, Expert, Robot};
+
+// How each seat is named: on the table and in the records, in the result line and the
+// game-over box, as an owner in the labels' accessible descriptions, and in the settings.
+struct SeatName {
+  std::string_view name;      // "Freak"
+  std::string_view subject;   // "You" for the human
+  std::string_view owner;     // "Your", "Freak's"
+  std::string_view cash_key;  // its key in the [Cash] section
+};
+inline constexpr std::array<SeatName, kSeatCount> kSeatNames = {{
+    {"Player", "You", "Your", "player"},
+    {"Freak", "Freak", "Freak's", "freak"},
+    {"Geek", "Geek", "Geek's", "geek"},
+    {"Master", "Master", "Master's", "master"},
+    {"Champ", "Champ", "Champ's", "champ"},
+    {"Pinhead", "Pinhead", "Pinhead's", "pinhead"},
+    {"Expert", "Expert", "Expert's", "expert"},
+    {"Robot", "Robot", "Robot's", "robot"},
+}};
 
 // Position numbers count down in betting order: Player 8 .. Robot 1.
 constexpr int32_t PositionNumber(Seat s) { return 8 - static_cast<int32_t>(s); }

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "settings_store.h"  // SettingsWriteError
 #include "table_state.h"
 
 namespace flopwright {
@@ -18,7 +17,9 @@ enum class Label : int {
   playerstatus, freakstatus, geekstatus, masterstatus, champstatus, pinheadstatus,
   expertstatus, robotstatus,
   cash, lblfcash, lblgcash, lblmcash, lblccash, lblpinhcash, lblecash, lblrcash,
-  betsize, theresult, Label3, Label4, money, until,
+  betsize, theresult,
+  smallbet, bigbet,  // the options panel's limits, objectNames "Label3" and "Label4"
+  money, until,
 };
 inline constexpr int kLabelCount = 22;
 inline constexpr std::array<std::string_view, kLabelCount> kLabelNames = {
@@ -45,8 +46,11 @@ inline constexpr std::array<std::string_view, 3> kRadioGroupNames = {"Levels", "
 
 // Card areas that ClearCardArea erases: the community cards, then one per seat.
 enum class CardArea : int { Community, Player, Freak, Geek, Master, Champ, Pinhead, Expert, Robot };
-inline constexpr std::array<std::string_view, 9> kCardAreaNames = {
-    "Community", "Player", "Freak", "Geek", "Master", "Champ", "Pinhead", "Expert", "Robot"};
+inline constexpr std::array<std::string_view, 9> kCardAreaNames = [] {
+  std::array<std::string_view, 9> names{"Community"};
+  for (int seat = 0; seat < kSeatCount; ++seat) names[seat + 1] = kSeatNames[seat].name;
+  return names;
+}();
 constexpr CardArea SeatCardArea(Seat s) {
   return static_cast<CardArea>(static_cast<int>(s) + 1);
 }
@@ -73,6 +77,7 @@ class TableView {
   virtual void SetLabelText(Label label, std::string_view text) = 0;
   virtual void SetLabelColor(Label label, LabelColor color) = 0;
   virtual void SetButtonEnabled(Button button, bool enabled) = 0;
+  virtual bool ButtonEnabled(Button button) = 0;
   virtual void SetButtonCaption(Button button, std::string_view caption) = 0;
 
   // The edit fields `money` and `until` (Label::money, Label::until) are written with
@@ -82,6 +87,10 @@ class TableView {
   // Selected item of a radio group, -1 when none; selecting never runs a handler.
   virtual int SelectedItem(RadioGroup group) = 0;
   virtual void SelectItem(RadioGroup group, int item) = 0;
+
+  // Position 1..5 of the spin control of the betting limits; setting it runs no handler.
+  virtual int SpinPosition() = 0;
+  virtual void SetSpinPosition(int position) = 0;
 
   virtual bool PanelVisible() = 0;
   virtual void SetPanelVisible(bool visible) = 0;
@@ -100,15 +109,8 @@ class TableView {
   virtual bool Ask(std::string_view title, std::string_view text) = 0;
   virtual void ShowError(std::string_view text) = 0;
 
-  // Settings file. Read never fails (a missing or bad value gives the default); write
-  // throws SettingsWriteError.
-  virtual int32_t ReadSettingsInteger(std::string_view section, std::string_view key,
-                                      int32_t default_value) = 0;
-  virtual void WriteSettingsInteger(std::string_view section, std::string_view key,
-                                    int32_t value) = 0;
-
   // The rules window, shown modally.
-  virtual void ShowAboutBox() = 0;
+  virtual void ShowRulesWindow() = 0;
 };
 
 }  // namespace flopwright

@@ -10,44 +10,23 @@ namespace flopwright {
 
 namespace {
 
-// Who answers the human's call of seat X's raise. Pre-flop every seat up to and including
-// the raiser; later the seats before it, with Champ answering before Master.
-constexpr std::array<SeatList, kSeatCount> kCallAnswersPreFlop = {{
-    Seats(),
-    Seats(Freak),
-    Seats(Freak, Geek),
-    Seats(Freak, Geek, Master),
-    Seats(Freak, Geek, Master, Champ),
-    Seats(Freak, Geek, Master, Champ, Pinhead),
-    Seats(Freak, Geek, Master, Champ, Pinhead, Expert),
-    Seats(Freak, Geek, Master, Champ, Pinhead, Expert, Robot),
-}};
-constexpr std::array<SeatList, kSeatCount> kCallAnswersLater = {{
-    Seats(),
-    Seats(),
-    Seats(Freak),
-    Seats(Freak, Geek),
-    Seats(Freak, Geek, Master),
-    Seats(Freak, Geek, Champ, Master),
-    Seats(Freak, Geek, Champ, Master, Pinhead),
-    Seats(Freak, Geek, Champ, Master, Pinhead, Expert),
-}};
-
-// The seats before X wait for the human's call of its raise.
-constexpr std::array<SeatList, kSeatCount> kSeatsBefore = {{
-    Seats(),
-    Seats(),
-    Seats(Freak),
-    Seats(Freak, Geek),
-    Seats(Freak, Geek, Master),
-    Seats(Freak, Geek, Master, Champ),
-    Seats(Freak, Geek, Master, Champ, Pinhead),
-    Seats(Freak, Geek, Master, Champ, Pinhead, Expert),
+// Who answers the human's call of seat X's raise after the flop: the seats before X, in
+// betting order except that Champ answers before Master. (Pre-flop it is every seat up
+// to and including the raiser: kSeatsUpTo.)
+constexpr std::array<SeatList, kSeatCount> kCallAnswersAfterFlop = {{
+    Seats(),                                            // Player: never a raiser
+    Seats(),                                            // Freak
+    Seats(Freak),                                       // Geek
+    Seats(Freak, Geek),                                 // Master
+    Seats(Freak, Geek, Master),                         // Champ
+    Seats(Freak, Geek, Champ, Master),                  // Pinhead
+    Seats(Freak, Geek, Champ, Master, Pinhead),         // Expert
+    Seats(Freak, Geek, Champ, Master, Pinhead, Expert), // Robot
 }};
 
 }  // namespace
 
-void Game::CheckOrRaise(Seat seat) {
+void Game::ComputerTurn(Seat seat) {
   TableState& s = state_;
   s.RaiseAmount = 0;
   if (s.LeadSeat == PositionNumber(seat)) AdvanceStreet();
@@ -86,13 +65,13 @@ void Game::CheckOrRaise(Seat seat) {
   view_.SetButtonEnabled(Button::btnbet, false);
 }
 
-void Game::RaisePass(Seat first, bool stop_at_showdown) {
+void Game::PassTurns(Seat first, bool stop_at_showdown) {
   TableState& s = state_;
-  CheckOrRaise(first);
+  ComputerTurn(first);
   for (int seat = first + 1; seat <= Robot; ++seat) {
     if (s.Raiser[seat - 1] != 0) return;
     if (stop_at_showdown && s.Street >= Streets::HandOver) return;
-    CheckOrRaise(static_cast<Seat>(seat));
+    ComputerTurn(static_cast<Seat>(seat));
   }
 }
 
@@ -111,7 +90,7 @@ void Game::PlayerCallsRaise() {
   PayIntoPot(s, Player, s.CurrentBet);
   ShowNumber(view_, Label::cash, s.Chips[Player]);
   const SeatList& answers =
-      s.Street == Streets::PreFlop ? kCallAnswersPreFlop[raiser] : kCallAnswersLater[raiser];
+      s.Street == Streets::PreFlop ? kSeatsUpTo[raiser] : kCallAnswersAfterFlop[raiser];
   for (Seat seat : answers)
     if (IsLive(s, seat)) OpponentActs(seat);
   ShowNumber(view_, Label::betsize, s.Pot);
@@ -122,7 +101,7 @@ void Game::PlayerCallsRaise() {
     for (Seat seat : kComputerSeats)
       if (IsLive(s, seat)) view_.SetLabelText(StatusLabel(seat), "");
   }
-  if (raiser != Robot) RaisePass(static_cast<Seat>(raiser + 1), false);
+  if (raiser != Robot) PassTurns(static_cast<Seat>(raiser + 1), false);
 }
 
 void Game::AdvanceStreet() {

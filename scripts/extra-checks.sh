@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks beyond the test suite, run by `setup.sh test` after ctest: the desktop entry and
 # AppStream metadata validate, and the Debian package builds, holds the right files,
-# resolves its dependencies and its game starts.
+# passes lintian without errors, resolves its dependencies and its game starts.
 #
 #   scripts/extra-checks.sh [BUILD_DIR]     (default: build, as setup.sh leaves it)
 set -euo pipefail
@@ -59,7 +59,8 @@ check "dpkg-deb -I reads the control file" dpkg-deb -I "$deb"
 [[ "$(field Maintainer)" == *@* ]] && pass "maintainer" || fail "maintainer: $(field Maintainer)"
 [ "$(field Description | wc -l)" -ge 3 ] && pass "description" || fail "description too short"
 depends=$(field Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-wine \
+  fonts-dejavu-core; do
   if [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]]; then
     pass "depends on $package"
   else
@@ -68,11 +69,19 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejav
 done
 
 expected=(
-  ./usr/bin/flopwright
+  ./usr/games/flopwright
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "./usr/share/metainfo/$app_id.metainfo.xml"
+  ./usr/share/doc/flopwright/copyright
+  ./usr/share/doc/flopwright/changelog.Debian.gz
 )
+# The icon's PNGs for desktops (and a Qt) without SVG support, at 1x and 2x.
+icon_sizes=(16 22 24 32 48 64 128 256)
+for size in "${icon_sizes[@]}"; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    "./usr/share/icons/hicolor/${size}x${size}@2/apps/$app_id.png")
+done
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/contents"
 for path in "${expected[@]}"; do
   grep -qxF "$path" "$work/contents" && pass "package holds $path" || fail "package holds $path"
@@ -83,6 +92,38 @@ unexpected=$(grep -v -e '/$' "$work/contents" | grep -vxF -f <(printf '%s\n' "${
 
 root=$work/root
 if dpkg -x "$deb" "$root"; then pass "files extract"; else fail "files extract"; fi
+for size in "${icon_sizes[@]}"; do
+  for scale in 1 2; do
+    dir=${size}x${size}
+    [ "$scale" = 2 ] && dir=$dir@2
+    pixels=$((size * scale))
+    if file "$root/usr/share/icons/hicolor/$dir/apps/$app_id.png" |
+      grep -q "PNG image data, $pixels x $pixels,"; then
+      pass "icon $dir is a $pixels px PNG"
+    else
+      fail "icon $dir is a $pixels px PNG"
+    fi
+  done
+done
+copyright=$root/usr/share/doc/flopwright/copyright
+if head -n 1 "$copyright" | grep -qxF \
+  'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+  grep -qx 'License: GPL-3+' "$copyright" && cmp -s LICENSE /usr/share/common-licenses/GPL-3; then
+  pass "machine-readable copyright file, GPL-3+, LICENSE holds the GPL 3"
+else
+  fail "machine-readable copyright file, GPL-3+, LICENSE holds the GPL 3"
+fi
+
+# lintian (failing on errors only, as it does by default); its warnings and notes are shown.
+lintian_status=0
+lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || lintian_status=$?
+grep -E '^[EWIPX]: ' "$work/lintian" || true
+if [ "$lintian_status" -eq 0 ] && ! grep -q '^E: ' "$work/lintian"; then
+  pass "lintian reports no errors"
+else
+  cat "$work/lintian" >&2
+  fail "lintian reports no errors (status $lintian_status)"
+fi
 check "installed tree validates (metainfo, desktop entry, icon)" \
   appstreamcli validate-tree --no-net --strict --pedantic "$root"
 check "installed desktop entry validates" \
@@ -103,7 +144,7 @@ config=$work/config
 mkdir -p "$config" "$work/runtime"
 chmod 700 "$work/runtime"
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$work/runtime \
-  "$root/usr/bin/flopwright" >"$work/game.log" 2>&1 &
+  "$root/usr/games/flopwright" >"$work/game.log" 2>&1 &
 game_pid=$!
 started=no
 for _ in $(seq 100); do
@@ -132,6 +173,15 @@ else
   game_pid=
   cat "$work/game.log" >&2
   fail "extracted game starts headless (started=$started, status $status)"
+fi
+
+# The start-up bench still runs: one round of the floor and the game (about 15 s; the
+# figures of one round mean nothing and are not looked at).
+if bench/startup/measure.sh "$build" 1 >"$work/startup" 2>&1 && grep -q '^paint_ms ' "$work/startup"; then
+  pass "bench/startup/measure.sh runs a round"
+else
+  cat "$work/startup" >&2
+  fail "bench/startup/measure.sh runs a round"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -25,34 +25,44 @@ table=(
   "fuzz-replay-session|replay_session|4096|tests/fuzz/replay.dict"
   "fuzz-replay-input|replay_input|4096|tests/fuzz/replay.dict"
 )
-# Only the targets this tree defines (the replay ones come with the replay tool).
-defined=$(ninja -C "$build" -t targets all)
 targets=()
-for row in "${table[@]}"; do
-  name=${row%%|*}
-  if grep -q "^bin/$name:" <<<"$defined"; then targets+=("$name"); fi
-done
+for row in "${table[@]}"; do targets+=("${row%%|*}"); done
 cmake --build "$build" --target "${targets[@]}"
 
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 ctest --test-dir "$build" -R '^fuzz-.*-corpus$' \
   --output-on-failure
 
 mkdir -p "$artifacts"
-summary=()
-failed=0
-for row in "${table[@]}"; do
-  IFS='|' read -r name corpus max_len dict <<<"$row"
-  [[ " ${targets[*]} " == *" $name "* ]] || continue
+
+# One target; its exit status is left in $artifacts/$name.status.
+fuzz_one() {
+  local name=$1 corpus=$2 max_len=$3 dict=$4
+  local work log status=0
   work=$(mktemp -d)
   log=$artifacts/$name.log
-  args=(-max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len="$max_len"
+  local args=(-max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len="$max_len"
     -print_final_stats=1 -artifact_prefix="$artifacts/$name-")
   [ -n "$dict" ] && args+=(-dict="$dict")
   # New inputs go to the scratch folder; the checked-in seeds are only read.
-  status=0
   ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 "$build/bin/$name" "${args[@]}" "$work" \
     "tests/fuzz/corpus/$corpus" >"$log" 2>&1 || status=$?
   rm -rf "$work"
+  echo "$status" >"$artifacts/$name.status"
+}
+
+# The targets run side by side: the wall time is that of one target.
+for row in "${table[@]}"; do
+  IFS='|' read -r name corpus max_len dict <<<"$row"
+  fuzz_one "$name" "$corpus" "$max_len" "$dict" &
+done
+wait
+
+summary=()
+failed=0
+for row in "${table[@]}"; do
+  name=${row%%|*}
+  log=$artifacts/$name.log
+  status=$(cat "$artifacts/$name.status")
   figure() { sed -n "s/^stat::$1: *//p" "$log" | tail -1; }
   line="$name: ${seconds} s, $(figure number_of_executed_units) executions \
 ($(figure average_exec_per_sec)/s), $(figure new_units_added) new inputs, peak \

@@ -6,12 +6,12 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
-  xvfb xauth
-  desktop-file-utils appstream dpkg-dev file
-  clang libclang-rt-14-dev valgrind strace
+  fonts-dejavu-core fonts-wine
+  xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig
+  desktop-file-utils appstream dpkg-dev file lintian
+  clang libclang-rt-14-dev strace
 )
 
 install_missing() {

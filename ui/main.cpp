@@ -8,9 +8,11 @@
 #include <malloc.h>
 #endif
 
+#include "build_info.h"
 #include "settings_file.h"
 #include "start_up.h"
 #include "table_canvas.h"
+#include "table_pictures.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ class AfterFirstPaint : public QObject {
           this,
           [this] {
             QApplication::setWindowIcon(
-                QIcon::fromTheme(QStringLiteral("org.flopwright.Flopwright")));
+                flopwright::ApplicationIcon(QString::fromLatin1(flopwright::kApplicationId)));
 #ifdef __GLIBC__
             // Start-up's passing allocations (font configuration, the icon themes'
             // indexes) leave free pages all through the heap; give them back while idle.
@@ -51,11 +53,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The settings file lives under the application's name, with no organisation.
   QApplication::setApplicationName(QStringLiteral("flopwright"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0"));
+  QApplication::setApplicationVersion(QString::fromLatin1(flopwright::kVersion));
   // The launcher entry and the installed icon carry the reverse-DNS id.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.flopwright.Flopwright"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(flopwright::kApplicationId));
 
-  std::unique_ptr<flopwright::TForm1> form = flopwright::CreateTableWindow(std::cerr);
+  std::unique_ptr<flopwright::TableWindow> form = flopwright::CreateTableWindow(std::cerr);
   if (!form) return 1;
   new AfterFirstPaint(form->canvas());
   form->show();

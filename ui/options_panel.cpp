@@ -102,12 +102,12 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
   panel7->setAccessibleName(QString());
   PanelLabel(panel4, "Label6", tr("Small bet:"), 32, 72);
   PanelLabel(panel4, "Label9", QStringLiteral("$"), 89, 72);
-  label3_ = PanelLabel(panel4, "Label3", QString(), 96, 72);
-  label3_->setAccessibleDescription(tr("Small bet"));
+  small_bet_label_ = PanelLabel(panel4, "Label3", QString(), 96, 72);
+  small_bet_label_->setAccessibleDescription(tr("Small bet"));
   PanelLabel(panel4, "Label7", tr("Big bet:"), 32, 104);
   PanelLabel(panel4, "Label10", QStringLiteral("$"), 80, 104);
-  label4_ = PanelLabel(panel4, "Label4", QString(), 88, 104);
-  label4_->setAccessibleDescription(tr("Big bet"));
+  big_bet_label_ = PanelLabel(panel4, "Label4", QString(), 88, 104);
+  big_bet_label_->setAccessibleDescription(tr("Big bet"));
   up_down_ = new UpDownControl(1, 5, 1, panel4);
   up_down_->setObjectName(QStringLiteral("UpDown1"));
   up_down_->setAccessibleName(tr("Betting limits"));

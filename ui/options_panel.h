@@ -7,11 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "radio_group.h"
 #include "up_down.h"
 
 namespace flopwright {
+
+// The items of the radio groups "Levels", "background" and "cardbacks", in RadioGroup order.
+inline constexpr std::array<int, 3> kRadioItemCounts = {4, 4, 2};
 
 class OptionsPanel : public QFrame {
   Q_OBJECT
@@ -24,8 +28,8 @@ class OptionsPanel : public QFrame {
   QPushButton* EnterButton() const { return enter_; }
   QPushButton* UnenterButton() const { return unenter_; }
   QPushButton* CloseButton() const { return close_; }
-  QLabel* SmallBetLabel() const { return label3_; }
-  QLabel* BigBetLabel() const { return label4_; }
+  QLabel* SmallBetLabel() const { return small_bet_label_; }
+  QLabel* BigBetLabel() const { return big_bet_label_; }
   UpDownControl* BetSpin() const { return up_down_; }
   RadioGroupBox* CardBacks() const { return cardbacks_; }
   RadioGroupBox* Levels() const { return levels_; }
@@ -37,8 +41,8 @@ class OptionsPanel : public QFrame {
   QPushButton* enter_;
   QPushButton* unenter_;
   QPushButton* close_;
-  QLabel* label3_;
-  QLabel* label4_;
+  QLabel* small_bet_label_;
+  QLabel* big_bet_label_;
   UpDownControl* up_down_;
   RadioGroupBox* cardbacks_;
   RadioGroupBox* levels_;

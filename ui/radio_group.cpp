@@ -16,7 +16,7 @@ RadioGroupBox::RadioGroupBox(const QString& name, const QStringList& items, QWid
     group_.addButton(button, i);
     layout->addWidget(button);
   }
-  connect(&group_, &QButtonGroup::idClicked, this, &RadioGroupBox::Clicked);
+  connect(&group_, &QButtonGroup::idClicked, this, &RadioGroupBox::itemClicked);
 }
 
 QRadioButton* RadioGroupBox::Item(int item) const {
@@ -35,12 +35,6 @@ void RadioGroupBox::SelectItem(int item) {
   }
   button->setChecked(true);
   selected_ = item;
-}
-
-void RadioGroupBox::Clicked(int item) {
-  if (item == selected_) return;
-  selected_ = item;
-  emit itemChosen(item);
 }
 
 }  // namespace flopwright

@@ -1,5 +1,5 @@
-// A framed group of radio items. Only the user's choice of an item other than the one
-// already chosen is reported; selecting from code reports nothing.
+// A framed group of radio items. Every click of an item is reported, the chosen one too;
+// selecting from code reports nothing.
 #pragma once
 
 #include <QButtonGroup>
@@ -21,11 +21,9 @@ class RadioGroupBox : public QGroupBox {
   int ItemCount() const { return static_cast<int>(group_.buttons().size()); }
 
  signals:
-  void itemChosen(int item);
+  void itemClicked(int item);
 
  private:
-  void Clicked(int item);
-
   QButtonGroup group_;
   int selected_ = -1;
 };

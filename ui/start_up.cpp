@@ -2,15 +2,14 @@
 
 #include <exception>
 
-#include "about_box.h"
 #include "message_box.h"
 
 namespace flopwright {
 
-std::unique_ptr<TForm1> CreateTableWindow(std::ostream& errors, TForm1::Clock clock) {
-  std::unique_ptr<TForm1> form;
+std::unique_ptr<TableWindow> CreateTableWindow(std::ostream& errors, TableWindow::Clock clock) {
+  std::unique_ptr<TableWindow> form;
   try {
-    form = std::make_unique<TForm1>(std::move(clock));
+    form = std::make_unique<TableWindow>(std::move(clock));
   } catch (const std::exception& error) {
     // The reason goes to the terminal first, so it is there even while the box waits.
     errors << "flopwright: cannot start: " << error.what() << std::endl;
@@ -18,9 +17,6 @@ std::unique_ptr<TForm1> CreateTableWindow(std::ostream& errors, TForm1::Clock cl
                  QString::fromUtf8(error.what()));
     return nullptr;
   }
-  // The rules window's font is fitted when it is first shown, not before the table's
-  // first frame.
-  form->SetAboutBox(new TAboutBox(form.get(), TAboutBox::Fit::OnFirstShow));
   return form;
 }
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <ostream>
 
-#include "tform1.h"
+#include "table_window.h"
 
 namespace flopwright {
 
 // Creates the table window, which deals the first hand, and its rules window (hidden).
 // When start-up fails (the settings file cannot be written) the error box is shown, the
 // reason goes to `errors`, and no window is returned.
-std::unique_ptr<TForm1> CreateTableWindow(std::ostream& errors,
-                                          TForm1::Clock clock = SecondsSinceEpoch);
+std::unique_ptr<TableWindow> CreateTableWindow(std::ostream& errors,
+                                          TableWindow::Clock clock = SecondsSinceEpoch);
 
 }  // namespace flopwright

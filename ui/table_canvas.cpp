@@ -17,14 +17,12 @@ QRect AreaRectangle(CardArea area) {
 }
 }  // namespace
 
-TableCanvas::TableCanvas(TablePictures& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures) {
+TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   QPalette black = palette();
   black.setColor(QPalette::Window, kWindowColor);
   setPalette(black);
   setMinimumSize(1, 1);
-  EnsureBuffer();
 }
 
 void TableCanvas::EnsureBuffer() {
@@ -50,6 +48,7 @@ void TableCanvas::Changed(const QRect& rect) {
 }
 
 void TableCanvas::PaintBackground(int32_t choice) {
+  if (!ever_shown_) return;
   EnsureBuffer();
   const QPixmap tile = pictures_.BackgroundTile(choice, buffer_.devicePixelRatio());
   if (tile.isNull()) return;
@@ -60,6 +59,8 @@ void TableCanvas::PaintBackground(int32_t choice) {
 }
 
 void TableCanvas::FillRect(const QRect& rect) {
+  if (!ever_shown_) return;
+  EnsureBuffer();
   QPainter painter(&buffer_);
   painter.setBrushOrigin(0, 0);
   painter.fillRect(rect, brush_);
@@ -67,11 +68,11 @@ void TableCanvas::FillRect(const QRect& rect) {
 }
 
 void TableCanvas::ClearCardArea(CardArea area) {
-  EnsureBuffer();
   FillRect(AreaRectangle(area));
 }
 
 void TableCanvas::DrawCard(int x, int y, int32_t picture) {
+  if (!ever_shown_) return;
   EnsureBuffer();
   const QPixmap face = pictures_.Card(picture, buffer_.devicePixelRatio());
   if (face.isNull()) return;
@@ -112,12 +113,13 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
 
 void TableCanvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  EnsureBuffer();
+  if (ever_shown_) EnsureBuffer();
   Invalidate();
 }
 
 void TableCanvas::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  ever_shown_ = true;
   Invalidate();
 }
 

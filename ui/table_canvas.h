@@ -1,7 +1,9 @@
 // The drawn table: a persistent back buffer in logical pixels of the client area, at the
 // screen's device pixel ratio. The game draws into it; painting only copies it out. The
 // whole table (background, then cards) is drawn anew when the window shows, is resized,
-// comes back from being minimised, or is refreshed on purpose.
+// comes back from being minimised, or is refreshed on purpose. Until the canvas is first
+// shown, drawing requests leave the buffer alone: the first paint draws the whole table from
+// the game's state, so the table dealt during construction would be drawn twice.
 #pragma once
 
 #include <QBrush>
@@ -23,7 +25,7 @@ class TableCanvas : public QWidget {
   Q_OBJECT
 
  public:
-  TableCanvas(TablePictures& pictures, QWidget* parent = nullptr);
+  explicit TableCanvas(QWidget* parent = nullptr);
 
   // Draws the whole table into the buffer (the game's redraw).
   void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
@@ -47,12 +49,13 @@ class TableCanvas : public QWidget {
   void RoundCardCorners(QPainter& painter, int x, int y);
   void Changed(const QRect& rect);
 
-  TablePictures& pictures_;
+  TablePictures pictures_;
   std::function<void()> redraw_;
   QImage buffer_;
   QBrush brush_{Qt::black};
   bool stale_ = true;
   bool painting_ = false;
+  bool ever_shown_ = false;
 };
 
 }  // namespace flopwright

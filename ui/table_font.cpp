@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 
 namespace flopwright {
 
@@ -9,26 +10,71 @@ namespace {
 constexpr int kFullStretch = 100;
 constexpr int kLeastStretch = 75;
 
-QString FindTableFontFamily() {
-  for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}) {
-    if (QFontDatabase::hasFamily(family)) return family;
-  }
+const QString kTahoma = QStringLiteral("Tahoma");
+const QString kDejaVuSans = QStringLiteral("DejaVu Sans");
+
+// fonts-wine installs its fonts for Wine alone, outside fontconfig's folders.
+constexpr const char* kWineTahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf",
+                                            "/usr/share/wine/fonts/tahomabd.ttf"};
+
+QString FallbackFamily() {
+  if (QFontDatabase::hasFamily(kDejaVuSans)) return kDejaVuSans;
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QString FindTahoma() {
+  if (QFontDatabase::hasFamily(kTahoma)) return kTahoma;
+  QString family;
+  for (const char* file : kWineTahomaFiles) {
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    if (id < 0 || !family.isEmpty()) continue;
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (!families.isEmpty()) family = families.first();
+  }
+  return family;
+}
+
+struct FontChoice {
+  bool fallback_only = false;
+  QString family;
+  QHash<int, QFont> by_size;  // key: pixel size * 2 + bold
+};
+
+FontChoice& Choice() {
+  static FontChoice choice;
+  return choice;
 }
 }  // namespace
 
 QString TableFontFamily() {
   // Each look-up asks fontconfig to resolve aliases, a few milliseconds at start-up where
   // every window and panel asks; the installed fonts do not change while the game runs.
-  static const QString family = FindTableFontFamily();
-  return family;
+  FontChoice& choice = Choice();
+  if (choice.family.isEmpty()) {
+    if (!choice.fallback_only) choice.family = FindTahoma();
+    if (choice.family.isEmpty()) choice.family = FallbackFamily();
+  }
+  return choice.family;
 }
 
 QFont TableFont(int pixel_size, bool bold) {
+  // One QFont per size and weight: its copies share the font engine found the first time.
+  FontChoice& choice = Choice();
+  const int key = pixel_size * 2 + (bold ? 1 : 0);
+  if (auto it = choice.by_size.constFind(key); it != choice.by_size.constEnd()) return *it;
   QFont font(TableFontFamily());
   font.setPixelSize(pixel_size);
   font.setBold(bold);
+  if (font.family() == kDejaVuSans) font.setStretch(kFallbackStretch);
+  choice.by_size.insert(key, font);
   return font;
+}
+
+void UseFallbackTableFont(bool fallback) {
+  FontChoice& choice = Choice();
+  choice.fallback_only = fallback;
+  choice.family.clear();
+  choice.by_size.clear();
 }
 
 QFont NarrowedToFit(QFont font, const QStringList& texts, int width) {

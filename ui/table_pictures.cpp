@@ -1,10 +1,19 @@
 #include "table_pictures.h"
 
+#include <QImageReader>
+
 namespace flopwright {
 
 namespace {
 QString WithScale(QString base, bool double_scale) {
   return base + (double_scale ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+
+// Every picture is a PNG: naming the format spares asking each image handler whether it
+// reads the file, and QPixmap's file-name cache, which the cache of this list makes moot.
+QPixmap ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  return QPixmap::fromImage(reader.read());
 }
 }  // namespace
 
@@ -35,14 +44,28 @@ QPixmap TablePictures::Load(const QString& path_1x, const QString& path_2x,
   const bool want_2x = device_pixel_ratio > 1.0;
   const QString& path = want_2x ? path_2x : path_1x;
   if (auto it = cache_.constFind(path); it != cache_.constEnd()) return *it;
-  QPixmap pixmap(path);
+  QPixmap pixmap = ReadPng(path);
   if (!pixmap.isNull()) {
     pixmap.setDevicePixelRatio(want_2x ? 2.0 : 1.0);
   } else if (want_2x) {
-    pixmap = QPixmap(path_1x);
+    pixmap = ReadPng(path_1x);
   }
   cache_.insert(path, pixmap);
   return pixmap;
+}
+
+QIcon BuiltInApplicationIcon() {
+  // Each size once: QIcon adds the file's @2x neighbour itself above scale 1.
+  static constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+  QIcon icon;
+  for (int size : kSizes) icon.addFile(QStringLiteral(":/icons/flopwright-%1.png").arg(size));
+  return icon;
+}
+
+QIcon ApplicationIcon(const QString& theme_name) {
+  // fromTheme skips an SVG it has no plugin for, so an icon theme that holds only the
+  // scalable icon gives no sizes here and the built-in one stands in.
+  return QIcon::fromTheme(theme_name, BuiltInApplicationIcon());
 }
 
 }  // namespace flopwright

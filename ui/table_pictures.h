@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <cstdint>
@@ -32,5 +33,11 @@ class TablePictures {
 
   QHash<QString, QPixmap> cache_;
 };
+
+// The program's icon: the icon theme's `theme_name` where it is installed in a form this
+// machine can draw, else the PNGs compiled in (16 to 256 pixels, each with its @2x file),
+// which need no SVG plugin.
+QIcon ApplicationIcon(const QString& theme_name);
+QIcon BuiltInApplicationIcon();
 
 }  // namespace flopwright

@@ -26,8 +26,7 @@ UpDownControl::UpDownControl(int minimum, int maximum, int position, QWidget* pa
 void UpDownControl::Step(int delta) {
   const int next = position_ + delta;
   if (next < minimum_ || next > maximum_) return;
-  position_ = next;
-  emit positionChanged(position_);
+  emit stepRequested(next);
 }
 
 void UpDownControl::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 // A horizontal spin control: two arrow buttons side by side, the left one lowers the
-// position, the right one raises it, within a range and without wrapping.
+// position, the right one raises it, within a range and without wrapping. A click only
+// asks for the next position; whoever handles the request moves the control.
 #pragma once
 
 #include <QToolButton>
@@ -14,12 +15,13 @@ class UpDownControl : public QWidget {
   UpDownControl(int minimum, int maximum, int position, QWidget* parent);
 
   int Position() const { return position_; }
+  void SetPosition(int position) { position_ = position; }
   QToolButton* LowerButton() const { return lower_; }
   QToolButton* RaiseButton() const { return raise_; }
 
  signals:
-  // A click moved the position; a click at the end of the range sends nothing.
-  void positionChanged(int position);
+  // A click asks for this position; a click at the end of the range sends nothing.
+  void stepRequested(int position);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -43,7 +43,7 @@ std::vector<Expected> EveryPicture() {
   std::vector<Expected> all;
   for (int scale : {1, 2}) {
     for (int n = 0; n < 54; ++n) all.push_back({CardName(n, scale), QSize(71, 96) * scale});
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 1; n <= 3; ++n) {
       all.push_back({TileName("backs", n, scale), QSize(140, 110) * scale});
     }
     all.push_back({TileName("casino", 0, scale), QSize(60, 60) * scale});
@@ -62,6 +62,24 @@ TEST(Pictures, EveryPictureLoadsAtItsExactSize) {
     ASSERT_FALSE(image.isNull()) << e.name.toStdString() << " is missing";
     EXPECT_EQ(image.size(), e.size) << e.name.toStdString();
     EXPECT_FALSE(image.hasAlphaChannel()) << e.name.toStdString() << " must be opaque";
+  }
+}
+
+// The icon's renderings: square, transparent around the rounded square, at 1x and 2x.
+TEST(Pictures, IconAtEverySizeAndScale) {
+  for (int size : assetgen::kIconSizes) {
+    for (int scale : {1, 2}) {
+      const QString name = QStringLiteral(":/icons/flopwright-%1%2.png")
+                               .arg(size)
+                               .arg(scale == 2 ? QStringLiteral("@2x") : QString());
+      const QImage image(name);
+      ASSERT_FALSE(image.isNull()) << name.toStdString() << " is missing";
+      EXPECT_EQ(image.size(), QSize(size, size) * scale) << name.toStdString();
+      EXPECT_TRUE(image.hasAlphaChannel()) << name.toStdString();
+      EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << name.toStdString();
+      const QPoint middle(image.width() / 2, image.height() / 2);
+      EXPECT_EQ(qAlpha(image.pixel(middle)), 255) << name.toStdString();
+    }
   }
 }
 
@@ -121,13 +139,24 @@ bool StrongRed(QRgb p) {
   return qRed(p) >= 150 && std::max(qGreen(p), qBlue(p)) <= 90;
 }
 
+// The frame of a court figure, in logical pixels (tools/assetgen/figures.h).
+const QRect kFigureFrame(15, 8, 41, 80);
+
+bool IsCourt(int n) {
+  return n < 52 && n % 13 >= 9 && n % 13 <= 11;
+}
+
+// The suit's colour shows in the index and the pips; a court figure wears every colour of
+// the deck whatever its suit, so only what lies outside its frame counts there.
 TEST(Pictures, RedSuitsShowRedAndBlackSuitsNone) {
   for (int scale : {1, 2}) {
     for (int n = 0; n < 52; ++n) {
       const QImage image = Load(CardName(n, scale));
+      const QRect figure(kFigureFrame.topLeft() * scale, kFigureFrame.size() * scale);
       int reddish = 0, strong = 0;
       for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
+          if (IsCourt(n) && figure.contains(x, y)) continue;
           reddish += Reddish(image.pixel(x, y));
           strong += StrongRed(image.pixel(x, y));
         }
@@ -209,6 +238,61 @@ QImage Roll(const QImage& image, int dx, int dy) {
   return out;
 }
 
+enum class Ink { kRed, kBlue, kYellow, kOther };
+
+Ink Classify(QRgb p) {
+  const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+  if (r > 170 && g < 80 && b < 80) return Ink::kRed;
+  if (b > 120 && r < 70 && g < 90) return Ink::kBlue;
+  if (r > 200 && g > 160 && b < 90) return Ink::kYellow;
+  return Ink::kOther;
+}
+
+// Jack, Queen and King: each figure is drawn whole twice, the lower turned half a circle
+// (so neither head is cut), in red, blue and yellow, and each wears a colour of its own.
+TEST(Pictures, CourtFiguresAreTurnedWholeInTheFourColoursAndDiffer) {
+  for (int scale : {1, 2}) {
+    for (int n = 0; n < 52; ++n) {
+      if (!IsCourt(n)) continue;
+      const std::string name = CardName(n, scale).toStdString();
+      const QImage image = Load(CardName(n, scale));
+      const QImage figure =
+          image.copy(QRect(kFigureFrame.topLeft() * scale, kFigureFrame.size() * scale));
+      // Antialiased edges come out a few levels apart when turned; a part drawn in one half
+      // only would be hundreds.
+      const QImage turned = figure.transformed(QTransform().rotate(180));
+      int worst = 0;
+      for (int y = 0; y < figure.height(); ++y) {
+        for (int x = 0; x < figure.width(); ++x) {
+          const QRgb a = figure.pixel(x, y), b = turned.pixel(x, y);
+          worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))});
+        }
+      }
+      EXPECT_LE(worst, 48) << name;
+      std::array<int, 4> inks{};
+      int black = 0;
+      for (int y = 0; y < figure.height(); ++y) {
+        for (int x = 0; x < figure.width(); ++x) {
+          ++inks[static_cast<size_t>(Classify(figure.pixel(x, y)))];
+          black += qGray(figure.pixel(x, y)) < 40;
+        }
+      }
+      const int area = figure.width() * figure.height();
+      for (int ink = 0; ink < 3; ++ink) EXPECT_GT(inks[ink], area / 50) << name << " ink " << ink;
+      EXPECT_GT(black, area / 50) << name;
+      // The Jack mostly yellow, the Queen blue, the King red.
+      const int rank = n % 13;
+      const Ink own = rank == 9 ? Ink::kYellow : rank == 10 ? Ink::kBlue : Ink::kRed;
+      for (int ink = 0; ink < 3; ++ink) {
+        if (ink != static_cast<int>(own)) {
+          EXPECT_GT(inks[static_cast<size_t>(own)], inks[ink]) << name << " ink " << ink;
+        }
+      }
+    }
+  }
+}
+
 // Each @2x file must show the same picture as its 1x file, and no other: this catches
 // two files swapped or a picture drawn twice under different names.
 TEST(Pictures, EachDoubleSizeCardShowsItsOwnCard) {
@@ -236,15 +320,15 @@ TEST(Pictures, EachDoubleSizeCardShowsItsOwnCard) {
 
 TEST(Pictures, EachDoubleSizeTileShowsItsOwnTile) {
   std::vector<QImage> single, halved;
-  for (int n = 0; n < 4; ++n) {
+  for (int n = 1; n <= 3; ++n) {
     single.push_back(Load(TileName("backs", n, 1)));
     halved.push_back(Halve(Load(TileName("backs", n, 2))));
   }
-  for (int n = 0; n < 4; ++n) {
-    for (int m = 0; m < 4; ++m) {
+  for (size_t n = 0; n < single.size(); ++n) {
+    for (size_t m = 0; m < single.size(); ++m) {
       if (m != n) {
         EXPECT_LT(MeanDistance(halved[n], single[n]), MeanDistance(halved[n], single[m]))
-            << "backs-" << n << "@2x against backs-" << m;
+            << "backs-" << n + 1 << "@2x against backs-" << m + 1;
       }
     }
   }
@@ -260,9 +344,12 @@ TEST(Pictures, EachDoubleSizeTileShowsItsOwnTile) {
 TEST(Pictures, CommittedFilesMatchTheGenerator) {
   for (const assetgen::Picture& picture : assetgen::RenderAll()) {
     const QString name = QStringLiteral(":/") + picture.path;
-    const QImage committed = Load(name);
+    // With the alpha channel, which the icons have.
+    const QImage committed = QImage(name).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(committed.isNull()) << name.toStdString();
-    EXPECT_TRUE(committed == picture.image.convertToFormat(QImage::Format_RGB32))
+    ASSERT_FALSE(picture.image.isNull())
+        << name.toStdString() << ": the generator drew nothing (is libqt6svg6 installed?)";
+    EXPECT_TRUE(committed == picture.image.convertToFormat(QImage::Format_ARGB32))
         << name.toStdString() << " differs from the generator's output";
   }
 }
@@ -290,7 +377,7 @@ bool Seamless(const QImage& image) {
 
 TEST(Tiles, RepeatWithoutASeam) {
   for (int scale : {1, 2}) {
-    for (int n = 0; n < 4; ++n) EXPECT_TRUE(Seamless(Load(TileName("backs", n, scale)))) << n;
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(Seamless(Load(TileName("backs", n, scale)))) << n;
     EXPECT_TRUE(Seamless(Load(TileName("casino", 0, scale))));
   }
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace flopwright::replay;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-  ScriptReader reader(input);
+  std::istringstream stream{std::string(input)};
+  ScriptReader reader(stream);
   for (size_t guard = 0; guard <= size + 1; ++guard) {
     const ScriptReader::Result r = reader.Next();
     if (!std::holds_alternative<ScriptReader::Line>(r)) break;

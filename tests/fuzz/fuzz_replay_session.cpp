@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,7 +33,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 // The settings in memory: the fuzzer plays thousands of sessions a second.
-class MemoryStore : public replay::SettingsStore {
+class MemoryStore : public SnapshotStore {
  public:
   int32_t ReadInteger(std::string_view section, std::string_view key,
                       int32_t default_value) override {
@@ -91,56 +92,13 @@ bool IsOneCleanLine(std::string_view s) {
   return true;
 }
 
-// The click the soak's checker is told about, or none for an action that only types.
-std::optional<soak::Click> ClickOf(const Action& a, const RecordingView& view, int spin) {
-  using K = ActionKind;
-  auto enabled = [&](Button b) { return view.ButtonOf(b).enabled; };
-  auto chosen = [&](RadioGroup g) { return view.selected[static_cast<int>(g)]; };
-  const auto number = static_cast<int32_t>(a.number);
-  switch (a.kind) {
-    case K::Seed:
-      return soak::Click{soak::Click::StartUp, number};
-    case K::Deal:
-      return enabled(Button::btnnew) ? soak::Click{soak::Click::Deal}
-                                     : soak::Click{soak::Click::About};
-    case K::Stay:
-      return enabled(Button::btnstay) ? soak::Click{soak::Click::Stay}
-                                      : soak::Click{soak::Click::About};
-    case K::Raise:
-      return enabled(Button::btnbet) ? soak::Click{soak::Click::Raise}
-                                     : soak::Click{soak::Click::About};
-    case K::Fold:
-      return enabled(Button::btnpass) ? soak::Click{soak::Click::Fold}
-                                      : soak::Click{soak::Click::About};
-    case K::NewGame:
-      return soak::Click{soak::Click::NewGame, number, a.answer};
-    case K::Money:
-    case K::Until:
-      return std::nullopt;
-    case K::Enter:
-      return soak::Click{soak::Click::Enter};
-    case K::Unenter:
-      return soak::Click{soak::Click::Unenter};
-    case K::Spin:
-      return number == spin ? soak::Click{soak::Click::About}
-                            : soak::Click{soak::Click::Spin, number};
-    case K::Level:
-      return soak::Click{soak::Click::Level};
-    case K::Background:
-      return number == chosen(RadioGroup::background)
-                 ? soak::Click{soak::Click::About}
-                 : soak::Click{soak::Click::Background, number};
-    case K::CardBack:
-      return number == chosen(RadioGroup::cardbacks) ? soak::Click{soak::Click::About}
-                                                     : soak::Click{soak::Click::CardBack, number};
-    case K::Options:
-      return soak::Click{soak::Click::Options};
-    case K::Close:
-      return soak::Click{soak::Click::Close};
-    case K::About:
-      return soak::Click{soak::Click::About};
-  }
-  return std::nullopt;
+// What the soak's checker is told of a step: the line as it was played, or, when it ran
+// nothing (a disabled button, a choice already made), a click that changes nothing.
+std::optional<soak::Click> ClickOf(const ScriptAction& line, ActionResult result) {
+  const Control control = line.action.control;
+  if (control == Control::InitialCashText || control == Control::TargetText) return std::nullopt;
+  if (result != ActionResult::Performed) return soak::Click{{Control::About}};
+  return line;
 }
 
 }  // namespace
@@ -154,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return store.ReadInteger(section, key, fallback);
   });
 
-  ScriptReader reader(input);
+  std::istringstream stream{std::string(input)};
+  ScriptReader reader(stream);
   bool started = false;
   int exit_status = -1;
   // A line of the input is at least its line end, so this bounds the loop.
@@ -170,19 +129,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const auto& line = std::get<ScriptReader::Line>(next);
     Require(line.raw.find('\n') == std::string_view::npos, "a line holds a line end");
-    Require(started || line.action.kind == ActionKind::Seed, "the first action is not the seed");
+    Require(started || line.action.action.control == Control::StartUp,
+            "the first action is not the seed");
 
     const ReplayView& view = session->view();
-    const std::optional<soak::Click> click = ClickOf(line.action, view, session->spin_position());
     const soak::Snapshot before = soak::Snapshot::Of(session->game().state(), view);
     std::string record;
     if (!started) {
-      record = session->StartUp(line.action.number, line.raw);
+      record = session->StartUp(line.action.action.number, line.raw);
       started = true;
     } else {
       record = session->Play(line.action, line.raw);
     }
     Require(IsOneCleanLine(record), "a record is not one clean line of JSON");
+    const std::optional<soak::Click> click = ClickOf(line.action, session->last_result());
     if (!click) continue;
     const std::vector<std::string> faults = checker.Check(*click, before, session->game(), view);
     for (const std::string& f : faults)

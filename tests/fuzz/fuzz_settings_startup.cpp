@@ -26,22 +26,6 @@ namespace {
 using namespace flopwright;
 
 // The table with its settings in the file rather than in memory.
-class FileSettingsView : public RecordingView {
- public:
-  explicit FileSettingsView(SettingsFile& file) : file_(file) {}
-  int32_t ReadSettingsInteger(std::string_view section, std::string_view key,
-                              int32_t default_value) override {
-    return file_.ReadInteger(section, key, default_value);
-  }
-  void WriteSettingsInteger(std::string_view section, std::string_view key,
-                            int32_t value) override {
-    file_.WriteInteger(section, key, value);
-  }
-
- private:
-  SettingsFile& file_;
-};
-
 // A folder of our own, in memory where the machine has one: every write syncs the file.
 // Removed again when the fuzzer ends normally.
 class FuzzFolder {
@@ -111,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::array<int32_t, 12> read = ValuesIn(file, false);
   Require(ReadFile(path) == bytes, "reading changed the file");
 
-  FileSettingsView view(file);
-  Game game(view);
+  RecordingView view;
+  Game game(view, file);
   try {
     game.StartUp(1);
   } catch (const SettingsWriteError& e) {

@@ -14,6 +14,7 @@
 
 #include "game.h"
 #include "recording_view.h"
+#include "stepped_game.h"
 
 namespace flopwright {
 namespace {
@@ -111,7 +112,7 @@ class BadInputTest : public ::testing::TestWithParam<BadText> {
  protected:
   BadInputTest() { game.StartUp(99); }
   RecordingView view;
-  Game game{view};
+  SteppedGame game{view, view};
   TableState& s = game.state();
 };
 
@@ -123,7 +124,7 @@ TEST_P(BadInputTest, EnterAnswersWithItsMessageAndChangesOnlyWhatItAccepts) {
     const auto settings = view.settings;
     view.SetLabelText(field, c.text);
     view.ClearLog();
-    field == Label::money ? game.enterClick() : game.unenterClick();
+    field == Label::money ? game.EnterInitialCash() : game.EnterTarget();
 
     const bool money = field == Label::money;
     const std::string accepted =
@@ -154,7 +155,7 @@ TEST_P(BadInputTest, NewGameStartsWithAnyIntegerAndRefusesTheRestWithAShortError
   const auto hole = s.HoleCards;
   view.SetLabelText(Label::money, c.text);
   view.ClearLog();
-  game.NewGame1Click(5);
+  game.NewGame(5);
 
   ASSERT_FALSE(view.messages.empty()) << c.what;
   EXPECT_EQ(view.messages[0], "Are you sure?") << c.what;
@@ -200,7 +201,7 @@ class ExtremeAmountTest : public ::testing::Test {
   void NewGameWith(const std::string& amount) {
     game.StartUp(3);
     view.SetLabelText(Label::money, amount);
-    game.NewGame1Click(11);
+    game.NewGame(11);
   }
   bool Enabled(Button b) const { return view.ButtonOf(b).enabled; }
   std::vector<Seat> Winners() const {
@@ -211,7 +212,7 @@ class ExtremeAmountTest : public ::testing::Test {
     return out;
   }
   RecordingView view;
-  Game game{view};
+  SteppedGame game{view, view};
   TableState& s = game.state();
 };
 
@@ -223,7 +224,7 @@ TEST_F(ExtremeAmountTest, WinnersAtTheTopSaturateAndNoSeatReachesATargetBeyondIt
 
   // The human folds at once: the seven computer seats share the three chips of the blinds.
   view.ClearLog();
-  game.playerpasses();
+  game.Fold();
   const std::vector<Seat> winners = Winners();
   ASSERT_FALSE(winners.empty());
   const int32_t share = 3 / static_cast<int32_t>(winners.size());
@@ -241,10 +242,10 @@ TEST_F(ExtremeAmountTest, WinnersAtTheTopSaturateAndNoSeatReachesATargetBeyondIt
   // Thirty more hands, played by calling and checking, and raising now and then.
   for (int hand = 0; hand < 30; ++hand) {
     view.ClearLog();
-    game.newgame();
+    game.Deal();
     ASSERT_TRUE(Enabled(Button::btnstay)) << "hand " << hand;
     for (int click = 0; click < 200 && Enabled(Button::btnstay); ++click)
-      (click % 3 == 1 && Enabled(Button::btnbet)) ? game.playerbets() : game.playerstays();
+      (click % 3 == 1 && Enabled(Button::btnbet)) ? game.Raise() : game.CheckOrCall();
     ASSERT_FALSE(Enabled(Button::btnstay)) << "hand " << hand << " does not end";
     EXPECT_TRUE(view.messages.empty()) << "hand " << hand << ": " << view.messages.front();
     EXPECT_TRUE(Enabled(Button::btnnew)) << "hand " << hand;
@@ -263,16 +264,16 @@ TEST_F(ExtremeAmountTest, AHumanAtTheBottomWhoCallsStaysThereInsteadOfWrapping) 
   ASSERT_EQ(s.Chips[Player], kMin);
   EXPECT_EQ(s.Pot, 3);  // no seat can pay a blind, the pot starts at both all the same
   view.ClearLog();
-  game.playerstays();  // answers Robot's big blind: pays the small bet it does not have
+  game.CheckOrCall();  // answers Robot's big blind: pays the small bet it does not have
   EXPECT_EQ(s.Chips[Player], kMin);
   EXPECT_EQ(view.Text(Label::cash), "-2147483648");
   EXPECT_EQ(s.Pot, 5);
   // The hand plays out with nobody in it, and the next Deal ends the game.
-  for (int click = 0; click < 20 && Enabled(Button::btnstay); ++click) game.playerstays();
+  for (int click = 0; click < 20 && Enabled(Button::btnstay); ++click) game.CheckOrCall();
   EXPECT_FALSE(Enabled(Button::btnstay));
   EXPECT_EQ(view.Text(Label::theresult), "");
   view.ClearLog();
-  game.newgame();
+  game.Deal();
   EXPECT_EQ(view.messages, std::vector<std::string>{"You lose!"});
 }
 

@@ -59,10 +59,10 @@ TEST(PostBlinds, SeatWithoutChipsPaysNothingAndShortSeatGoesBelowZero) {
 
 TEST(SetHandStakes, BlindsFollowTheSmallBetAtTheNextHandStart) {
   Table t;
-  t.game.betchange(5);  // 10 / 20, in the middle of the first hand
+  t.game.ChangeLimits(5);  // 10 / 20, in the middle of the first hand
   EXPECT_EQ(t.s.SmallBlind, 1);
   EXPECT_EQ(t.s.BigBlind, 2);
-  t.game.playerpasses();
+  t.game.Fold();
   t.DealAt(1, 99);
   EXPECT_EQ(t.s.SmallBlind, 5);
   EXPECT_EQ(t.s.BigBlind, 10);
@@ -75,7 +75,7 @@ TEST(SetHandStakes, BlindsFollowTheSmallBetAtTheNextHandStart) {
 TEST(SetHandStakes, PotStartsAtBothBlindsWhenTheBlindSeatsCannotPay) {
   RecordingView view;
   view.settings = {{"cash/expert", 0}, {"cash/robot", -4}};
-  Game game(view);
+  SteppedGame game(view, view);
   game.StartUp(5);
   EXPECT_EQ(game.state().Pot, 3);
   EXPECT_EQ(view.Text(Label::betsize), "3");

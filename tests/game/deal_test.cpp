@@ -20,10 +20,10 @@ TEST(Deal, ButtonMovesOneSeatOnAtEveryDeal) {
   EXPECT_EQ(t.s.ButtonPosition, 1);
   const std::array<int32_t, 10> expected = {8, 7, 6, 5, 4, 3, 2, 1, 8, 7};
   for (int hand = 0; hand < 10; ++hand) {
-    if (!t.HandOver()) t.game.playerpasses();
+    if (!t.HandOver()) t.game.Fold();
     EXPECT_TRUE(t.Enabled(Button::btnnew));
     t.view.ClearLog();
-    t.game.newgame();
+    t.game.Deal();
     EXPECT_EQ(t.s.ButtonPosition, expected[hand]) << "hand " << hand;
     EXPECT_EQ(t.s.LeadSeat, expected[hand]);
     EXPECT_EQ(t.s.HandsDealt, hand + 1);
@@ -36,10 +36,10 @@ TEST(Deal, ButtonMovesOneSeatOnAtEveryDeal) {
 
 TEST(Deal, SecondHandHasRobotSmallBlindAndTheHumanBigBlind) {
   Table t;
-  t.game.playerpasses();
+  t.game.Fold();
   t.s.Chips.fill(1200);
   t.view.ClearLog();
-  t.game.newgame();
+  t.game.Deal();
   const std::vector<std::string> statuses = StatusEvents(t.view.events);
   ASSERT_GE(statuses.size(), 10u);
   EXPECT_EQ(statuses[8], "robot=small blind");
@@ -58,12 +58,12 @@ TEST(Deal, GameOverBoxes) {
   for (const Case c : {Case{0, 100, "You lose!"}, Case{-7, 100, "You lose!"},
                        Case{50, 0, "You win!"}, Case{0, -1, "You lose!"}}) {
     Table t;
-    t.game.playerpasses();
+    t.game.Fold();
     t.s.Chips.fill(c.computers);
     t.s.Chips[Player] = c.human;
     const int32_t hands = t.s.HandsDealt;
     t.view.ClearLog();
-    t.game.newgame();
+    t.game.Deal();
     EXPECT_EQ(t.view.messages, std::vector<std::string>{c.message});
     const int message = testing::EventIndex(t.view, std::string("message ") + c.message);
     EXPECT_GT(message, testing::EventIndex(t.view, "write Background/Color=0"));
@@ -97,12 +97,12 @@ TEST(Deal, HumanSmallBlindActsAfterGeekToRobot) {
 
 TEST(Deal, AllSevenFoldingBeforeTheHumanEndTheHand) {
   Table t;
-  t.game.playerpasses();
+  t.game.Fold();
   t.s.Chips.fill(1);
   t.s.Chips[Player] = 1200;
   t.s.Chips[Robot] = 2;  // one chip left after the small blind: it cannot call either
   t.view.ClearLog();
-  t.game.newgame();
+  t.game.Deal();
   ASSERT_EQ(t.s.ButtonPosition, 8);
   std::vector<std::string> expected = {
       "player=",  "freak=",  "geek=",  "master=",           "champ=",
@@ -120,13 +120,13 @@ TEST(Deal, AllSevenFoldingBeforeTheHumanEndTheHand) {
 
 TEST(Deal, SeatWithoutChipsAmongTheFirstActorsIsPassedOver) {
   Table t;
-  t.game.playerpasses();
+  t.game.Fold();
   t.s.Chips.fill(1200);
   t.s.Chips[Expert] = 0;
   t.s.ButtonPosition = 4;  // the Deal moves it to 3: Expert and Robot act first
   const uint64_t before = t.s.RandomState;
   t.view.ClearLog();
-  t.game.newgame();
+  t.game.Deal();
   const int robot_folded = t.s.Folded[Robot];
   EXPECT_EQ(t.s.SeatsOut, 1 + robot_folded);
   EXPECT_EQ(t.Status(Expert), "");
@@ -141,22 +141,22 @@ TEST(Deal, AiLevelTakesEffectAtTheNextDeal) {
   Table t;
   for (int item : {0, 1, 2, 3, -1}) {
     t.view.selected[static_cast<int>(RadioGroup::Levels)] = item;
-    if (!t.HandOver()) t.game.playerpasses();
-    t.game.newgame();
+    if (!t.HandOver()) t.game.Fold();
+    t.game.Deal();
     EXPECT_EQ(t.s.AiThreshold, thresholds[item < 0 ? 4 : item]) << item;
   }
   t.view.selected[static_cast<int>(RadioGroup::Levels)] = 0;
-  if (!t.HandOver()) t.game.playerpasses();
+  if (!t.HandOver()) t.game.Fold();
   EXPECT_EQ(t.s.AiThreshold, 20) << "nothing but the Deal reads the level";
 }
 
 TEST(Deal, FailedSettingsWriteStopsTheDeal) {
   Table t;
-  t.game.playerpasses();
+  t.game.Fold();
   t.view.fail_writes = "cannot write omaha.ini";
   t.view.SetLabelText(Label::playerstatus, "you fold");
   const int32_t hands = t.s.HandsDealt;
-  EXPECT_THROW(t.game.newgame(), SettingsWriteError);
+  EXPECT_THROW(t.game.Deal(), SettingsWriteError);
   EXPECT_EQ(t.s.HandsDealt, hands + 1);
   EXPECT_EQ(t.Status(Player), "you fold");
   EXPECT_EQ(t.s.ButtonPosition, 1);

@@ -16,7 +16,7 @@ void KnownCards(TableState& s) {
 }
 
 DrawOp CardAt(int x, int y, int picture) {
-  return {DrawOp::Card, x, y, picture};
+  return DrawOp::DrawnCard(x, y, picture);
 }
 
 // Card i of a seat, from the table of card places.
@@ -84,7 +84,7 @@ TEST(DrawCards, NoContestKeepsTheLastSeatFaceDownAndHidesTheBoard) {
   EXPECT_EQ(t.s.NoContest, 1);
   EXPECT_EQ(t.view.draws, Expected(t.s, false, 0));
   ASSERT_EQ(t.view.draws.size(), 4u);
-  EXPECT_EQ(t.view.draws[0].c, kCardBackEgypt);
+  EXPECT_EQ(t.view.draws[0].picture, kCardBackEgypt);
 
   // Not no contest while the human is in, whatever SeatsOut says.
   t.s.Folded[Player] = 0;
@@ -104,9 +104,9 @@ TEST(Redraw, BackgroundFirstThenTheCards) {
   Table t;
   t.s.BackgroundChoice = 3;
   t.view.ClearLog();
-  t.game.redraw();
+  t.game.Redraw();
   ASSERT_FALSE(t.view.draws.empty());
-  EXPECT_EQ(t.view.draws[0], (DrawOp{DrawOp::Background, 3}));
+  EXPECT_EQ(t.view.draws[0], (DrawOp::PaintedBackground(3)));
   std::vector<DrawOp> cards(t.view.draws.begin() + 1, t.view.draws.end());
   t.view.ClearLog();
   t.game.DrawCards();

@@ -44,7 +44,7 @@ TEST(PlayerBets, FewerThanTwoChipsOnlyResetsFontsAndPotAwarded) {
   t.s.PotAwarded = 1;
   t.view.SetLabelColor(Label::geekstatus, LabelColor::Yellow);
   t.view.ClearLog();
-  t.game.playerbets();
+  t.game.Raise();
   EXPECT_EQ(t.s.PotAwarded, 0);
   EXPECT_FALSE(t.view.IsYellow(Label::geekstatus));
   for (const std::string& e : t.view.events) EXPECT_EQ(e.rfind("color ", 0), 0u) << e;
@@ -58,7 +58,7 @@ TEST(PlayerBets, TwoChipsRaiseOnTheTurnLeavesTheHumanBelowZero) {
   Table t;
   OnStreet(t, Streets::Turn);
   t.s.Chips[Player] = 2;
-  t.game.playerbets();
+  t.game.Raise();
   const int32_t won = t.s.SeatsOut == 7 ? t.s.Pot : 0;  // every seat folded to the raise
   EXPECT_EQ(t.s.Chips[Player], -2 + won);
   EXPECT_EQ(CashShownAfterAnswers(t.view), std::to_string(-2 + won));
@@ -76,7 +76,7 @@ TEST(PlayerBets, StakePerStreetForTheHumanAndTheAnsweringSeats) {
     t.view.ClearLog();
     const std::array<int32_t, kSeatCount> before = t.s.Chips;
     const int32_t pot_before = t.s.Pot;
-    t.game.playerbets();
+    t.game.Raise();
     // What the human's label shows once the answers are in (a showdown may follow); an
     // answer that put the last computer seat out has paid the human the pot by then.
     const int32_t won = t.s.SeatsOut == 7 ? t.s.Pot : 0;
@@ -107,7 +107,7 @@ TEST(PlayerBets, PreFlopRaiseWithoutFlagIsAnsweredByNobody) {
   const int32_t chips = t.s.Chips[Player];
   const int32_t sum = t.s.PlayerBetSum;
   t.view.ClearLog();
-  t.game.playerbets();
+  t.game.Raise();
   EXPECT_EQ(t.s.Chips[Player], chips - 4);
   EXPECT_EQ(t.s.PlayerBetSum, sum);  // no answer owed, no statistic
   // Nobody answers before the flop is dealt at the human's lead.
@@ -128,7 +128,7 @@ TEST(PlayerStays, CheckCostsNothingAndBlanksEveryComputerStatus) {
   t.view.SetLabelText(Label::geekstatus, "Folds");
   const int32_t chips = t.s.Chips[Player];
   t.view.ClearLog();
-  t.game.playerstays();
+  t.game.CheckOrCall();
   EXPECT_EQ(t.s.Chips[Player], chips);
   EXPECT_EQ(t.Status(Geek), "");
   EXPECT_EQ(t.Status(Player), "");
@@ -146,7 +146,7 @@ TEST(PlayerStays, FirstPreFlopCallIsACheckWhereTheBlindsSetNoFlag) {
     EXPECT_EQ(t.Caption(Button::btnstay), "Call");
     const int32_t chips = t.s.Chips[Player];
     EXPECT_EQ(chips, position == 7 ? 1199 : position == 8 ? 1198 : 1200);
-    t.game.playerstays();
+    t.game.CheckOrCall();
     EXPECT_EQ(t.s.Chips[Player], chips) << "position " << position;
     EXPECT_GE(t.s.Street, Streets::Flop);
   }
@@ -154,8 +154,8 @@ TEST(PlayerStays, FirstPreFlopCallIsACheckWhereTheBlindsSetNoFlag) {
 
 TEST(PlayerStays, PreFlopCallReadsTheSmallBetAtOnce) {
   Table t;
-  t.game.betchange(3);
-  t.game.playerstays();
+  t.game.ChangeLimits(3);
+  t.game.CheckOrCall();
   EXPECT_EQ(t.s.Chips[Player], 1200 - 6);
   EXPECT_EQ(t.view.Text(Label::cash), "1194");
 }
@@ -163,7 +163,7 @@ TEST(PlayerStays, PreFlopCallReadsTheSmallBetAtOnce) {
 TEST(PlayerPasses, FoldEndsTheHandAtOnce) {
   Table t;
   t.view.ClearLog();
-  t.game.playerpasses();
+  t.game.Fold();
   EXPECT_EQ(t.s.Street, Streets::HandOver);
   EXPECT_EQ(t.s.Folded[Player], 1);
   EXPECT_TRUE(t.Enabled(Button::btnnew));
@@ -172,7 +172,7 @@ TEST(PlayerPasses, FoldEndsTheHandAtOnce) {
   EXPECT_EQ(t.Status(Player), "you fold");
   EXPECT_FALSE(t.view.IsYellow(Label::playerstatus));
   ASSERT_FALSE(t.view.draws.empty());
-  EXPECT_EQ(t.view.draws[0], (DrawOp{DrawOp::Clear, static_cast<int>(CardArea::Player)}));
+  EXPECT_EQ(t.view.draws[0], (DrawOp::ClearedArea(CardArea::Player)));
   EXPECT_EQ(t.s.Chips[Player], 1200);  // the human's chips stay where they are
   EXPECT_NE(t.view.Text(Label::theresult), "");
   EXPECT_EQ(t.s.PotAwarded, 1);

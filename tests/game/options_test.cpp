@@ -6,6 +6,7 @@
 #include "deck.h"
 #include "game.h"
 #include "recording_view.h"
+#include "stepped_game.h"
 
 namespace flopwright {
 namespace {
@@ -13,9 +14,8 @@ namespace {
 // Records settings writes in the message log too, so a test sees their order.
 class OrderedView : public RecordingView {
  public:
-  void WriteSettingsInteger(std::string_view section, std::string_view key,
-                            int32_t value) override {
-    RecordingView::WriteSettingsInteger(section, key, value);
+  void WriteInteger(std::string_view section, std::string_view key, int32_t value) override {
+    RecordingView::WriteInteger(section, key, value);
     messages.push_back("write " + std::string(section) + "/" + std::string(key) + "=" +
                        std::to_string(value));
   }
@@ -25,7 +25,7 @@ class OptionsTest : public ::testing::Test {
  protected:
   OptionsTest() { game.StartUp(42); }
   OrderedView view;
-  Game game{view};
+  SteppedGame game{view, view};
   TableState& s = game.state();
 };
 
@@ -53,16 +53,16 @@ TEST_F(OptionsTest, EnterAcceptsOnlyIntegersFrom100To1000000AndWritesAfterTheCon
   };
   for (const auto& c : cases) {
     OrderedView v;
-    Game g(v);
+    Game g(v, v);
     g.StartUp(1);
     const int32_t initial = g.state().InitialCash, until = g.state().UntilAmount;
     const auto chips = g.state().Chips;
     v.ClearLog();
     v.SetLabelText(c.field, c.text);
     if (c.field == Label::money)
-      g.enterClick();
+      g.EnterInitialCash();
     else
-      g.unenterClick();
+      g.EnterTarget();
     EXPECT_EQ(v.messages, c.log) << c.text;
     const bool accepted = c.log.size() == 2;
     const int32_t wanted = accepted ? std::stoi(c.text) : 0;
@@ -83,13 +83,13 @@ TEST_F(OptionsTest, EnterAcceptsOnlyIntegersFrom100To1000000AndWritesAfterTheCon
 }
 
 TEST_F(OptionsTest, EnterInTheMiddleOfAHandResetsEverySeatAndLeavesThePot) {
-  game.playerbets();  // chips move to the pot
+  game.Raise();  // chips move to the pot
   const int32_t pot = s.Pot;
   const auto board = s.Board;
   const int32_t street = s.Street;
   ASSERT_GT(pot, 3);
   view.SetLabelText(Label::money, "5000");
-  game.enterClick();
+  game.EnterInitialCash();
   for (int32_t c : s.Chips) EXPECT_EQ(c, 5000);
   EXPECT_EQ(s.Pot, pot);
   EXPECT_EQ(s.Board, board);
@@ -101,7 +101,7 @@ TEST_F(OptionsTest, FailedWriteStopsEnterBeforeTheChipsAreReset) {
   const auto chips = s.Chips;
   view.fail_writes = "cannot write /nowhere/omaha.ini";
   view.SetLabelText(Label::money, "3000");
-  EXPECT_THROW(game.enterClick(), SettingsWriteError);
+  EXPECT_THROW(game.EnterInitialCash(), SettingsWriteError);
   EXPECT_EQ(s.Chips, chips);
 }
 
@@ -110,7 +110,7 @@ TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredIni
   s.HandsDealt = 3;
   s.PlayerBetSum = 17;
   view.ClearLog();
-  game.NewGame1Click(7);
+  game.NewGame(7);
   EXPECT_EQ(view.messages, (std::vector<std::string>{"Are you sure?"}));
   EXPECT_EQ(s.InitialCash, 50);
   for (Seat seat : kComputerSeats) {
@@ -131,18 +131,18 @@ TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredIni
   // The card areas of the community and the seven computer seats are cleared first.
   std::vector<int> cleared;
   for (const DrawOp& op : view.draws)
-    if (op.kind == DrawOp::Clear) cleared.push_back(op.a);
+    if (op.kind == DrawOp::Clear) cleared.push_back(op.area);
   EXPECT_EQ(cleared, (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(OptionsTest, NewGameWithZeroChipsPaysNoBlindButThePotStartsAtBoth) {
   view.SetLabelText(Label::money, "0");
-  game.NewGame1Click(7);
+  game.NewGame(7);
   for (int32_t c : s.Chips) EXPECT_EQ(c, 0);
   EXPECT_EQ(s.Pot, 3);
   EXPECT_EQ(view.Text(Label::betsize), "3");
   view.ClearLog();
-  game.newgame();
+  game.Deal();
   EXPECT_EQ(view.messages, (std::vector<std::string>{"write Background/Color=0", "You lose!"}));
   for (const ButtonState& b : view.buttons) EXPECT_FALSE(b.enabled);
 }
@@ -152,7 +152,7 @@ TEST_F(OptionsTest, NewGameWithATextThatIsNotAnIntegerStartsNothing) {
   const auto hole = s.HoleCards;
   view.SetLabelText(Label::money, "12abc");
   view.ClearLog();
-  game.NewGame1Click(7);
+  game.NewGame(7);
   ASSERT_EQ(view.messages.size(), 2u);
   EXPECT_EQ(view.messages[0], "Are you sure?");
   EXPECT_EQ(view.messages[1].rfind("error: ", 0), 0u);
@@ -167,7 +167,7 @@ TEST_F(OptionsTest, DecliningNewGameChangesNothingVisibleButReseedsTheGenerator)
   const auto buttons = view.buttons;
   const auto chips = s.Chips;
   view.answer = false;
-  game.NewGame1Click(1234);
+  game.NewGame(1234);
   EXPECT_EQ(view.labels, labels);
   EXPECT_EQ(s.Chips, chips);
   for (int b = 0; b < kButtonCount; ++b) EXPECT_EQ(view.buttons[b].enabled, buttons[b].enabled);
@@ -178,29 +178,29 @@ TEST_F(OptionsTest, DecliningNewGameChangesNothingVisibleButReseedsTheGenerator)
 }
 
 TEST_F(OptionsTest, SpinThreeStepsRightGivesEightAndSixteenAndTheNextDealTakesFourAndEight) {
-  for (int q = 2; q <= 4; ++q) game.betchange(q);
+  for (int q = 2; q <= 4; ++q) game.ChangeLimits(q);
   EXPECT_EQ(s.SmallBet, 8);
   EXPECT_EQ(s.BigBet, 16);
-  EXPECT_EQ(view.Text(Label::Label3), "8");
-  EXPECT_EQ(view.Text(Label::Label4), "16");
+  EXPECT_EQ(view.Text(Label::smallbet), "8");
+  EXPECT_EQ(view.Text(Label::bigbet), "16");
   EXPECT_EQ(s.SmallBlind, 1);  // the blinds follow at the next hand start
-  game.playerpasses();
-  game.newgame();
+  game.Fold();
+  game.Deal();
   EXPECT_EQ(s.SmallBlind, 4);
   EXPECT_EQ(s.BigBlind, 8);
   EXPECT_EQ(s.Pot >= 12, true);
-  game.betchange(6);  // outside the range: nothing
-  game.betchange(0);
+  game.ChangeLimits(6);  // outside the range: nothing
+  game.ChangeLimits(0);
   EXPECT_EQ(s.SmallBet, 8);
 }
 
 TEST_F(OptionsTest, BackgroundChoiceIsStoredAndRepaintsTheWholeTable) {
   view.ClearLog();
-  game.Backchange(2);
+  game.ChooseBackground(2);
   EXPECT_EQ(s.BackgroundChoice, 2);
   EXPECT_EQ(view.settings["background/color"], 2);
   ASSERT_FALSE(view.draws.empty());
-  EXPECT_EQ(view.draws.front(), (DrawOp{DrawOp::Background, 2}));
+  EXPECT_EQ(view.draws.front(), (DrawOp::PaintedBackground(2)));
   int cards = 0;
   for (const DrawOp& op : view.draws) cards += op.kind == DrawOp::Card;
   EXPECT_EQ(cards, 32);  // every seat's four cards, no community card pre-flop
@@ -208,19 +208,19 @@ TEST_F(OptionsTest, BackgroundChoiceIsStoredAndRepaintsTheWholeTable) {
 
 TEST_F(OptionsTest, PalmTreeShowsOnEveryFaceDownCardAtOnceAndIsStored) {
   view.ClearLog();
-  game.Changeback(1);
+  game.ChooseCardBack(1);
   EXPECT_EQ(s.CardBackImage, 53);
   EXPECT_EQ(view.messages.back(), "write Card/back=53");
   int backs = 0;
   for (const DrawOp& op : view.draws) {
     ASSERT_EQ(op.kind, DrawOp::Card);
-    if (op.c >= 52) {
-      EXPECT_EQ(op.c, 53);
+    if (op.picture >= 52) {
+      EXPECT_EQ(op.picture, 53);
       ++backs;
     }
   }
   EXPECT_EQ(backs, 28);
-  game.Changeback(0);
+  game.ChooseCardBack(0);
   EXPECT_EQ(s.CardBackImage, 52);
 }
 
@@ -228,23 +228,23 @@ TEST_F(OptionsTest, AiLevelTakesEffectAtTheNextDealOnly) {
   view.SelectItem(RadioGroup::Levels, 3);
   EXPECT_EQ(s.AiThreshold, 100);
   view.SetLabelText(Label::money, "1200");
-  game.NewGame1Click(5);
+  game.NewGame(5);
   EXPECT_EQ(s.AiThreshold, 100);
-  game.playerpasses();
-  game.newgame();
+  game.Fold();
+  game.Deal();
   EXPECT_EQ(s.AiThreshold, 20);
 }
 
 TEST_F(OptionsTest, OptionsTogglesThePanelAndCloseHidesIt) {
   EXPECT_FALSE(view.panel_visible);
-  game.Options1Click();
+  game.ToggleOptions();
   EXPECT_TRUE(view.panel_visible);
-  game.Options1Click();
+  game.ToggleOptions();
   EXPECT_FALSE(view.panel_visible);
-  game.Options1Click();
-  game.CloseClick();
+  game.ToggleOptions();
+  game.CloseOptions();
   EXPECT_FALSE(view.panel_visible);
-  game.aboutbox();
+  game.ShowRules();
   EXPECT_EQ(view.about_shown, 1);
 }
 
@@ -255,12 +255,12 @@ TEST(OptionsMends, EnterMidHandBringsSeatsWithoutChipsBackWithoutCountingThemTwi
   view.settings["cash/freak"] = 0;
   view.settings["cash/geek"] = 0;
   view.settings["cash/master"] = 0;
-  Game game(view);
+  SteppedGame game(view, view);
   game.StartUp(3);
   TableState& s = game.state();
   ASSERT_EQ(s.SeatsOut, 3);
   view.SetLabelText(Label::money, "1000");
-  game.enterClick();
+  game.EnterInitialCash();
   EXPECT_EQ(s.SeatsOut, 0);
   // Four seats fold; three are still in, so nobody has won uncontested.
   for (Seat seat : {Freak, Geek, Master, Champ}) {
@@ -274,13 +274,13 @@ TEST(OptionsMends, EnterMidHandBringsSeatsWithoutChipsBackWithoutCountingThemTwi
 
 TEST(OptionsMends, NewGameErrorNeverCutsACharacterInHalf) {
   RecordingView view;
-  Game game(view);
+  SteppedGame game(view, view);
   game.StartUp(3);
   std::string text(39, 'x');
   text += "\xc3\xa9\xc3\xa9";  // two two-byte characters across the cut
   view.SetLabelText(Label::money, text);
   view.ClearLog();
-  game.NewGame1Click(1);
+  game.NewGame(1);
   ASSERT_EQ(view.messages.size(), 2u);
   EXPECT_NE(view.messages[1].find(std::string(39, 'x') + "..."), std::string::npos);
 }

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "deck.h"
+#include "action.h"
 #include "game.h"
 #include "recording_view.h"
+#include "stepped_game.h"
 
 namespace flopwright::testing {
 
@@ -94,7 +96,7 @@ inline Layout QuietHands(std::initializer_list<Seat> pairs) {
 
 struct Table {
   RecordingView view;
-  Game game{view};
+  SteppedGame game{view, view};
   TableState& s = game.state();
 
   explicit Table(uint32_t seed = 1, const std::map<std::string, int32_t>& settings = {}) {
@@ -131,7 +133,7 @@ struct Table {
     s.RandomState = random_state;
     if (layout) ArrangeDeck(s, *layout);
     view.ClearLog();
-    game.newgame();
+    game.Deal();
   }
 
   // The first hand of start-up, with other cards and another generator state.
@@ -178,7 +180,7 @@ inline int EventIndex(const RecordingView& view, const std::string& event, int f
 inline int BoardCardDraws(const RecordingView& view, int j) {
   int n = 0;
   for (const DrawOp& d : view.draws)
-    if (d.kind == DrawOp::Card && d.a == 230 + 40 * j && d.b == 250) ++n;
+    if (d.kind == DrawOp::Card && d.x == 230 + 40 * j && d.y == 250) ++n;
   return n;
 }
 
@@ -195,29 +197,14 @@ inline std::string BoardCardEvent(const TableState& s, int j) {
   return "card " + std::to_string(230 + 40 * j) + " 250 " + std::to_string(Picture(s.Board[j]));
 }
 
-enum class Click { Deal, Stay, Raise, Fold };
-
-inline void Do(Table& t, Click c) {
-  switch (c) {
-    case Click::Deal:
-      t.game.newgame();
-      break;
-    case Click::Stay:
-      t.game.playerstays();
-      break;
-    case Click::Raise:
-      t.game.playerbets();
-      break;
-    case Click::Fold:
-      t.game.playerpasses();
-      break;
-  }
-}
+// A click of one of the four action buttons, as the window makes it.
+inline void Do(Table& t, Control c) { Perform(t.game, {c}); }
 
 // Runs the clicks one after another and returns each click's event log.
-inline std::vector<std::vector<std::string>> Play(Table& t, std::initializer_list<Click> clicks) {
+inline std::vector<std::vector<std::string>> Play(Table& t,
+                                                  std::initializer_list<Control> clicks) {
   std::vector<std::vector<std::string>> logs;
-  for (Click c : clicks) {
+  for (Control c : clicks) {
     t.view.ClearLog();
     Do(t, c);
     logs.push_back(t.view.events);

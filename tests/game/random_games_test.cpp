@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "action.h"
 #include "game.h"
 #include "recording_view.h"
 #include "table_checker.h"
@@ -19,15 +20,16 @@ using soak::Click;
 
 struct RandomGame {
   RecordingView view;
-  Game game{view};
+  Game game{view, view};
   soak::TableChecker checker;
   std::vector<std::string> log;  // everything the view was told, for the replay check
 
   // Runs one click and checks the table after it; false when the checker found a fault.
-  bool Perform(const Click& click, const std::function<void()>& action) {
+  bool Play(const Action& action) {
+    const Click click{action};
     const soak::Snapshot before = soak::Snapshot::Of(game.state(), view);
     view.ClearLog();
-    action();
+    Perform(game, action);
     log.insert(log.end(), view.events.begin(), view.events.end());
     const std::vector<std::string> faults = checker.Check(click, before, game, view);
     for (const std::string& fault : faults)
@@ -49,41 +51,31 @@ std::vector<std::string> PlayRandomGame(uint32_t number, int clicks) {
         kind < 7 ? 1200 : kind < 9 ? 1 + pick(30) : -pick(3);
   }
   t.view.settings["cash/until"] = 20 + pick(400);
-  if (!t.Perform({Click::StartUp, static_cast<int32_t>(number)},
-                 [&] { t.game.StartUp(number); }))
-    return t.log;
+  if (!t.Play({Control::StartUp, number})) return t.log;
 
   for (int n = 0; n < clicks; ++n) {
     if (pick(8) == 0) {
-      const int q = 1 + pick(5);
-      if (!t.Perform({Click::Spin, q}, [&] { t.game.betchange(q); })) break;
+      if (!t.Play({Control::BetLimits, static_cast<uint32_t>(1 + pick(5))})) break;
     }
     if (pick(8) == 0) {
-      t.view.SelectItem(RadioGroup::Levels, pick(4));  // read by the next Deal
-      if (!t.Perform({Click::Level}, [] {})) break;
+      if (!t.Play({Control::Level, static_cast<uint32_t>(pick(4))})) break;  // for the next Deal
     }
-    std::vector<Click::Kind> enabled;
+    std::vector<Control> enabled;
     const RecordingView& v = t.view;
-    if (v.ButtonOf(Button::btnnew).enabled) enabled.push_back(Click::Deal);
-    if (v.ButtonOf(Button::btnstay).enabled) enabled.insert(enabled.end(), 3, Click::Stay);
-    if (v.ButtonOf(Button::btnbet).enabled) enabled.insert(enabled.end(), 2, Click::Raise);
-    if (v.ButtonOf(Button::btnpass).enabled) enabled.push_back(Click::Fold);
+    if (v.ButtonOf(Button::btnnew).enabled) enabled.push_back(Control::Deal);
+    if (v.ButtonOf(Button::btnstay).enabled) enabled.insert(enabled.end(), 3, Control::CheckOrCall);
+    if (v.ButtonOf(Button::btnbet).enabled) enabled.insert(enabled.end(), 2, Control::Raise);
+    if (v.ButtonOf(Button::btnpass).enabled) enabled.push_back(Control::Fold);
     if (enabled.empty()) break;  // the game is over
-    const Click::Kind kind = enabled[pick(static_cast<int>(enabled.size()))];
-    const auto click = [&] {
-      if (kind == Click::Deal) t.game.newgame();
-      if (kind == Click::Stay) t.game.playerstays();
-      if (kind == Click::Raise) t.game.playerbets();
-      if (kind == Click::Fold) t.game.playerpasses();
-    };
+    const Control kind = enabled[pick(static_cast<int>(enabled.size()))];
     const int32_t street = t.game.state().Street;
-    if (!t.Perform({kind}, click)) {
+    if (!t.Play({kind})) {
       ADD_FAILURE() << "game " << number << " click " << n;
       break;
     }
     const TableState& s = t.game.state();
     // Pre-flop betting always ends with the human's Check or Call.
-    if (kind == Click::Stay && street == Streets::PreFlop) {
+    if (kind == Control::CheckOrCall && street == Streets::PreFlop) {
       EXPECT_EQ(s.Street, Streets::Flop);
     }
     // Within a hand, Raise is off only while a computer seat's raise waits for an answer.

@@ -119,7 +119,7 @@ TEST(Showdown, HumanFoldsWithSeveralSeatsLeft) {
   SetUpRiver(t, {{Geek}, {Freak, Robot}}, 12);
   t.s.Folded[Player] = 0;
   t.s.Street = Streets::River;
-  t.game.playerpasses();
+  t.game.Fold();
   EXPECT_EQ(t.view.Text(Label::theresult), "Geek wins");
   EXPECT_EQ(t.Status(Player), "you fold");
   EXPECT_FALSE(t.view.IsYellow(Label::playerstatus));
@@ -127,7 +127,7 @@ TEST(Showdown, HumanFoldsWithSeveralSeatsLeft) {
   EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 2);
   int faces = 0;
   for (const DrawOp& d : t.view.draws)
-    if (d.kind == DrawOp::Card && d.c < 52 && d.b != 250) ++faces;
+    if (d.kind == DrawOp::Card && d.picture < 52 && d.y != 250) ++faces;
   EXPECT_EQ(faces, 2 * 3 * 4);  // three seats, four cards, drawn by the fold and the showdown
 }
 
@@ -136,7 +136,7 @@ TEST(Showdown, NoContestPaysTheLastSeatWithoutShowingIt) {
   SetUpRiver(t, {{}, {Robot}}, 12);
   t.s.Folded[Player] = 0;
   t.s.Street = Streets::Flop;
-  t.game.playerpasses();
+  t.game.Fold();
   EXPECT_EQ(t.s.NoContest, 1);
   EXPECT_EQ(t.view.Text(Label::theresult), "Robot wins");
   for (Seat seat : testing::kAllSeats) EXPECT_EQ(t.Status(seat), "") << seat;
@@ -144,7 +144,7 @@ TEST(Showdown, NoContestPaysTheLastSeatWithoutShowingIt) {
   EXPECT_EQ(t.s.Chips[Robot], 1198 + 12);
   for (const DrawOp& d : t.view.draws)
     if (d.kind == DrawOp::Card) {
-      EXPECT_EQ(d.c, kCardBackEgypt) << "face down, no board";
+      EXPECT_EQ(d.picture, kCardBackEgypt) << "face down, no board";
     }
 }
 
@@ -169,7 +169,7 @@ TEST(Showdown, NoSeatStillInMeansNoWinner) {
   t.s.Folded[Player] = 0;
   t.s.Street = Streets::Turn;
   const std::array<int32_t, kSeatCount> chips = t.s.Chips;
-  t.game.playerpasses();
+  t.game.Fold();
   EXPECT_EQ(t.view.Text(Label::theresult), "");
   EXPECT_TRUE(Yellow(t).empty());
   EXPECT_EQ(t.s.Chips, chips);
@@ -217,7 +217,7 @@ TEST(Showdown, SplitPotLiftingTwoSeatsShowsTwoBoxesOncePerAction) {
   SetUpRiver(t, {{Master, Freak}, {}}, 200);
   t.s.Chips[Freak] = 1700;
   t.s.Chips[Master] = 1700;
-  t.game.playerpasses();  // the fold enters the showdown
+  t.game.Fold();  // the fold enters the showdown
   EXPECT_EQ(t.view.messages, (std::vector<std::string>{"Freak wins", "Master wins"}));
   // A later entry in the same action shows none and still leaves "Deal" disabled.
   t.view.ClearLog();
@@ -225,7 +225,7 @@ TEST(Showdown, SplitPotLiftingTwoSeatsShowsTwoBoxesOncePerAction) {
   EXPECT_TRUE(t.view.messages.empty());
   EXPECT_FALSE(t.Enabled(Button::btnnew));
   // The next action of the human announces again.
-  t.game.playerpasses();
+  t.game.Fold();
   EXPECT_EQ(t.view.messages, (std::vector<std::string>{"Freak wins", "Master wins"}));
 }
 

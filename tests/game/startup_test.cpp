@@ -33,8 +33,8 @@ TEST(StartUp, FirstHandWithoutSettingsFile) {
   EXPECT_EQ(t.view.selected[static_cast<int>(RadioGroup::cardbacks)], 0);
   EXPECT_EQ(t.view.Text(Label::money), "1200");
   EXPECT_EQ(t.view.Text(Label::until), "600");  // not the design text "1000"
-  EXPECT_EQ(t.view.Text(Label::Label3), "2");
-  EXPECT_EQ(t.view.Text(Label::Label4), "4");
+  EXPECT_EQ(t.view.Text(Label::smallbet), "2");
+  EXPECT_EQ(t.view.Text(Label::bigbet), "4");
 
   EXPECT_EQ(t.s.Street, Streets::PreFlop);
   EXPECT_EQ(t.s.ButtonPosition, 1);
@@ -58,7 +58,7 @@ TEST(StartUp, ReadsEveryKeyThenWritesThemBackInOrder) {
                    {"cash/geek", 30},       {"cash/master", 40},   {"cash/champ", 50},
                    {"cash/pinhead", 60},    {"cash/expert", 70},   {"cash/robot", 80},
                    {"cash/until", 900},     {"cash/initial", 500}, {"card/back", 53}};
-  Game game(view);
+  SteppedGame game(view, view);
   game.StartUp(7);
   std::vector<std::string> writes;
   for (const std::string& e : view.events)
@@ -84,7 +84,7 @@ TEST(StartUp, ReadsEveryKeyThenWritesThemBackInOrder) {
   // The face-down cards use the back read from the file.
   int backs = 0;
   for (const DrawOp& d : view.draws)
-    if (d.kind == DrawOp::Card && d.c == 53) ++backs;
+    if (d.kind == DrawOp::Card && d.picture == 53) ++backs;
   EXPECT_EQ(backs, 28);
 }
 
@@ -92,30 +92,30 @@ TEST(StartUp, ValuesOutsideTheGroupsSelectNoItem) {
   RecordingView view;
   view.settings = {{"background/color", 9}, {"card/back", 51}};
   view.selected = {3, 3, 1};
-  Game game(view);
+  SteppedGame game(view, view);
   game.StartUp(1);
   EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::background)], -1);
   EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::cardbacks)], -1);
   EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::Levels)], 0);
   // A back that names a card face draws nothing rather than showing the Ace of spades.
-  for (const DrawOp& d : view.draws) EXPECT_EQ(d.b, 280) << "only the human's cards";
+  for (const DrawOp& d : view.draws) EXPECT_EQ(d.y, 280) << "only the human's cards";
   EXPECT_EQ(view.draws.size(), 4u);
 }
 
 TEST(StartUp, CardBackOutsideThePictureListIsPassedOnAndDrawsNothing) {
   RecordingView view;
   view.settings = {{"card/back", 60}};
-  Game game(view);
+  SteppedGame game(view, view);
   game.StartUp(1);
   int backs = 0;
-  for (const DrawOp& d : view.draws) backs += d.c == 60 ? 1 : 0;
+  for (const DrawOp& d : view.draws) backs += d.picture == 60 ? 1 : 0;
   EXPECT_EQ(backs, 28);  // the view draws nothing for a picture outside its list
 }
 
 TEST(StartUp, SeatsWithoutChipsStartOutOfPlay) {
   RecordingView view;
   view.settings = {{"cash/player", 0}, {"cash/expert", 0}, {"cash/geek", -5}};
-  Game game(view);
+  SteppedGame game(view, view);
   game.StartUp(3);
   const TableState& s = game.state();
   EXPECT_EQ(s.Chips[Expert], 0);  // posts no blind
@@ -126,16 +126,16 @@ TEST(StartUp, SeatsWithoutChipsStartOutOfPlay) {
   // No cards are drawn for the seats without chips, the human included.
   for (const DrawOp& d : view.draws) {
     ASSERT_EQ(d.kind, DrawOp::Card);
-    EXPECT_NE(d.b, 280) << "human's card drawn";
-    EXPECT_FALSE(d.a >= 185 && d.a < 240 && d.b < 80) << "Geek's card drawn";
-    EXPECT_FALSE(d.a >= 680 && d.b >= 275) << "Expert's card drawn";
+    EXPECT_NE(d.y, 280) << "human's card drawn";
+    EXPECT_FALSE(d.x >= 185 && d.x < 240 && d.y < 80) << "Geek's card drawn";
+    EXPECT_FALSE(d.x >= 680 && d.y >= 275) << "Expert's card drawn";
   }
 }
 
 TEST(StartUp, FailedWriteEndsStartUpBeforeTheFirstHand) {
   RecordingView view;
   view.fail_writes = "cannot write omaha.ini";
-  Game game(view);
+  SteppedGame game(view, view);
   EXPECT_THROW(game.StartUp(1), SettingsWriteError);
   EXPECT_EQ(game.state().Pot, 0);
   EXPECT_TRUE(view.draws.empty());

@@ -6,7 +6,6 @@ namespace flopwright {
 namespace {
 
 using testing::BoardCardEvent;
-using testing::Click;
 using testing::EventIndex;
 using testing::Play;
 using testing::Quiet;
@@ -46,7 +45,8 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(1, r, hands);
-    return Quiet(Play(t, {Click::Stay, Click::Stay, Click::Stay, Click::Stay}));
+    return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall,
+                          Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
@@ -55,7 +55,7 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
 
   // The Call answers Robot's big-blind flag: everybody pays the small bet, and the end of
   // the click deals the flop.
-  auto logs = Play(t, {Click::Stay});
+  auto logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(
       StatusEvents(logs[0]),
       (std::vector<std::string>{"player=", "freak=Calls", "geek=Calls", "master=Calls",
@@ -75,7 +75,7 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
 
   // Flop and turn: Freak to Expert check, Robot's turn deals the next card, then Robot checks.
   for (int32_t street : {Streets::Flop, Streets::Turn}) {
-    logs = Play(t, {Click::Stay});
+    logs = Play(t, {Control::CheckOrCall});
     EXPECT_EQ(StatusEvents(logs[0]),
               CheckRound({Freak, Geek, Master, Champ, Pinhead, Expert, Robot}))
         << "street " << street;
@@ -91,7 +91,7 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
 
   // River: Robot's turn reaches the showdown, and the end of the click enters it again
   // without paying twice.
-  logs = Play(t, {Click::Stay});
+  logs = Play(t, {Control::CheckOrCall});
   const std::vector<std::string> statuses = StatusEvents(logs[0]);
   const std::vector<std::string> round = CheckRound({Freak, Geek, Master, Champ, Pinhead, Expert});
   ASSERT_GE(statuses.size(), round.size());
@@ -114,7 +114,8 @@ TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(5, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
-    return Quiet(Play(t, {Click::Stay, Click::Stay, Click::Stay, Click::Stay}));
+    return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall,
+                          Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
@@ -127,7 +128,7 @@ TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
   EXPECT_EQ(t.s.Pot, 11);
 
   // The Call answers Master's flag: Freak, Geek and Master pay, Master a second time.
-  auto logs = Play(t, {Click::Stay});
+  auto logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(StatusEvents(logs[0]),
             (std::vector<std::string>{"player=", "freak=Calls", "geek=Calls", "master=Calls"}));
   const std::array<int32_t, kSeatCount> after_call = {1198, 1198, 1197, 1196,
@@ -137,7 +138,7 @@ TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
   EXPECT_EQ(t.s.Street, Streets::Flop);
 
   for (int32_t street : {Streets::Flop, Streets::Turn}) {
-    logs = Play(t, {Click::Stay});
+    logs = Play(t, {Control::CheckOrCall});
     EXPECT_EQ(StatusEvents(logs[0]),
               CheckRound({Freak, Geek, Master, Champ, Pinhead, Expert, Robot}));
     // Only Freak and Geek act on this street; Master's turn deals the next card first.
@@ -147,7 +148,7 @@ TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
     EXPECT_EQ(t.s.Street, street + 1);
   }
 
-  logs = Play(t, {Click::Stay});
+  logs = Play(t, {Control::CheckOrCall});
   const std::vector<std::string> statuses = StatusEvents(logs[0]);
   const std::vector<std::string> round = CheckRound({Freak, Geek});
   ASSERT_GE(statuses.size(), round.size());
@@ -163,7 +164,8 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(8, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
-    return Quiet(Play(t, {Click::Stay, Click::Stay, Click::Raise, Click::Stay}));
+    return Quiet(Play(
+        t, {Control::CheckOrCall, Control::CheckOrCall, Control::Raise, Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
@@ -173,13 +175,13 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
   EXPECT_EQ(t.s.Pot, 3 + 7 * 2);
 
   // The first "Call" is a check: Freak to Robot take their pre-flop turns, then the flop.
-  auto logs = Play(t, {Click::Stay});
+  auto logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(StatusEvents(logs[0]), CheckRound({}));
   EXPECT_EQ(t.s.Chips[Player], 1198);
   EXPECT_EQ(t.s.Street, Streets::Flop);
 
   // A check on the flop: everybody checks on the flop, then the turn is dealt.
-  logs = Play(t, {Click::Stay});
+  logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(StatusEvents(logs[0]),
             CheckRound({Freak, Geek, Master, Champ, Pinhead, Expert, Robot}));
   EXPECT_LT(EventIndex(logs[0], LabelEvent(Robot, "Check")),
@@ -189,7 +191,7 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
   // A raise on the turn: all answer, the river is dealt at once, and Freak to Robot then
   // take their turns on the river.
   const int64_t total = Total(t);
-  logs = Play(t, {Click::Raise});
+  logs = Play(t, {Control::Raise});
   std::vector<std::string> expected = {"player="};
   for (Seat seat : kComputerSeats) expected.push_back(StatusEvent(seat, ""));
   for (Seat seat : kComputerSeats) expected.push_back(StatusEvent(seat, "Calls"));
@@ -204,7 +206,7 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
   EXPECT_EQ(Total(t), total);
 
   // The river check deals street 5 at the human's lead: one showdown.
-  logs = Play(t, {Click::Stay});
+  logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(t.s.Street, Streets::HandOver);
   EXPECT_TRUE(t.HandOver());
   EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 2);  // the advance and the showdown
@@ -215,12 +217,12 @@ TEST(WorkedExample, PositionEightPreFlopRaiseDealsTheFlopAtOnce) {
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(8, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
-    return Quiet(Play(t, {Click::Raise}));
+    return Quiet(Play(t, {Control::Raise}));
   });
   ASSERT_TRUE(found);
   Table t;
   t.DealAt(8, *found, hands);
-  const auto logs = Play(t, {Click::Raise});
+  const auto logs = Play(t, {Control::Raise});
   EXPECT_EQ(
       StatusEvents(logs[0]),
       (std::vector<std::string>{"player=", "freak=", "geek=", "master=", "champ=", "pinhead=",
@@ -237,18 +239,18 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   const testing::Layout hands = testing::QuietHands({Geek});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(1, r, hands);
-    if (!Quiet(Play(t, {Click::Stay}))) return false;
+    if (!Quiet(Play(t, {Control::CheckOrCall}))) return false;
     // Robot, the lead seat, must still be in: its fold would pass the lead to the human.
-    return EventIndex(Play(t, {Click::Stay})[0], LabelEvent(Geek, "Raises")) >= 0 &&
+    return EventIndex(Play(t, {Control::CheckOrCall})[0], LabelEvent(Geek, "Raises")) >= 0 &&
            !t.s.Folded[Robot];
   });
   ASSERT_TRUE(found);
   Table t;
   t.DealAt(1, *found, hands);
-  Play(t, {Click::Stay});
+  Play(t, {Control::CheckOrCall});
   const std::array<int32_t, kSeatCount> before = t.s.Chips;
 
-  auto logs = Play(t, {Click::Stay});
+  auto logs = Play(t, {Control::CheckOrCall});
   std::vector<std::string> expected = {"player="};
   for (Seat seat : kComputerSeats) expected.push_back(StatusEvent(seat, ""));
   expected.push_back("freak=Check");
@@ -271,7 +273,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   // The human's Call: the human pays, Freak answers, the live labels are blanked, and
   // Master to Robot take their own turns again; Robot's deals the turn card first.
   const std::array<Flag, kSeatCount> folded = t.s.Folded;
-  logs = Play(t, {Click::Stay});
+  logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(t.s.Chips[Player], before[Player] - 2);
   expected = {"player=", StatusEvent(Freak, t.s.Folded[Freak] ? "Folds" : "Calls")};
   for (Seat seat : kComputerSeats)
@@ -291,14 +293,14 @@ TEST(WorkedExample, LeadSeatFoldingPassesTheLeadOn) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(1, r, hands);
-    if (!Quiet(Play(t, {Click::Stay}))) return false;
-    return EventIndex(Play(t, {Click::Raise})[0], LabelEvent(Robot, "Folds")) >= 0;
+    if (!Quiet(Play(t, {Control::CheckOrCall}))) return false;
+    return EventIndex(Play(t, {Control::Raise})[0], LabelEvent(Robot, "Folds")) >= 0;
   });
   ASSERT_TRUE(found);
   Table t;
   t.DealAt(1, *found, hands);
-  Play(t, {Click::Stay});
-  const auto logs = Play(t, {Click::Raise});
+  Play(t, {Control::CheckOrCall});
+  const auto logs = Play(t, {Control::Raise});
   EXPECT_EQ(t.s.LeadSeat, 8);
   EXPECT_EQ(t.s.Street, Streets::Turn);
   const int fold = EventIndex(logs[0], LabelEvent(Robot, "Folds"));
@@ -321,14 +323,14 @@ TEST(WorkedExample, PreFlopRaiseStillPendingAtTheFlop) {
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(8, r, hands);
     if (!t.Enabled(Button::btnbet) || testing::LogShows(t.view, "Folds")) return false;
-    const auto logs = Play(t, {Click::Stay});
+    const auto logs = Play(t, {Control::CheckOrCall});
     if (testing::LogShows(logs[0], "Folds")) return false;
     return t.s.Raiser[Pinhead] || t.s.Raiser[Expert] || t.s.Raiser[Robot];
   });
   ASSERT_TRUE(found);
   Table t;
   t.DealAt(8, *found, hands);
-  Play(t, {Click::Stay});
+  Play(t, {Control::CheckOrCall});
   Seat raiser = Pinhead;
   for (Seat seat : {Pinhead, Expert, Robot})
     if (t.s.Raiser[seat]) raiser = seat;
@@ -337,9 +339,9 @@ TEST(WorkedExample, PreFlopRaiseStillPendingAtTheFlop) {
   EXPECT_FALSE(t.Enabled(Button::btnbet));
   EXPECT_EQ(t.s.CurrentBet, 2);
 
-  t.game.betchange(3);  // the call pays the pending bet, not the new small bet
+  t.game.ChangeLimits(3);  // the call pays the pending bet, not the new small bet
   const int32_t chips = t.s.Chips[Player];
-  const auto logs = Play(t, {Click::Stay});
+  const auto logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(t.s.Chips[Player], chips - 2);
   std::vector<std::string> answers;
   for (const std::string& e : StatusEvents(logs[0]))
@@ -364,7 +366,7 @@ TEST(PlayerCallsRaise, RaiserFromTheDealAnswersItsOwnRaiseAndPaysAgain) {
   EXPECT_EQ(t.Caption(Button::btnstay), "Call");
   EXPECT_FALSE(t.Enabled(Button::btnbet));
   const int32_t champ = t.s.Chips[Champ];
-  const auto logs = Play(t, {Click::Stay});
+  const auto logs = Play(t, {Control::CheckOrCall});
   const int answer = EventIndex(logs[0], LabelEvent(Champ, "Calls"));
   const int folds = EventIndex(logs[0], LabelEvent(Champ, "Folds"));
   ASSERT_TRUE(answer >= 0 || folds >= 0);
@@ -378,7 +380,7 @@ TEST(PlayerCallsRaise, AnswersThatPutTheLastSeatOutPayTheHumanOnce) {
   Table t;
   for (Seat seat : kComputerSeats) t.s.Chips[seat] = 1;  // none can pay the small bet
   t.view.ClearLog();
-  t.game.playerstays();
+  t.game.CheckOrCall();
   EXPECT_EQ(t.s.SeatsOut, 7);
   EXPECT_EQ(t.s.Chips[Player], 1200 - 2 + 5);
   EXPECT_EQ(t.view.Text(Label::cash), "1203");
@@ -405,24 +407,24 @@ TEST(Decisions, EachDrawsExactlyItsOwnNumbers) {
   t.s.Raiser = {};
   for (Seat seat : {Geek, Master, Champ, Pinhead, Expert, Robot}) t.s.Folded[seat] = 1;
   uint64_t before = t.s.RandomState;
-  t.game.CheckOrRaise(Freak);  // a live seat: one decision, nobody left to answer a raise
+  t.game.ComputerTurn(Freak);  // a live seat: one decision, nobody left to answer a raise
   EXPECT_EQ(t.s.RandomState, Advanced(before, 1));
   before = t.s.RandomState;
-  t.game.CheckOrRaise(Geek);  // a folded seat decides nothing
+  t.game.ComputerTurn(Geek);  // a folded seat decides nothing
   EXPECT_EQ(t.s.RandomState, before);
   t.s.CurrentBet = 2;
   t.game.OpponentActs(Freak);  // the stay decision and the look at the human's cards
   EXPECT_EQ(t.s.RandomState, Advanced(before, 2));
 }
 
-TEST(CheckOrRaise, LeadSeatWithoutChipsStillDealsTheNextStreet) {
+TEST(ComputerTurn, LeadSeatWithoutChipsStillDealsTheNextStreet) {
   Table t;
   t.s.Street = Streets::Flop;
   t.s.Raiser = {};
   t.s.Raiser[Robot] = 1;
   t.s.Chips[Robot] = 0;
   t.view.ClearLog();
-  t.game.CheckOrRaise(Robot);
+  t.game.ComputerTurn(Robot);
   EXPECT_EQ(t.s.Street, Streets::Turn);
   EXPECT_EQ(testing::BoardCardDraws(t.view, 3), 1);
   EXPECT_EQ(t.s.Raiser[Robot], 0);
@@ -442,35 +444,83 @@ TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
   const testing::Layout hands = testing::QuietHands({Champ, Freak, Geek});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(5, r, hands);
-    if (testing::LogShows(t.view, "Raises") || !Quiet(Play(t, {Click::Stay}))) return false;
-    const auto logs = Play(t, {Click::Stay});
+    if (testing::LogShows(t.view, "Raises") || !Quiet(Play(t, {Control::CheckOrCall})))
+      return false;
+    const auto logs = Play(t, {Control::CheckOrCall});
     if (t.s.Street != Streets::Turn || !t.s.Raiser[Champ] || testing::LogShows(logs[0], "Folds"))
       return false;
     // Nobody raises again, and nobody folds to Champ's raise, while the human calls and
     // checks once more.
-    const auto later = Play(t, {Click::Stay, Click::Stay});
+    const auto later = Play(t, {Control::CheckOrCall, Control::CheckOrCall});
     return Quiet({later[0]}) && !testing::LogShows(later[1], "Raises");
   });
   ASSERT_TRUE(found);
   Table t;
   t.DealAt(5, *found, hands);
-  Play(t, {Click::Stay, Click::Stay});
+  Play(t, {Control::CheckOrCall, Control::CheckOrCall});
   ASSERT_EQ(t.s.Street, Streets::Turn);
 
-  auto logs = Play(t, {Click::Stay});
+  auto logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(t.s.Street, Streets::Turn);
   EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 0);
   EXPECT_FALSE(t.AnyRaiser());
   EXPECT_EQ(t.Caption(Button::btnstay), "Check");
   EXPECT_TRUE(t.Enabled(Button::btnbet));
 
-  logs = Play(t, {Click::Stay});
+  logs = Play(t, {Control::CheckOrCall});
   const int geek = EventIndex(logs[0], LabelEvent(Geek, "Check"));
   const int river = EventIndex(logs[0], BoardCardEvent(t.s, 4));
   const int master = EventIndex(logs[0], LabelEvent(Master, "Check"));
   EXPECT_LT(geek, river);
   EXPECT_LT(river, master) << "Master's turn deals the river first";
   EXPECT_EQ(t.s.Street, Streets::River);
+}
+
+}  // namespace
+}  // namespace flopwright
+
+namespace flopwright {
+namespace {
+
+// Every row of the call answers after the flop, Champ's turn before Master's included: the
+// seats that answer the human's call of each raiser's raise, in order. Answers that follow
+// come from the turns after the raiser, so never from the raiser or a seat before it.
+TEST(PlayerCallsRaise, AfterTheFlopEachRaisersCallIsAnsweredInItsOwnOrder) {
+  const struct {
+    Seat raiser;
+    std::vector<std::string> answers;
+  } rows[] = {
+      {Freak, {}},
+      {Geek, {"freak"}},
+      {Master, {"freak", "geek"}},
+      {Champ, {"freak", "geek", "master"}},
+      {Pinhead, {"freak", "geek", "champ", "master"}},
+      {Expert, {"freak", "geek", "champ", "master", "pinhead"}},
+      {Robot, {"freak", "geek", "champ", "master", "pinhead", "expert"}},
+  };
+  for (const auto& row : rows) {
+    Table t;
+    t.s.Street = Streets::Flop;
+    t.s.Raiser = {};
+    t.s.Raiser[row.raiser] = 1;
+    t.s.CurrentBet = 2;
+    t.view.ClearLog();
+    t.game.PlayerCallsRaise();
+    std::vector<Seat> answered;
+    for (const std::string& e : StatusEvents(t.view.events)) {
+      if (e.find("=Calls") == std::string::npos && e.find("=Folds") == std::string::npos) continue;
+      const std::string name = e.substr(0, e.find('='));
+      for (Seat seat : kComputerSeats)
+        if (name == kNames[seat]) answered.push_back(seat);
+    }
+    const std::size_t n = row.answers.size();
+    ASSERT_GE(answered.size(), n) << kNames[row.raiser];
+    for (std::size_t i = 0; i < n; ++i)
+      EXPECT_EQ(kNames[answered[i]], row.answers[i]) << kNames[row.raiser] << " answer " << i;
+    if (answered.size() > n) {
+      EXPECT_GT(answered[n], row.raiser) << kNames[row.raiser];
+    }
+  }
 }
 
 }  // namespace

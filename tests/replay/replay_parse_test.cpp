@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -10,46 +11,48 @@ namespace {
 
 struct GoodLine {
   std::string line;
-  Action want;
+  ScriptAction want;
 };
 
 TEST(ParseLine, ReadsEveryActionForm) {
   const GoodLine cases[] = {
-      {"seed 0", {ActionKind::Seed, 0, false, ""}},
-      {"seed 4294967295", {ActionKind::Seed, 4294967295u, false, ""}},
-      {"seed 007", {ActionKind::Seed, 7, false, ""}},
+      {"seed 0", {{Control::StartUp, 0, ""}, false}},
+      {"seed 4294967295", {{Control::StartUp, 4294967295u, ""}, false}},
+      {"seed 007", {{Control::StartUp, 7, ""}, false}},
       // Leading zeros however many: more than fit in any fixed width.
-      {"seed " + std::string(100, '0') + "4294967295", {ActionKind::Seed, 4294967295u, false, ""}},
-      {"spin " + std::string(40, '0') + "5", {ActionKind::Spin, 5, false, ""}},
-      {"newgame " + std::string(33, '0') + " no", {ActionKind::NewGame, 0, false, ""}},
-      {"deal", {ActionKind::Deal, 0, false, ""}},
-      {"stay", {ActionKind::Stay, 0, false, ""}},
-      {"raise", {ActionKind::Raise, 0, false, ""}},
-      {"fold", {ActionKind::Fold, 0, false, ""}},
-      {"newgame 12 yes", {ActionKind::NewGame, 12, true, ""}},
-      {"newgame 4294967295 no", {ActionKind::NewGame, 4294967295u, false, ""}},
-      {"money 1500", {ActionKind::Money, 0, false, "1500"}},
-      {"money ", {ActionKind::Money, 0, false, ""}},
-      {"money  -5 x ", {ActionKind::Money, 0, false, " -5 x "}},
-      {"until abc", {ActionKind::Until, 0, false, "abc"}},
+      {"seed " + std::string(100, '0') + "4294967295", {{Control::StartUp, 4294967295u, ""}, false}},
+      {"spin " + std::string(40, '0') + "5", {{Control::BetLimits, 5, ""}, false}},
+      {"newgame " + std::string(33, '0') + " no", {{Control::NewGame, 0, ""}, false}},
+      {"deal", {{Control::Deal, 0, ""}, false}},
+      {"stay", {{Control::CheckOrCall, 0, ""}, false}},
+      {"raise", {{Control::Raise, 0, ""}, false}},
+      {"fold", {{Control::Fold, 0, ""}, false}},
+      {"newgame 12 yes", {{Control::NewGame, 12, ""}, true}},
+      {"newgame 4294967295 no", {{Control::NewGame, 4294967295u, ""}, false}},
+      {"money 1500", {{Control::InitialCashText, 0, "1500"}, false}},
+      {"money ", {{Control::InitialCashText, 0, ""}, false}},
+      {"money  -5 x ", {{Control::InitialCashText, 0, " -5 x "}, false}},
+      {"until abc", {{Control::TargetText, 0, "abc"}, false}},
       {std::string("until a\0b\xff", 10),
-       {ActionKind::Until, 0, false, std::string("a\0b\xff", 4)}},
-      {"enter", {ActionKind::Enter, 0, false, ""}},
-      {"unenter", {ActionKind::Unenter, 0, false, ""}},
-      {"spin 1", {ActionKind::Spin, 1, false, ""}},
-      {"spin 5", {ActionKind::Spin, 5, false, ""}},
-      {"level 0", {ActionKind::Level, 0, false, ""}},
-      {"level 3", {ActionKind::Level, 3, false, ""}},
-      {"background 3", {ActionKind::Background, 3, false, ""}},
-      {"cardback 1", {ActionKind::CardBack, 1, false, ""}},
-      {"options", {ActionKind::Options, 0, false, ""}},
-      {"close", {ActionKind::Close, 0, false, ""}},
-      {"about", {ActionKind::About, 0, false, ""}},
+       {{Control::TargetText, 0, std::string("a\0b\xff", 4)}, false}},
+      {"enter", {{Control::EnterInitialCash, 0, ""}, false}},
+      {"unenter", {{Control::EnterTarget, 0, ""}, false}},
+      {"spin 1", {{Control::BetLimits, 1, ""}, false}},
+      {"spin 5", {{Control::BetLimits, 5, ""}, false}},
+      {"level 0", {{Control::Level, 0, ""}, false}},
+      {"level 3", {{Control::Level, 3, ""}, false}},
+      {"background 3", {{Control::Background, 3, ""}, false}},
+      {"cardback 1", {{Control::CardBack, 1, ""}, false}},
+      {"options", {{Control::Options, 0, ""}, false}},
+      {"close", {{Control::CloseOptions, 0, ""}, false}},
+      {"about", {{Control::About, 0, ""}, false}},
   };
   for (const GoodLine& c : cases) {
     const LineResult r = ParseLine(c.line);
-    ASSERT_TRUE(std::holds_alternative<Action>(r)) << c.line;
-    EXPECT_EQ(std::get<Action>(r), c.want) << c.line;
+    ASSERT_TRUE(std::holds_alternative<ScriptAction>(r)) << c.line;
+    EXPECT_EQ(std::get<ScriptAction>(r), c.want) << c.line;
+    // The soak writes its traces with FormatLine: what it writes reads back the same.
+    EXPECT_EQ(std::get<ScriptAction>(ParseLine(FormatLine(c.want))), c.want) << c.line;
   }
 }
 
@@ -107,15 +110,6 @@ TEST(ParseLine, RefusesMalformedLines) {
     EXPECT_TRUE(std::holds_alternative<ParseError>(ParseLine(line))) << '"' << line << '"';
 }
 
-TEST(TakeLine, SplitsOnNewlineAndDropsOneCarriageReturn) {
-  std::string_view input = "a\r\nb\n\r\r\nc";
-  EXPECT_EQ(TakeLine(input), "a");
-  EXPECT_EQ(TakeLine(input), "b");
-  EXPECT_EQ(TakeLine(input), "\r");
-  EXPECT_EQ(TakeLine(input), "c");
-  EXPECT_EQ(TakeLine(input), std::nullopt);
-}
-
 // Collects what a reader yields: the actions' line numbers and raw texts, then the error.
 struct ReadOut {
   std::vector<int> numbers;
@@ -124,7 +118,8 @@ struct ReadOut {
 };
 ReadOut ReadAll(std::string_view input) {
   ReadOut out;
-  ScriptReader reader(input);
+  std::istringstream stream{std::string(input)};
+  ScriptReader reader(stream);
   for (int guard = 0; guard < 1000; ++guard) {
     ScriptReader::Result r = reader.Next();
     if (std::holds_alternative<ScriptReader::End>(r)) break;
@@ -144,6 +139,35 @@ TEST(ScriptReader, NumbersLinesCountingSkippedOnesAndAcceptsBothLineEnds) {
   EXPECT_EQ(out.numbers, (std::vector<int>{3, 4, 7, 8}));
   EXPECT_EQ(out.raws, (std::vector<std::string>{"seed 3", "deal", "money 12", "fold"}));
   EXPECT_EQ(out.error, "");
+}
+
+TEST(ScriptReader, DropsOnlyOneCarriageReturnBeforeTheLineEnd) {
+  const ReadOut out = ReadAll("seed 1\r\ndeal\n\r\r\nfold");
+  EXPECT_EQ(out.raws, (std::vector<std::string>{"seed 1", "deal"}));
+  EXPECT_EQ(out.error, "line 3: unknown action");
+}
+
+TEST(ScriptReader, ReadsNoFurtherThanTheLineItReturns) {
+  std::istringstream stream("seed 1\r\ndeal\nfold");
+  ScriptReader reader(stream);
+  ASSERT_TRUE(std::holds_alternative<ScriptReader::Line>(reader.Next()));
+  EXPECT_EQ(stream.tellg(), 8);
+  ASSERT_TRUE(std::holds_alternative<ScriptReader::Line>(reader.Next()));
+  EXPECT_EQ(stream.tellg(), 13);
+}
+
+TEST(ScriptReader, RefusesALineLongerThanTheLimitWithoutReadingItWhole) {
+  const std::size_t limit = ScriptReader::kMaxLineLength;
+  // At the limit the line is read (and is no action); one byte more is refused.
+  EXPECT_EQ(ReadAll("seed 1\n" + std::string(limit, 'x') + "\r\n").error,
+            "line 2: unknown action");
+  EXPECT_EQ(ReadAll("seed 1\n" + std::string(limit + 1, 'x')).error,
+            "line 2: longer than 65536 bytes");
+  std::istringstream endless("seed 1\nmoney " + std::string(4 * limit, '7'));
+  ScriptReader reader(endless);
+  reader.Next();
+  EXPECT_TRUE(std::holds_alternative<ScriptReader::Error>(reader.Next()));
+  EXPECT_LE(static_cast<std::size_t>(endless.tellg()), 7 + limit + 2);
 }
 
 TEST(ScriptReader, StopsAtTheFirstMalformedLineNamingIt) {
@@ -189,7 +213,8 @@ TEST(ScriptReader, HoldsUpOnArbitraryBytes) {
         input += pieces[next(std::size(pieces))];
       }
     }
-    ScriptReader reader(input);
+    std::istringstream stream(input);
+    ScriptReader reader(stream);
     int last = 0;
     bool first = true;
     for (int guard = 0;; ++guard) {
@@ -205,7 +230,7 @@ TEST(ScriptReader, HoldsUpOnArbitraryBytes) {
       EXPECT_GT(line.number, last);
       last = line.number;
       EXPECT_EQ(line.raw.find('\n'), std::string_view::npos);
-      EXPECT_EQ(line.action.kind == ActionKind::Seed, first);
+      EXPECT_EQ(line.action.action.control == Control::StartUp, first);
       first = false;
     }
   }

@@ -12,7 +12,7 @@ namespace flopwright::replay {
 namespace {
 
 // Settings in memory, in the order they were first written; writes fail on demand.
-class MemoryStore : public SettingsStore {
+class MemoryStore : public SnapshotStore {
  public:
   int32_t ReadInteger(std::string_view section, std::string_view key,
                       int32_t default_value) override {
@@ -46,8 +46,8 @@ class MemoryStore : public SettingsStore {
   int writes = 0;
 };
 
-Action Make(ActionKind kind, uint32_t number = 0, std::string text = {}) {
-  return Action{kind, number, false, std::move(text)};
+ScriptAction Make(Control control, uint32_t number = 0, std::string text = {}) {
+  return ScriptAction{{control, number, std::move(text)}};
 }
 
 // The part of a record after its "action" and "ignored" fields, which name the step.
@@ -117,7 +117,7 @@ TEST_F(SessionTest, StartUpIsStepZeroAndHoldsEveryFieldInOrder) {
 TEST_F(SessionTest, ClickOfADisabledButtonIsIgnoredAndChangesNothing) {
   const std::string start = session.StartUp(9, "seed 9");
   ASSERT_FALSE(session.view().ButtonOf(Button::btnnew).enabled);  // a hand is running
-  const std::string deal = session.Play(Make(ActionKind::Deal), "deal");
+  const std::string deal = session.Play(Make(Control::Deal), "deal");
   EXPECT_TRUE(Has(deal, "\"step\":1,\"action\":\"deal\",\"ignored\":true,")) << deal;
   // Same state and window; nothing drawn or shown in this step.
   std::string start_body = Body(start);
@@ -129,13 +129,13 @@ TEST_F(SessionTest, ClickOfADisabledButtonIsIgnoredAndChangesNothing) {
 TEST_F(SessionTest, ChoosingTheChosenItemRunsNoHandler) {
   session.StartUp(1, "seed 1");
   const int writes = store.writes;
-  const std::string same_background = session.Play(Make(ActionKind::Background, 0), "background 0");
-  const std::string same_back = session.Play(Make(ActionKind::CardBack, 0), "cardback 0");
+  const std::string same_background = session.Play(Make(Control::Background, 0), "background 0");
+  const std::string same_back = session.Play(Make(Control::CardBack, 0), "cardback 0");
   EXPECT_TRUE(Has(same_background, "\"draws\":[]")) << same_background;
   EXPECT_TRUE(Has(same_back, "\"draws\":[]")) << same_back;
   EXPECT_EQ(store.writes, writes);
 
-  const std::string other = session.Play(Make(ActionKind::Background, 2), "background 2");
+  const std::string other = session.Play(Make(Control::Background, 2), "background 2");
   EXPECT_TRUE(Has(other, "\"draws\":[[\"background\",2]")) << other;
   EXPECT_EQ(store.values["background/color"], 2);
   EXPECT_EQ(session.view().selected[static_cast<int>(RadioGroup::background)], 2);
@@ -143,10 +143,10 @@ TEST_F(SessionTest, ChoosingTheChosenItemRunsNoHandler) {
 
 TEST_F(SessionTest, SpinToItsOwnPositionLeavesTheLimits) {
   session.StartUp(1, "seed 1");
-  session.Play(Make(ActionKind::Spin, 3), "spin 3");
+  session.Play(Make(Control::BetLimits, 3), "spin 3");
   EXPECT_EQ(session.game().state().SmallBet, 6);
-  EXPECT_EQ(session.spin_position(), 3);
-  const std::string again = session.Play(Make(ActionKind::Spin, 3), "spin 3");
+  EXPECT_EQ(session.view().spin_position, 3);
+  const std::string again = session.Play(Make(Control::BetLimits, 3), "spin 3");
   EXPECT_TRUE(Has(again, "\"UpDown1\":3}")) << again;
   EXPECT_EQ(session.game().state().BigBet, 12);
 }
@@ -154,15 +154,15 @@ TEST_F(SessionTest, SpinToItsOwnPositionLeavesTheLimits) {
 TEST_F(SessionTest, FailedWriteInAStepIsShownAsAnErrorAndStopsTheHandler) {
   session.StartUp(1, "seed 1");
   store.failing = true;
-  const std::string record = session.Play(Make(ActionKind::CardBack, 1), "cardback 1");
+  const std::string record = session.Play(Make(Control::CardBack, 1), "cardback 1");
   EXPECT_TRUE(Has(record, "\"messages\":[\"error: cannot write memory.ini\"]")) << record;
   EXPECT_TRUE(Has(record, "\"ignored\":false")) << record;
   EXPECT_EQ(store.values["card/back"], 52);  // the file keeps its value
 
   // Entering an initial cash writes before the chips change; a failed write keeps them.
-  session.Play(Make(ActionKind::Money, 0, "5000"), "money 5000");
+  session.Play(Make(Control::InitialCashText, 0, "5000"), "money 5000");
   const int32_t chips = session.game().state().Chips[Freak];
-  const std::string enter = session.Play(Make(ActionKind::Enter), "enter");
+  const std::string enter = session.Play(Make(Control::EnterInitialCash), "enter");
   EXPECT_TRUE(Has(enter,
                   "\"messages\":[\"New initial cash value confirmation\","
                   "\"error: cannot write memory.ini\"]"))
@@ -182,19 +182,19 @@ TEST_F(SessionTest, OutOfRangeSettingsLeaveTheirGroupsWithoutAChoice) {
   EXPECT_TRUE(Has(record, "\"selected\":{\"Levels\":0,\"background\":-1,\"cardbacks\":-1,"))
       << record;
   // Any item is then a change, and its handler runs.
-  session.Play(Make(ActionKind::CardBack, 0), "cardback 0");
+  session.Play(Make(Control::CardBack, 0), "cardback 0");
   EXPECT_EQ(session.game().state().CardBackImage, 52);
 }
 
 TEST_F(SessionTest, NewGameAnswersTheQuestionAsTheLineSays) {
   session.StartUp(1, "seed 1");
-  session.Play(Make(ActionKind::Money, 0, "50"), "money 50");
-  Action no = Make(ActionKind::NewGame, 7);
+  session.Play(Make(Control::InitialCashText, 0, "50"), "money 50");
+  ScriptAction no = Make(Control::NewGame, 7);
   const std::string declined = session.Play(no, "newgame 7 no");
   EXPECT_TRUE(Has(declined, "\"messages\":[\"Are you sure?\"],\"draws\":[]")) << declined;
   EXPECT_NE(session.game().state().InitialCash, 50);
 
-  Action yes = Make(ActionKind::NewGame, 7);
+  ScriptAction yes = Make(Control::NewGame, 7);
   yes.answer = true;
   const std::string accepted = session.Play(yes, "newgame 7 yes");
   EXPECT_TRUE(Has(accepted, "\"messages\":[\"Are you sure?\"]")) << accepted;
@@ -203,7 +203,7 @@ TEST_F(SessionTest, NewGameAnswersTheQuestionAsTheLineSays) {
 
 TEST_F(SessionTest, AboutOpensTheRulesWindowAndShowsNoBox) {
   session.StartUp(1, "seed 1");
-  const std::string record = session.Play(Make(ActionKind::About), "about");
+  const std::string record = session.Play(Make(Control::About), "about");
   EXPECT_EQ(session.view().about_shown, 1);
   EXPECT_TRUE(Has(record, "\"messages\":[],\"draws\":[]")) << record;
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "action.h"
 #include "game.h"
 #include "parse_integer.h"
 #include "recording_view.h"
@@ -148,9 +149,7 @@ class Soak {
                               "cash/pinhead", "cash/expert", "cash/robot"})
         view_.settings[key] = text_.Uniform(-3, 300);
     }
-    const auto seed = static_cast<uint32_t>(rng_());
-    if (!Perform({Click::StartUp, static_cast<int32_t>(seed)}, "seed " + std::to_string(seed)))
-      return 1;
+    if (!Perform({Control::StartUp, static_cast<uint32_t>(rng_())})) return 1;
     while (checker_.tally().hands < options_.hands) {
       if (!Step()) return 1;
     }
@@ -173,63 +172,51 @@ class Soak {
     if (r < 8) return NewGame(text_.Uniform(0, 3) != 0);
     if (r < 14) return EnterAmount(Label::money);
     if (r < 18) return EnterAmount(Label::until);
-    if (r < 22) return Perform({Click::Level, 0}, "level " + std::to_string(ChooseLevel()));
+    if (r < 22) return Perform({Control::Level, static_cast<uint32_t>(text_.Uniform(0, 3))});
     if (r < 26) return Spin();
-    if (r < 28) return ChooseBackground();
-    if (r < 30) return ChooseCardBack();
-    if (r < 31) return Perform({Click::Options}, "options");
-    if (r < 32) return Perform({Click::Close}, "close");
-    if (r < 33) return Perform({Click::About}, "about");
-    if (deal) return Perform({Click::Deal}, "deal");
-    if (r < 600) return Perform({Click::Stay}, "stay");
-    if (bet && r < 850) return Perform({Click::Raise}, "raise");
-    if (pass && r < 930) return Perform({Click::Fold}, "fold");
-    return Perform({Click::Stay}, "stay");
+    if (r < 28) return ChooseItem(Control::Background, RadioGroup::background, 3);
+    if (r < 30) return ChooseItem(Control::CardBack, RadioGroup::cardbacks, 1);
+    if (r < 31) return Perform({Control::Options});
+    if (r < 32) return Perform({Control::CloseOptions});
+    if (r < 33) return Perform({Control::About});
+    if (deal) return Perform({Control::Deal});
+    if (r < 600) return Perform({Control::CheckOrCall});
+    if (bet && r < 850) return Perform({Control::Raise});
+    if (pass && r < 930) return Perform({Control::Fold});
+    return Perform({Control::CheckOrCall});
   }
 
   bool NewGame(bool answer) {
-    Type(Label::money, text_.Amount());
-    const auto seed = static_cast<uint32_t>(rng_());
-    return Perform({Click::NewGame, static_cast<int32_t>(seed), answer},
-                   "newgame " + std::to_string(seed) + (answer ? " yes" : " no"));
+    Type(Control::InitialCashText, text_.Amount());
+    return Perform({Control::NewGame, static_cast<uint32_t>(rng_())}, answer);
   }
 
   bool EnterAmount(Label field) {
-    Type(field, text_.Amount());
-    return field == Label::money ? Perform({Click::Enter}, "enter")
-                                 : Perform({Click::Unenter}, "unenter");
+    if (field == Label::money) {
+      Type(Control::InitialCashText, text_.Amount());
+      return Perform({Control::EnterInitialCash});
+    }
+    Type(Control::TargetText, text_.Amount());
+    return Perform({Control::EnterTarget});
   }
 
-  int ChooseLevel() {
-    const int item = text_.Uniform(0, 3);
-    view_.SelectItem(RadioGroup::Levels, item);  // read by the next Deal; no handler runs
-    return item;
-  }
-
+  // The spin control and the radio items are only moved to another position or item.
   bool Spin() {
     int q = text_.Uniform(1, 4);
-    if (q >= spin_position_) ++q;  // the spin control changes only to another position
-    spin_position_ = q;
-    return Perform({Click::Spin, q}, "spin " + std::to_string(q));
+    if (q >= view_.SpinPosition()) ++q;
+    return Perform({Control::BetLimits, static_cast<uint32_t>(q)});
   }
 
-  bool ChooseBackground() {
-    int item = text_.Uniform(0, 3);
-    if (item == view_.SelectedItem(RadioGroup::background)) return true;
-    view_.SelectItem(RadioGroup::background, item);
-    return Perform({Click::Background, item}, "background " + std::to_string(item));
+  bool ChooseItem(Control control, RadioGroup group, int last_item) {
+    const int item = text_.Uniform(0, last_item);
+    if (item == view_.SelectedItem(group)) return true;
+    return Perform({control, static_cast<uint32_t>(item)});
   }
 
-  bool ChooseCardBack() {
-    const int item = text_.Uniform(0, 1);
-    if (item == view_.SelectedItem(RadioGroup::cardbacks)) return true;
-    view_.SelectItem(RadioGroup::cardbacks, item);
-    return Perform({Click::CardBack, item}, "cardback " + std::to_string(item));
-  }
-
-  void Type(Label field, const std::string& text) {
-    view_.SetLabelText(field, text);
-    Remember((field == Label::money ? "money " : "until ") + Printable(text));
+  // Typing into a field is no click: the checker looks at the table after the button.
+  void Type(Control field, const std::string& text) {
+    flopwright::Perform(game_, {field, 0, text});
+    Remember(replay::FormatLine({{field, 0, Printable(text)}}));
   }
 
   void Remember(std::string line) {
@@ -238,57 +225,13 @@ class Soak {
     if (recent_.size() > 60) recent_.pop_front();
   }
 
-  bool Perform(const Click& click, std::string line) {
-    Remember(std::move(line));
+  bool Perform(const Action& action, bool answer = true) {
+    const Click click{action, answer};
+    Remember(replay::FormatLine(click));
     const Snapshot before = Snapshot::Of(game_.state(), view_);
     view_.ClearLog();
-    switch (click.kind) {
-      case Click::StartUp:
-        game_.StartUp(static_cast<uint32_t>(click.number));
-        break;
-      case Click::Deal:
-        game_.newgame();
-        break;
-      case Click::Stay:
-        game_.playerstays();
-        break;
-      case Click::Raise:
-        game_.playerbets();
-        break;
-      case Click::Fold:
-        game_.playerpasses();
-        break;
-      case Click::NewGame:
-        view_.answer = click.answer;
-        game_.NewGame1Click(static_cast<uint32_t>(click.number));
-        break;
-      case Click::Enter:
-        game_.enterClick();
-        break;
-      case Click::Unenter:
-        game_.unenterClick();
-        break;
-      case Click::Spin:
-        game_.betchange(click.number);
-        break;
-      case Click::Level:
-        break;  // the choice itself runs nothing
-      case Click::Background:
-        game_.Backchange(click.number);
-        break;
-      case Click::CardBack:
-        game_.Changeback(click.number);
-        break;
-      case Click::Options:
-        game_.Options1Click();
-        break;
-      case Click::Close:
-        game_.CloseClick();
-        break;
-      case Click::About:
-        game_.aboutbox();
-        break;
-    }
+    view_.answer = answer;
+    flopwright::Perform(game_, action);
     const std::vector<std::string> faults = checker_.Check(click, before, game_, view_);
     if (faults.empty()) return true;
     std::cerr << "soak: fault after click " << checker_.tally().clicks << " (hand "
@@ -322,9 +265,8 @@ class Soak {
   std::mt19937_64 rng_;
   TextMaker text_;
   RecordingView view_;
-  Game game_{view_};
+  Game game_{view_, view_};
   TableChecker checker_;
-  int spin_position_ = 1;
   std::deque<std::string> recent_;
   std::ofstream trace_;
 };

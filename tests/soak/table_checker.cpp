@@ -17,8 +17,6 @@ namespace {
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
-constexpr std::array<std::string_view, kSeatCount> kSeatNames = {
-    "Player", "Freak", "Geek", "Master", "Champ", "Pinhead", "Expert", "Robot"};
 constexpr std::array<std::string_view, kSeatCount> kGameOverTexts = {
     "You win!",   "Freak wins",   "Geek wins",   "Master wins",
     "Champ wins", "Pinhead wins", "Expert wins", "Robot wins"};
@@ -82,15 +80,15 @@ std::string ResultText(const std::array<bool, kSeatCount>& winner) {
   for (Seat seat : kComputerSeats) {
     if (!winner[seat]) continue;
     text += text.empty() ? "" : ", ";
-    text += std::string(kSeatNames[seat]) + " ";
+    text += std::string(kSeatNames[seat].name) + " ";
     ++count;
   }
   if (count == 0) return text;
   return text + (winner[Player] || count >= 2 ? "win" : "wins");
 }
 
-bool IsHumanAction(Click::Kind kind) {
-  return kind == Click::Stay || kind == Click::Raise || kind == Click::Fold;
+bool IsHumanAction(Control kind) {
+  return kind == Control::CheckOrCall || kind == Control::Raise || kind == Control::Fold;
 }
 
 }  // namespace
@@ -128,15 +126,15 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
   const std::vector<std::string>& messages = view.messages;
 
   bool hand_started = false;
-  switch (click.kind) {
-    case Click::StartUp:
+  switch (click.action.control) {
+    case Control::StartUp:
       hand_started = true;
       started_ = true;
       for (int seat = 0; seat < kSeatCount; ++seat)
         chip_settings_[seat] = Setting(view, kSettingsChipKeys[seat], 1200);
       ai_threshold_ = 100;
       break;
-    case Click::Deal: {
+    case Control::Deal: {
       const bool computer_left = std::any_of(kComputerSeats.begin(), kComputerSeats.end(),
                                              [&](Seat c) { return before.chips[c] > 0; });
       hand_started = before.chips[Player] > 0 && computer_left;
@@ -155,7 +153,7 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
       }
       break;
     }
-    case Click::NewGame: {
+    case Control::NewGame: {
       if (messages.empty() || messages[0] != "Are you sure?") Fail("New game asked no question");
       const bool error_shown = messages.size() == 2 && messages[1].rfind("error: ", 0) == 0;
       const bool integer = ParseEditInteger(before.money).has_value();
@@ -172,11 +170,11 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
   }
   if (!started_) return faults_;
 
-  if (click.kind == Click::NewGame && hand_started) awarded_may_linger_ = true;
-  if (IsHumanAction(click.kind) || click.kind == Click::Deal) awarded_may_linger_ = false;
+  if (click.action.control == Control::NewGame && hand_started) awarded_may_linger_ = true;
+  if (IsHumanAction(click.action.control) || click.action.control == Control::Deal) awarded_may_linger_ = false;
   // "Enter" gives every seat chips, so none is out for want of them any more: SeatsOut
   // then counts the folds alone.
-  if (click.kind == Click::Enter && messages.size() == 1 &&
+  if (click.action.control == Control::EnterInitialCash && messages.size() == 1 &&
       messages[0] == "New initial cash value confirmation")
     out_at_start_.fill(false);
   if (hand_started) {
@@ -186,15 +184,15 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
   CheckLedger(click, before, s, view, hand_started);
   CheckAlways(s, view);
 
-  const bool plays = IsHumanAction(click.kind) || (click.kind == Click::Deal && hand_started);
-  if (IsHumanAction(click.kind)) CheckLeadTakeover(before, s);
-  if (click.kind == Click::Deal && hand_started) {
+  const bool plays = IsHumanAction(click.action.control) || (click.action.control == Control::Deal && hand_started);
+  if (IsHumanAction(click.action.control)) CheckLeadTakeover(before, s);
+  if (click.action.control == Control::Deal && hand_started) {
     Snapshot at_deal = before;  // the Deal gives the lead to the big blind, then seats act
     at_deal.lead_seat = s.ButtonPosition;
     CheckLeadTakeover(at_deal, s);
   }
   if (plays) {
-    if (click.kind == Click::Fold) ++tally_.human_folds;
+    if (click.action.control == Control::Fold) ++tally_.human_folds;
     if (s.Street == Streets::HandOver) {
       CheckShowdown(s, view);
     } else {
@@ -204,19 +202,19 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
         if (!view.IsYellow(StatusLabel(static_cast<Seat>(seat)))) continue;
         const bool raise_shown = view.Text(StatusLabel(static_cast<Seat>(seat))) == "Raises";
         if (!raise_shown || s.Raiser[seat] == 0)
-          Fail(std::string(kSeatNames[seat]) + "'s label is yellow without a pending raise");
+          Fail(std::string(kSeatNames[seat].name) + "'s label is yellow without a pending raise");
         if (view.ButtonOf(Button::btnbet).enabled ||
             view.ButtonOf(Button::btnstay).caption != "Call")
           Fail("a pending computer raise leaves Raise enabled or the caption not \"Call\"");
       }
       if (!messages.empty()) Fail("boxes shown during play: " + Join(messages));
     }
-  } else if (click.kind != Click::Deal) {
+  } else if (click.action.control != Control::Deal) {
     if (view.colors != before.colors) Fail("a click outside play changed a label colour");
   }
 
-  switch (click.kind) {
-    case Click::Enter: {
+  switch (click.action.control) {
+    case Control::EnterInitialCash: {
       const bool accepted =
           messages.size() == 1 && messages[0] == "New initial cash value confirmation";
       if (accepted) {
@@ -235,7 +233,7 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
       }
       break;
     }
-    case Click::Unenter: {
+    case Control::EnterTarget: {
       const bool accepted = messages.size() == 1 && messages[0] == "New until value confirmation";
       if (!accepted) {
         ++tally_.refused_inputs;
@@ -249,22 +247,22 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
       if (s.Chips != before.chips) Fail("until Enter changed the chips");
       break;
     }
-    case Click::Spin:
-      if (s.SmallBet != 2 * click.number || s.BigBet != 4 * click.number)
-        Fail("spin position " + std::to_string(click.number) + " gives limits " +
+    case Control::BetLimits:
+      if (const auto q = static_cast<int32_t>(click.action.number); s.SmallBet != 2 * q || s.BigBet != 4 * q)
+        Fail("spin position " + std::to_string(click.action.number) + " gives limits " +
              std::to_string(s.SmallBet) + "/" + std::to_string(s.BigBet));
       break;
     default:
       break;
   }
-  const bool leaves_table = click.kind == Click::Unenter || click.kind == Click::Spin ||
-                            click.kind == Click::Level || click.kind == Click::Background ||
-                            click.kind == Click::CardBack || click.kind == Click::Options ||
-                            click.kind == Click::Close || click.kind == Click::About ||
-                            (click.kind == Click::NewGame && !hand_started);
+  const bool leaves_table = click.action.control == Control::EnterTarget || click.action.control == Control::BetLimits ||
+                            click.action.control == Control::Level || click.action.control == Control::Background ||
+                            click.action.control == Control::CardBack || click.action.control == Control::Options ||
+                            click.action.control == Control::CloseOptions || click.action.control == Control::About ||
+                            (click.action.control == Control::NewGame && !hand_started);
   if (leaves_table) CheckUnchangedTable(before, s, view);
-  if (leaves_table && click.kind != Click::NewGame && !messages.empty() &&
-      click.kind != Click::Unenter)
+  if (leaves_table && click.action.control != Control::NewGame && !messages.empty() &&
+      click.action.control != Control::EnterTarget)
     Fail("boxes shown by an options click: " + Join(messages));
   return faults_;
 }
@@ -273,9 +271,9 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
                                   const RecordingView& view) {
   // The chips each seat held when the hand started, before the blinds.
   std::array<int32_t, kSeatCount> start{};
-  if (click.kind == Click::StartUp) {
+  if (click.action.control == Control::StartUp) {
     start = chip_settings_;
-  } else if (click.kind == Click::NewGame) {
+  } else if (click.action.control == Control::NewGame) {
     start.fill(*ParseEditInteger(before.money));
     if (s.InitialCash != start[0]) Fail("New game did not set InitialCash");
   } else {
@@ -285,7 +283,7 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
     out_at_start_[seat] = seat != Player && start[seat] <= 0;
   small_bet_at_start_ = s.SmallBet;
 
-  const bool first_hand = click.kind != Click::Deal;
+  const bool first_hand = click.action.control != Control::Deal;
   const int32_t position = s.ButtonPosition;
   if (first_hand && position != 1) Fail("the first hand is not at button position 1");
   if (!first_hand) {
@@ -306,7 +304,7 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
       if (seat == blinds.small_blind) want = after_blind(blinds.small_blind, s.SmallBlind);
       if (seat == blinds.big_blind) want = after_blind(blinds.big_blind, s.BigBlind);
       if (s.Chips[seat] != want)
-        Fail(std::string(kSeatNames[seat]) + " starts the game with " +
+        Fail(std::string(kSeatNames[seat].name) + " starts the game with " +
              std::to_string(s.Chips[seat]) + ", want " + std::to_string(want));
     }
     if (s.Pot != s.SmallBlind + s.BigBlind) Fail("the first pot is not both blinds");
@@ -319,7 +317,7 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
                                     : seat == Robot ? "big blind"
                                                     : "";
       if (view.Text(StatusLabel(seat)) != want)
-        Fail(std::string(kSeatNames[seat]) + " shows " + Quote(view.Text(StatusLabel(seat))));
+        Fail(std::string(kSeatNames[seat].name) + " shows " + Quote(view.Text(StatusLabel(seat))));
     }
     if (!view.Text(Label::playerstatus).empty() || !view.Text(Label::theresult).empty())
       Fail("the first hand leaves the human's status or the result line");
@@ -336,7 +334,7 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
       if (seat == Robot && position == 8) continue;
       if (seat == Player && uncontested) continue;
       if (s.Chips[seat] != after_blind(seat, blind))
-        Fail(std::string(kSeatNames[seat]) + " did not pay exactly its blind");
+        Fail(std::string(kSeatNames[seat].name) + " did not pay exactly its blind");
     }
   }
 }
@@ -348,9 +346,9 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
   int32_t seats_out_before = before.seats_out;
   if (hand_started) {
     std::array<int32_t, kSeatCount> start{};
-    if (click.kind == Click::StartUp) {
+    if (click.action.control == Control::StartUp) {
       start = chip_settings_;
-    } else if (click.kind == Click::NewGame) {
+    } else if (click.action.control == Control::NewGame) {
       start.fill(*ParseEditInteger(before.money));
     } else {
       start = before.chips;
@@ -362,16 +360,16 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
     if (start[blinds.big_blind] > 0) base -= s.BigBlind;
     seats_out_before =
         static_cast<int32_t>(std::count(out_at_start_.begin(), out_at_start_.end(), true));
-  } else if (click.kind == Click::Enter && view.messages.size() == 1 &&
+  } else if (click.action.control == Control::EnterInitialCash && view.messages.size() == 1 &&
              view.messages[0] == "New initial cash value confirmation") {
     // Every seat gets the amount at once; the pot stays as it was.
     base = int64_t{8} * s.InitialCash + before.pot;
   }
-  if (click.kind == Click::Enter && s.Pot != before.pot) Fail("Enter changed the pot");
+  if (click.action.control == Control::EnterInitialCash && s.Pot != before.pot) Fail("Enter changed the pot");
 
-  const bool plays = IsHumanAction(click.kind) || (click.kind == Click::Deal && hand_started);
+  const bool plays = IsHumanAction(click.action.control) || (click.action.control == Control::Deal && hand_started);
   const bool uncontested = plays && seats_out_before < 7 && s.SeatsOut >= 7;
-  const bool paid = IsHumanAction(click.kind) && s.PotAwarded != 0;
+  const bool paid = IsHumanAction(click.action.control) && s.PotAwarded != 0;
   int winners = 0;
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (view.IsYellow(StatusLabel(static_cast<Seat>(seat)))) ++winners;
@@ -424,7 +422,7 @@ void TableChecker::CheckShowdown(const TableState& s, const RecordingView& view)
     any_in = any_in || in[seat];
     any_yellow = any_yellow || yellow[seat];
     if (yellow[seat] && !in[seat])
-      Fail(std::string(kSeatNames[seat]) + " is marked a winner but is not in the hand");
+      Fail(std::string(kSeatNames[seat].name) + " is marked a winner but is not in the hand");
   }
   if (any_in != any_yellow) Fail("seats are in the hand but nobody won, or the reverse");
   if (!any_in) ++tally_.no_winner;
@@ -467,7 +465,7 @@ void TableChecker::CheckLeadTakeover(const Snapshot& before, const TableState& s
   if (new_index <= static_cast<int>(old_lead)) Fail("the lead moved back in seat order");
   for (int seat = old_lead + 1; seat < new_index && seat < kSeatCount; ++seat)
     if (StillIn(s, seat))
-      Fail("the lead passed over " + std::string(kSeatNames[seat]) + ", who is live");
+      Fail("the lead passed over " + std::string(kSeatNames[seat].name) + ", who is live");
 }
 
 void TableChecker::CheckUnchangedTable(const Snapshot& before, const TableState& s,
@@ -512,7 +510,7 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (s.Raiser[seat] > 1 || s.Folded[seat] > 1) Fail("a flag is neither 0 nor 1");
     if (s.Raiser[seat] != 0 && s.Folded[seat] != 0)
-      Fail(std::string(kSeatNames[seat]) + " holds the open bet but has folded");
+      Fail(std::string(kSeatNames[seat].name) + " holds the open bet but has folded");
   }
   if (s.ButtonPosition < 1 || s.ButtonPosition > 8) Fail("ButtonPosition out of 1..8");
   if (s.LeadSeat < 1 || s.LeadSeat > 8) Fail("LeadSeat out of 1..8");
@@ -523,7 +521,7 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
   int32_t out = 0;
   for (Seat seat : kComputerSeats) {
     if (out_at_start_[seat] && s.Folded[seat] != 0)
-      Fail(std::string(kSeatNames[seat]) + " folded without chips to play");
+      Fail(std::string(kSeatNames[seat].name) + " folded without chips to play");
     out += (out_at_start_[seat] || s.Folded[seat] != 0) ? 1 : 0;
   }
   if (s.SeatsOut != out)
@@ -539,14 +537,14 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const Seat st = static_cast<Seat>(seat);
     if (view.Text(ChipLabel(st)) != Decimal(s.Chips[seat]).view())
-      Fail(std::string(kSeatNames[seat]) + "'s chip label shows " +
+      Fail(std::string(kSeatNames[seat].name) + "'s chip label shows " +
            Quote(view.Text(ChipLabel(st))) + " for " + std::to_string(s.Chips[seat]));
   }
   if (view.Text(Label::betsize) != Decimal(s.Pot).view())
     Fail("the pot label shows " + Quote(view.Text(Label::betsize)) + " for " +
          std::to_string(s.Pot));
-  if (view.Text(Label::Label3) != Decimal(s.SmallBet).view() ||
-      view.Text(Label::Label4) != Decimal(s.BigBet).view())
+  if (view.Text(Label::smallbet) != Decimal(s.SmallBet).view() ||
+      view.Text(Label::bigbet) != Decimal(s.BigBet).view())
     Fail("the betting limit labels do not show the limits");
   if (s.BigBet != 2 * s.SmallBet || s.SmallBet < 2 || s.SmallBet > 10 || s.SmallBet % 2 != 0)
     Fail("betting limits off the spin control");
@@ -572,7 +570,7 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
   // Settings: the chips only at start-up; the others whenever they change.
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (Setting(view, kSettingsChipKeys[seat], kMin) != chip_settings_[seat])
-      Fail("play changed the chip key of " + std::string(kSeatNames[seat]));
+      Fail("play changed the chip key of " + std::string(kSeatNames[seat].name));
   if (Setting(view, "background/color", kMin) != s.BackgroundChoice ||
       Setting(view, "card/back", kMin) != s.CardBackImage ||
       Setting(view, "cash/until", kMin) != s.UntilAmount)

@@ -12,31 +12,13 @@
 
 #include "game.h"
 #include "recording_view.h"
+#include "replay_parse.h"
 
 namespace flopwright::soak {
 
-// A click as the window would deliver it, with what the checker needs to know of it.
-struct Click {
-  enum Kind {
-    StartUp,
-    Deal,
-    Stay,
-    Raise,
-    Fold,
-    NewGame,
-    Enter,
-    Unenter,
-    Spin,
-    Level,
-    Background,
-    CardBack,
-    Options,
-    Close,
-    About,
-  } kind;
-  int32_t number = 0;  // seed of StartUp and NewGame; the item or spin position
-  bool answer = true;  // NewGame: the answer to "Are you sure?"
-};
+// A click as the window would deliver it, and for NewGame the answer to "Are you sure?":
+// an action line of omaha-replay.
+using Click = replay::ScriptAction;
 
 // The parts of the table a click may change, kept from before the click.
 struct Snapshot {

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "options_panel.h"
+#include "stepped_game.h"
 #include "table_canvas.h"
 #include "ui_test_support.h"
 
@@ -192,7 +193,7 @@ TEST_F(Canvas, AClearedAreaShowsWhatAFreshBackgroundShowsThere) {
     form->PaintBackground(choice);
     const QImage fresh = Grab();
     for (int a = 0; a < static_cast<int>(kCardAreaRects.size()); ++a) {
-      form->game().redraw();
+      form->game().Redraw();
       const auto area = static_cast<CardArea>(a);
       form->ClearCardArea(area);
       const AreaRect& r = kCardAreaRects[static_cast<size_t>(a)];
@@ -232,7 +233,7 @@ TEST_F(Canvas, CommunityCardsFollowTheStreet) {
     state().Folded[Player] = c.human_folded ? 1 : 0;
     state().SeatsOut = c.seats_out;
     ClearEverything();
-    form->game().DrawCards();
+    DrawCardsOf(form->game());
     const QImage shown = Grab();
     std::vector<QPoint> board;
     for (int j = 0; j < c.board_cards; ++j) board.push_back(BoardPlace(j));
@@ -265,7 +266,7 @@ TEST_F(Canvas, FoldedSeatsAndSeatsWithoutChipsGetNoCards) {
   form->PaintBackground(0);
   const QImage fresh = Grab();
   ClearEverything();
-  form->game().DrawCards();
+  DrawCardsOf(form->game());
   const QImage shown = Grab();
   for (CardArea area : {CardArea::Geek, CardArea::Champ, CardArea::Player}) {
     const AreaRect& r = kCardAreaRects[static_cast<size_t>(area)];
@@ -290,7 +291,7 @@ TEST_F(Canvas, PicturesOutsideTheirListsDrawNothing) {
   // A card back read from an edited file: the face-down cards are simply not drawn.
   state().CardBackImage = 60;
   ClearEverything();
-  form->game().DrawCards();
+  DrawCardsOf(form->game());
   for (const SeatFan& fan : kFans) {
     EXPECT_EQ(CountDifferences(Grab(), QRect(CardPlace(fan.seat, 0), QSize(110, 102)), before,
                                {0, 0}, false, UnderChildWidgets(canvas())),
@@ -317,7 +318,7 @@ TEST_F(Canvas, TheTableIsDrawnAnewOnRefreshAndResizeButNotOnAnOrdinaryRepaint) {
   EXPECT_TRUE(human_shown());
 
   form->ClearCardArea(CardArea::Player);
-  form->resize(form->width() + 20, form->height() + 10);
+  form->resize(form->width() - 20, form->height() - 10);  // it grows no larger than the table
   QTest::qWait(0);
   EXPECT_TRUE(human_shown()) << "a resize must draw the table anew";
 

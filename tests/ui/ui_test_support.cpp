@@ -83,7 +83,7 @@ void TableWindowTest::TearDown() {
 }
 
 void TableWindowTest::Open() {
-  form = std::make_unique<TForm1>([] { return kFixedSeed; });
+  form = std::make_unique<TableWindow>([] { return kFixedSeed; });
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }

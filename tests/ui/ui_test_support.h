@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "tform1.h"
+#include "table_window.h"
 
 namespace flopwright::testing {
 
@@ -77,7 +77,7 @@ class TableWindowTest : public ::testing::Test {
 
   ConfigHome config;
   ModalAnswers answers;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<TableWindow> form;
 };
 
 // The picture file the current scale calls for, read straight from the resources, with

@@ -16,7 +16,7 @@
 namespace flopwright::testing {
 namespace {
 
-using TableWindow = TableWindowTest;
+using TheWindow = TableWindowTest;
 
 template <typename T = QWidget>
 T* Find(QWidget* root, const char* name) {
@@ -32,8 +32,9 @@ QString Text(QWidget* widget) {
   return {};
 }
 
-TEST_F(TableWindow, StartUpDealsTheFirstHandWithTheDefaults) {
+TEST_F(TheWindow, StartUpDealsTheFirstHandWithTheDefaults) {
   Open();
+  form->panel();  // built from what start-up gave it, as the first "Options" builds it
   struct Shown {
     const char* name;
     const char* text;
@@ -77,7 +78,7 @@ TEST_F(TableWindow, StartUpDealsTheFirstHandWithTheDefaults) {
   EXPECT_EQ(config.Read("Card", "back"), 52);
 }
 
-TEST_F(TableWindow, StartUpShowsTheValuesOfTheSettingsFile) {
+TEST_F(TheWindow, StartUpShowsTheValuesOfTheSettingsFile) {
   config.WriteSettings(
       "[Background]\nColor=2\n[Cash]\nplayer=500\nuntil=750\ninitial=900\n[Card]\nback=53\n");
   Open();
@@ -90,7 +91,7 @@ TEST_F(TableWindow, StartUpShowsTheValuesOfTheSettingsFile) {
   EXPECT_TRUE(form->panel()->CardBacks()->Item(1)->isChecked());
 }
 
-TEST_F(TableWindow, CardBackOutsideTheListSelectsNoItem) {
+TEST_F(TheWindow, CardBackOutsideTheListSelectsNoItem) {
   config.WriteSettings("[Card]\nback=60\n");
   Open();
   EXPECT_EQ(form->SelectedItem(RadioGroup::cardbacks), -1);
@@ -98,13 +99,16 @@ TEST_F(TableWindow, CardBackOutsideTheListSelectsNoItem) {
   EXPECT_FALSE(form->panel()->CardBacks()->Item(1)->isChecked());
 }
 
-TEST_F(TableWindow, WindowFrameAndMenu) {
+TEST_F(TheWindow, WindowFrameAndMenu) {
   Open();
   EXPECT_EQ(form->windowTitle(), "Flopwright");
   EXPECT_EQ(form->canvas()->size(), QSize(kClientWidth, kClientHeight));
   EXPECT_EQ(form->canvas()->geometry().top(), form->menuBar()->geometry().bottom() + 1);
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(form->maximumSize(), form->size()) << "maximised, the table would sit in black";
+  EXPECT_LT(form->minimumSizeHint().width(), form->width()) << "the border stays resizable";
+  EXPECT_LT(form->minimumSizeHint().height(), form->height()) << "the border stays resizable";
   EXPECT_EQ(form->canvas()->palette().color(QPalette::Window), QColor(Qt::black));
 
   const QList<QAction*> bar = form->menuBar()->actions();
@@ -189,8 +193,9 @@ constexpr Placed kPlaced[] = {
     {"Close", 176, 312, 89, 33, "Close"},
 };
 
-TEST_F(TableWindow, EveryControlAtItsPlaceWithItsText) {
+TEST_F(TheWindow, EveryControlAtItsPlaceWithItsText) {
   Open();
+  form->panel();  // built hidden, as the first "Options" builds it
   for (const Placed& p : kPlaced) {
     QWidget* widget = Find(form.get(), p.name);
     if (widget == nullptr) continue;
@@ -223,8 +228,9 @@ TEST_F(TableWindow, EveryControlAtItsPlaceWithItsText) {
   EXPECT_EQ(form->panel()->parentWidget(), form->canvas());
 }
 
-TEST_F(TableWindow, SeatNamesEndBeforeTheirChipCounts) {
+TEST_F(TheWindow, SeatNamesEndBeforeTheirChipCounts) {
   Open();
+  form->panel();  // its rows too
   // The name and the count share a line; a wider fallback font must not run them together.
   const std::pair<const char*, const char*> rows[] = {
       {"freakcash", "lblfcash"},      {"geekcash", "lblgcash"},
@@ -243,7 +249,7 @@ TEST_F(TableWindow, SeatNamesEndBeforeTheirChipCounts) {
   }
 }
 
-TEST_F(TableWindow, FontsAndColoursOfTheLabels) {
+TEST_F(TheWindow, FontsAndColoursOfTheLabels) {
   Open();
   struct Look {
     const char* name;
@@ -275,7 +281,7 @@ TEST_F(TableWindow, FontsAndColoursOfTheLabels) {
             QColor(Qt::white));
 }
 
-TEST_F(TableWindow, LabelsGrowWithTheirTexts) {
+TEST_F(TheWindow, LabelsGrowWithTheirTexts) {
   Open();
   QLabel* status = form->label(Label::geekstatus);
   form->SetLabelText(Label::geekstatus, "Two pair, aces and kings");
@@ -286,9 +292,9 @@ TEST_F(TableWindow, LabelsGrowWithTheirTexts) {
 }
 
 // Two windows with the same seed: one played by keys, one by clicks.
-TEST_F(TableWindow, KeysActExactlyAsClicksWhileTheButtonIsEnabled) {
+TEST_F(TheWindow, KeysActExactlyAsClicksWhileTheButtonIsEnabled) {
   Open();
-  TForm1 clicked([] { return kFixedSeed; });
+  TableWindow clicked([] { return kFixedSeed; });
   clicked.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&clicked));
 
@@ -318,7 +324,7 @@ TEST_F(TableWindow, KeysActExactlyAsClicksWhileTheButtonIsEnabled) {
   EXPECT_EQ(form->game().state().Street, Streets::HandOver);
 }
 
-TEST_F(TableWindow, ButtonsTellTheirKeysAndComeInPlayingOrder) {
+TEST_F(TheWindow, ButtonsTellTheirKeysAndComeInPlayingOrder) {
   Open();
   const char keys[] = {'D', 'C', 'R', 'F'};
   for (int b = 0; b < kButtonCount; ++b) {
@@ -331,7 +337,7 @@ TEST_F(TableWindow, ButtonsTellTheirKeysAndComeInPlayingOrder) {
   }
 }
 
-TEST_F(TableWindow, ScreenReadersHearCountsTextsAndButtonStates) {
+TEST_F(TheWindow, ScreenReadersHearCountsTextsAndButtonStates) {
   Open();
   QAccessibleInterface* pot = QAccessible::queryAccessibleInterface(form->label(Label::betsize));
   ASSERT_NE(pot, nullptr);
@@ -353,7 +359,7 @@ TEST_F(TableWindow, ScreenReadersHearCountsTextsAndButtonStates) {
   EXPECT_FALSE(call->state().disabled);
 }
 
-TEST_F(TableWindow, OptionsTogglesThePanelAndEscapeClosesIt) {
+TEST_F(TheWindow, OptionsTogglesThePanelAndEscapeClosesIt) {
   Open();
   QAction* options = form->menuCommand(1);
   options->trigger();
@@ -371,7 +377,7 @@ TEST_F(TableWindow, OptionsTogglesThePanelAndEscapeClosesIt) {
   EXPECT_FALSE(form->panel()->isVisible());
 }
 
-TEST_F(TableWindow, FailedSettingsWriteShowsTheErrorBoxAndEndsTheHandler) {
+TEST_F(TheWindow, FailedSettingsWriteShowsTheErrorBoxAndEndsTheHandler) {
   Open();
   // A folder where the file should be: every write of the file fails.
   QFile::remove(config.SettingsPath());
@@ -384,7 +390,7 @@ TEST_F(TableWindow, FailedSettingsWriteShowsTheErrorBoxAndEndsTheHandler) {
   EXPECT_TRUE(form->isVisible()) << "the window carries on";
 }
 
-TEST_F(TableWindow, BoxesShowTheirTextsAsTyped) {
+TEST_F(TheWindow, BoxesShowTheirTextsAsTyped) {
   Open();
   form->panel()->MoneyField()->setText("<img src=\"x.png\">");
   answers.ThenClick(QMessageBox::Yes);
@@ -403,14 +409,14 @@ TEST(StartUp, UnwritableSettingsEndTheProgramWithoutAWindow) {
   ModalAnswers answers;
   answers.ThenClick(QMessageBox::Ok);
   std::ostringstream errors;
-  std::unique_ptr<TForm1> form = CreateTableWindow(errors, [] { return kFixedSeed; });
+  std::unique_ptr<TableWindow> form = CreateTableWindow(errors, [] { return kFixedSeed; });
   EXPECT_EQ(form, nullptr);
   ASSERT_EQ(answers.seen.size(), 1u);
   EXPECT_EQ(answers.seen[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(answers.seen[0].text.contains("omaha.ini"));
   EXPECT_NE(errors.str().find("omaha.ini"), std::string::npos) << errors.str();
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    EXPECT_EQ(qobject_cast<TForm1*>(top), nullptr) << "a half-made window was left";
+    EXPECT_EQ(qobject_cast<TableWindow*>(top), nullptr) << "a half-made window was left";
   }
 }
 

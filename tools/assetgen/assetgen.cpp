@@ -1,5 +1,6 @@
 #include "assetgen.h"
 
+#include <QImageReader>
 #include <algorithm>
 
 #include "draw.h"
@@ -62,6 +63,15 @@ void FinishCardEdge(QImage& image, int scale, CornerStyle style) {
   }
 }
 
+QImage RenderIcon(int pixels) {
+  // The SVG is compiled into this library, so the pictures need no path to the sources.
+  QImageReader reader(QStringLiteral(":/assetgen/flopwright.svg"), "svg");
+  reader.setScaledSize(QSize(pixels, pixels));
+  const QImage image = reader.read();
+  if (image.isNull()) return image;
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 std::vector<Picture> RenderAll() {
   std::vector<Picture> out;
   for (int scale : {1, 2}) {
@@ -70,12 +80,63 @@ std::vector<Picture> RenderAll() {
       out.push_back({QStringLiteral("cards/card-%1").arg(n, 2, 10, QLatin1Char('0')) + suffix,
                      RenderCard(n, scale)});
     }
-    for (int n = 0; n < kTileCount; ++n) {
+    for (int n = kFirstTile; n <= kLastTile; ++n) {
       out.push_back({QStringLiteral("tiles/backs-%1").arg(n) + suffix, RenderTile(n, scale)});
     }
     out.push_back({QStringLiteral("tiles/casino-0") + suffix, RenderCasinoTile(scale)});
+    for (int pixels : kIconSizes) {
+      out.push_back(
+          {QStringLiteral("icons/flopwright-%1").arg(pixels) + suffix, RenderIcon(pixels * scale)});
+    }
   }
   return out;
+}
+
+namespace {
+
+// The cards in rows of thirteen, with `gap` device pixels around each, from `top`.
+void DrawCardRows(QPainter& p, int scale, int gap, int top) {
+  const int cw = kCardWidth * scale;
+  const int ch = kCardHeight * scale;
+  for (int n = 0; n < kCardCount; ++n) {
+    const int col = n < 52 ? n % 13 : n - 52;
+    const int row = n < 52 ? n / 13 : 4;
+    p.drawImage(gap + col * (cw + gap), top + row * (ch + gap), RenderCard(n, scale));
+  }
+}
+
+}  // namespace
+
+QImage RenderCardSheet(int scale) {
+  const int gap = 6 * scale;
+  QImage sheet(gap + 13 * (kCardWidth * scale + gap), gap + 5 * (kCardHeight * scale + gap),
+               QImage::Format_RGB32);
+  sheet.fill(QColor(0x0C, 0x5A, 0x26));
+  QPainter p(&sheet);
+  DrawCardRows(p, scale, gap, gap);
+  return sheet;
+}
+
+QImage RenderIconSheet() {
+  // Each size at 1x, then its @2x file, on a light and on a dark ground.
+  const int gap = 12;
+  int width = gap;
+  for (int pixels : kIconSizes) width += 3 * pixels + 2 * gap;
+  const int band = 2 * kIconSizes[std::size(kIconSizes) - 1] + 2 * gap;
+  QImage sheet(width, 2 * band, QImage::Format_RGB32);
+  sheet.fill(QColor(0xF2, 0xF2, 0xF2));
+  QPainter p(&sheet);
+  p.fillRect(QRect(0, band, width, band), QColor(0x30, 0x30, 0x30));
+  for (int ground = 0; ground < 2; ++ground) {
+    int x = gap;
+    for (int pixels : kIconSizes) {
+      const int bottom = ground * band + band - gap;
+      p.drawImage(x, bottom - pixels, RenderIcon(pixels));
+      p.drawImage(x + pixels + gap, bottom - 2 * pixels, RenderIcon(2 * pixels));
+      x += 3 * pixels + 2 * gap;
+    }
+  }
+  return sheet;
 }
 
 QImage RenderContactSheet(int scale) {
@@ -84,7 +145,7 @@ QImage RenderContactSheet(int scale) {
   const int ch = kCardHeight * scale;
   const int card_rows = 5;  // four suits, then the backs
   std::vector<QImage> tiles;
-  for (int n = 0; n < kTileCount; ++n) tiles.push_back(RenderTile(n, scale));
+  for (int n = kFirstTile; n <= kLastTile; ++n) tiles.push_back(RenderTile(n, scale));
   tiles.push_back(RenderCasinoTile(scale));
   // Each tile is shown repeated 2 x 2, so a seam would show.
   int tiles_width = gap;
@@ -94,11 +155,7 @@ QImage RenderContactSheet(int scale) {
   QImage sheet(width, height, QImage::Format_RGB32);
   sheet.fill(QColor(0, 0, 0));
   QPainter p(&sheet);
-  for (int n = 0; n < kCardCount; ++n) {
-    const int col = n < 52 ? n % 13 : n - 52;
-    const int row = n < 52 ? n / 13 : 4;
-    p.drawImage(gap + col * (cw + gap), gap + row * (ch + gap), RenderCard(n, scale));
-  }
+  DrawCardRows(p, scale, gap, gap);
   const int top = gap + card_rows * (ch + gap);
   int x = gap;
   for (const QImage& t : tiles) {

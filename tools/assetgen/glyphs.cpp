@@ -217,6 +217,19 @@ QPainterPath SuitPath(int suit, const QRectF& box) {
   return t.map(shape);
 }
 
+QSizeF SuitSize(int suit, double w) {
+  switch (suit) {
+    case kDiamonds:
+      return {w * 0.82, w * 1.1};
+    case kHearts:
+      return {w, w};
+    case kClubs:
+      return {w, w * 1.02};
+    default:
+      return {w, w * 1.1};
+  }
+}
+
 double RankWidth(int rank) {
   return kRanks[rank].width;
 }

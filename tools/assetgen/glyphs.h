@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QRectF>
+#include <QSizeF>
 
 namespace assetgen {
 
@@ -15,6 +16,8 @@ bool IsRed(int suit);
 
 // The suit sign filling `box` (upright; turn it with a transform for the lower half).
 QPainterPath SuitPath(int suit, const QRectF& box);
+// Width and height of a suit sign of nominal width `w`; each suit has its own shape.
+QSizeF SuitSize(int suit, double w);
 
 // Rank glyphs are strokes two units wide on a grid ten units high, so that at one unit
 // per pixel every straight stroke covers whole pixels. Rank 0 is the Two, 12 the Ace.

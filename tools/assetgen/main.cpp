@@ -1,6 +1,8 @@
 // Writes every picture of the game into an assets folder:
-//   flopwright-assetgen ASSETS_DIR            cards/ and tiles/ under ASSETS_DIR
+//   flopwright-assetgen ASSETS_DIR            cards/, tiles/ and icons/ under ASSETS_DIR
 //   flopwright-assetgen --sheet FILE SCALE    a contact sheet of all pictures
+//   flopwright-assetgen --cards FILE SCALE    the 54 cards alone
+//   flopwright-assetgen --icons FILE          every rendering of the icon
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -26,23 +28,31 @@ bool Save(const QImage& image, const QString& path) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() == 4 && args[1] == QLatin1String("--sheet")) {
+  if (args.size() == 4 &&
+      (args[1] == QLatin1String("--sheet") || args[1] == QLatin1String("--cards"))) {
     bool ok = false;
     const int scale = args[3].toInt(&ok);
     if (!ok || (scale != 1 && scale != 2)) {
       std::fprintf(stderr, "scale must be 1 or 2\n");
       return 2;
     }
-    return Save(assetgen::RenderContactSheet(scale), args[2]) ? 0 : 1;
+    const QImage sheet = args[1] == QLatin1String("--sheet") ? assetgen::RenderContactSheet(scale)
+                                                             : assetgen::RenderCardSheet(scale);
+    return Save(sheet, args[2]) ? 0 : 1;
+  }
+  if (args.size() == 3 && args[1] == QLatin1String("--icons")) {
+    return Save(assetgen::RenderIconSheet(), args[2]) ? 0 : 1;
   }
   if (args.size() != 2) {
     std::fprintf(stderr,
                  "usage: flopwright-assetgen ASSETS_DIR\n"
-                 "       flopwright-assetgen --sheet FILE SCALE\n");
+                 "       flopwright-assetgen --sheet FILE SCALE\n"
+                 "       flopwright-assetgen --cards FILE SCALE\n"
+                 "       flopwright-assetgen --icons FILE\n");
     return 2;
   }
   const QDir root(args[1]);
-  for (const char* sub : {"cards", "tiles"}) {
+  for (const char* sub : {"cards", "tiles", "icons"}) {
     if (!root.mkpath(QLatin1String(sub))) {
       std::fprintf(stderr, "cannot create %s/%s\n", qPrintable(root.path()), sub);
       return 1;
@@ -50,6 +60,11 @@ int main(int argc, char** argv) {
   }
   int written = 0;
   for (const assetgen::Picture& picture : assetgen::RenderAll()) {
+    if (picture.image.isNull()) {
+      std::fprintf(stderr, "cannot draw %s: is Qt's SVG image plugin (libqt6svg6) installed?\n",
+                   qPrintable(picture.path));
+      return 1;
+    }
     if (!Save(picture.image, root.filePath(picture.path))) return 1;
     ++written;
   }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <vector>
 
 #include "assetgen.h"
 #include "draw.h"
@@ -52,80 +51,48 @@ QImage Felt(int w, int h, int scale, std::uint64_t seed) {
   });
 }
 
-// Weathered wooden shingles in five staggered rows.
-struct Shingle {
-  double start;
-  double width;
-  double tone;   // -1 .. 1, darker to paler
-  double crack;  // position of a crack from the left edge, or < 0 for none
-  double butt;   // how far the lower end falls short of the row's bottom
-};
+// Red bricks in running bond: ten courses of 11 pixels (9 of brick, 2 of mortar) and four
+// bricks of 35 pixels to a course, every other course shifted by half a brick. The colours
+// stay dark enough for white and yellow label text to read on any part of the wall.
+constexpr int kCourses = 10;
+constexpr double kCourseHeight = 11;
+constexpr double kBrickLength = 35;
+constexpr double kJoint = 2;
+static_assert(kCourses * kCourseHeight == kTileHeight && kCourses % 2 == 0);
 
-struct ShingleRow {
-  double offset;
-  std::vector<Shingle> shingles;
-};
-
-constexpr int kShingleRows = 5;
-constexpr double kRowHeight = 22;  // five rows fill the 110 pixels of a tile
-constexpr double kRowShift = 7;    // rows start 7 pixels below the tile's top edge
-
-std::vector<ShingleRow> LayShingles() {
-  Rng rng(0x5817AB1E);
-  std::vector<ShingleRow> rows;
-  for (int r = 0; r < kShingleRows; ++r) {
-    ShingleRow row;
-    row.offset = rng.Range(0, kTileWidth - 1);
-    double x = 0;
-    while (x < kTileWidth) {
-      double width = rng.Range(16, 30);
-      const double rest = kTileWidth - x - width;
-      if (rest < 16) width = kTileWidth - x;
-      if (width > 34) width = std::floor(width / 2);
-      Shingle s;
-      s.start = x;
-      s.width = width;
-      s.tone = rng.Unit() * 2 - 1;
-      s.crack = rng.Unit() < 0.35 ? 4 + rng.Unit() * (width - 8) : -1;
-      s.butt = rng.Range(0, 2);
-      row.shingles.push_back(s);
-      x += width;
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-QImage Shingles(int scale) {
-  const std::vector<ShingleRow> rows = LayShingles();
-  const QColor wood(0x86, 0x78, 0x68);
-  const QColor grey(0xAE, 0xA9, 0xA0);
-  const QColor gap(0x26, 0x21, 0x1C);
+QImage Bricks(int scale) {
+  const QColor mortar(0x4E, 0x49, 0x42);
+  const QColor deep(0x6E, 0x22, 0x14);
+  const QColor warm(0x9A, 0x3E, 0x24);
+  const QColor brown(0x76, 0x3A, 0x22);
   return Paint(kTileWidth, kTileHeight, scale, [&](double lx, double ly, int gx, int gy) {
-    double yy = std::fmod(ly - kRowShift + kTileHeight, kTileHeight);
-    const int r = static_cast<int>(yy / kRowHeight);
-    const double v = yy - r * kRowHeight;
-    const ShingleRow& row = rows[r];
-    const double u = std::fmod(lx - row.offset + kTileWidth, kTileWidth);
-    std::size_t k = 0;
-    while (k + 1 < row.shingles.size() && u >= row.shingles[k + 1].start) ++k;
-    const Shingle& s = row.shingles[k];
-    const double du = u - s.start;
-    if (du < 1.0) return gap;
-    // Below the shorter end of a shingle the dark row beneath shows through.
-    if (v >= kRowHeight - s.butt) return Scale(gap, 1.3);
-    const std::uint64_t seed = 0x5400U + static_cast<std::uint64_t>(r * 64 + k);
-    const double grain = PeriodicNoise(seed, lx / kTileWidth * 70, ly / kTileHeight * 5, 70, 5);
-    const double fine = HashUnit(seed, gx, gy);
-    const double weather = PeriodicFbm(77, lx / kTileWidth * 7, ly / kTileHeight * 5, 7, 5, 3);
-    QColor c = Mix(wood, grey, 0.45 + 0.3 * s.tone * 0.5 + 0.8 * (weather - 0.5));
-    double shade = 0.82 + 0.28 * grain + 0.08 * (fine - 0.5);
-    // The row above overlaps the top of this one and casts a shadow.
-    shade *= 0.55 + 0.45 * Smoothstep(0, 4, v);
-    // The lower end catches the light.
-    if (v >= kRowHeight - s.butt - 1) shade *= 1.12;
-    if (s.crack >= 0 && std::abs(du - s.crack) < 0.5 && v > 9) shade *= 0.55;
-    return Scale(c, shade);
+    const int course = static_cast<int>(ly / kCourseHeight);
+    const double v = ly - course * kCourseHeight;
+    const double shift = (course % 2) * 18;
+    const double u = std::fmod(lx - shift + kTileWidth, kTileWidth);
+    const int brick = static_cast<int>(u / kBrickLength);
+    const double du = u - brick * kBrickLength;
+    const double grain = HashUnit(0xB41C, gx, gy);
+    const double blotch =
+        PeriodicFbm(0xB41D, lx / kTileWidth * 14, ly / kTileHeight * 11, 14, 11, 3);
+    if (v >= kCourseHeight - kJoint || du >= kBrickLength - kJoint) {
+      // Mortar, in shadow just under a brick's lower edge.
+      double k = 0.92 + 0.25 * (blotch - 0.5) + 0.12 * (grain - 0.5);
+      if (v >= kCourseHeight - kJoint && v < kCourseHeight - kJoint + 1) k *= 0.72;
+      return Scale(mortar, k);
+    }
+    const auto id = static_cast<std::int64_t>(course * 8 + brick);
+    const double tone = HashUnit(0xB41E, id, 0);
+    const double hue = HashUnit(0xB41F, id, 1);
+    QColor c = Mix(deep, warm, 0.25 + 0.6 * tone);
+    c = Mix(c, brown, 0.5 * hue);
+    const double speck = PeriodicNoise(0xB420, lx / kTileWidth * 70, ly / kTileHeight * 55, 70, 55);
+    double k = 0.9 + 0.35 * (blotch - 0.5) + 0.18 * (speck - 0.5) + 0.1 * (grain - 0.5);
+    // Worn edges: the brick darkens within a pixel of its joints, lit a little from above.
+    const double edge = std::min({du, kBrickLength - kJoint - du, kCourseHeight - kJoint - v});
+    k *= 0.8 + 0.2 * Smoothstep(0, 1.5, edge);
+    if (v < 1) k *= 1.08;
+    return Scale(c, k);
   });
 }
 
@@ -159,10 +126,11 @@ QImage Denim(int scale) {
 }
 
 // Brown wood grain: nearly straight rings across the tile, each of its own strength,
-// gently bent by noise, with long fine streaks along the grain.
+// gently bent by noise, with long fine streaks along the grain. A dark stained wood, so
+// white and yellow label text reads on it.
 QImage WoodGrain(int scale) {
-  const QColor light(0xB0, 0x76, 0x40);
-  const QColor dark(0x5A, 0x31, 0x15);
+  const QColor light(0x8E, 0x56, 0x2C);
+  const QColor dark(0x42, 0x22, 0x0E);
   constexpr int kRings = 9;
   return Paint(kTileWidth, kTileHeight, scale, [&](double lx, double ly, int gx, int gy) {
     const double bend = PeriodicFbm(31, lx / kTileWidth * 3, ly / kTileHeight * 4, 3, 4, 2);
@@ -184,12 +152,10 @@ QImage WoodGrain(int scale) {
 
 }  // namespace
 
-QImage RenderTile(int index, int scale) {
-  switch (index) {
-    case 0:
-      return Felt(kTileWidth, kTileHeight, scale, 0xFE17);
+QImage RenderTile(int choice, int scale) {
+  switch (choice) {
     case 1:
-      return Shingles(scale);
+      return Bricks(scale);
     case 2:
       return Denim(scale);
     default:

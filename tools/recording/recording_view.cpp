@@ -50,6 +50,11 @@ void RecordingView::SetButtonCaption(Button button, std::string_view caption) {
                    std::string(caption));
 }
 std::string RecordingView::EditText(Label field) { return labels[static_cast<int>(field)]; }
+bool RecordingView::ButtonEnabled(Button button) {
+  return buttons[static_cast<int>(button)].enabled;
+}
+int RecordingView::SpinPosition() { return spin_position; }
+void RecordingView::SetSpinPosition(int position) { spin_position = position; }
 int RecordingView::SelectedItem(RadioGroup group) { return selected[static_cast<int>(group)]; }
 void RecordingView::SelectItem(RadioGroup group, int item) {
   selected[static_cast<int>(group)] = item;
@@ -57,16 +62,16 @@ void RecordingView::SelectItem(RadioGroup group, int item) {
 bool RecordingView::PanelVisible() { return panel_visible; }
 void RecordingView::SetPanelVisible(bool visible) { panel_visible = visible; }
 void RecordingView::PaintBackground(int32_t choice) {
-  draws.push_back({DrawOp::Background, choice});
+  draws.push_back(DrawOp::PaintedBackground(choice));
   events.push_back("background " + std::to_string(choice));
 }
 void RecordingView::DrawCard(int x, int y, int32_t picture) {
-  draws.push_back({DrawOp::Card, x, y, picture});
+  draws.push_back(DrawOp::DrawnCard(x, y, picture));
   events.push_back("card " + std::to_string(x) + " " + std::to_string(y) + " " +
                    std::to_string(picture));
 }
 void RecordingView::ClearCardArea(CardArea area) {
-  draws.push_back({DrawOp::Clear, static_cast<int>(area)});
+  draws.push_back(DrawOp::ClearedArea(area));
   events.push_back("clear " + std::string(kCardAreaNames[static_cast<int>(area)]));
 }
 void RecordingView::ShowMessage(std::string_view, std::string_view text) {
@@ -80,18 +85,18 @@ bool RecordingView::Ask(std::string_view, std::string_view text) {
 void RecordingView::ShowError(std::string_view text) {
   messages.push_back("error: " + std::string(text));
 }
-int32_t RecordingView::ReadSettingsInteger(std::string_view section, std::string_view key,
+int32_t RecordingView::ReadInteger(std::string_view section, std::string_view key,
                                            int32_t default_value) {
   auto it = settings.find(SettingsId(section, key));
   return it == settings.end() ? default_value : it->second;
 }
-void RecordingView::WriteSettingsInteger(std::string_view section, std::string_view key,
+void RecordingView::WriteInteger(std::string_view section, std::string_view key,
                                          int32_t value) {
   if (!fail_writes.empty()) throw SettingsWriteError(fail_writes);
   settings[SettingsId(section, key)] = value;
   events.push_back("write " + std::string(section) + "/" + std::string(key) + "=" +
                    std::to_string(value));
 }
-void RecordingView::ShowAboutBox() { ++about_shown; }
+void RecordingView::ShowRulesWindow() { ++about_shown; }
 
 }  // namespace flopwright

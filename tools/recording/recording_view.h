@@ -1,4 +1,5 @@
-// A TableView that records what the game shows, for the replay tool and the tests.
+// A TableView that records what the game shows, for the replay tool and the tests. It is
+// also an in-memory SettingsStore whose writes go into the same log, in order.
 #pragma once
 
 #include <array>
@@ -7,15 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "settings_store.h"
 #include "table_view.h"
 
 namespace flopwright {
 
+// One canvas operation: PaintBackground(choice), ClearCardArea(area) or
+// DrawCard(x, y, picture); the fields another kind does not use stay 0.
 struct DrawOp {
   enum Kind { Background, Clear, Card } kind;
-  int a = 0;  // Background: choice; Clear: area index; Card: x
-  int b = 0;  // Card: y
-  int c = 0;  // Card: picture
+  int choice = 0;
+  int area = 0;  // a CardArea
+  int x = 0, y = 0, picture = 0;
+
+  static DrawOp PaintedBackground(int choice) { return {Background, choice}; }
+  static DrawOp ClearedArea(CardArea area) { return {Clear, 0, static_cast<int>(area)}; }
+  static DrawOp DrawnCard(int x, int y, int picture) { return {Card, 0, 0, x, y, picture}; }
   friend bool operator==(const DrawOp&, const DrawOp&) = default;
 };
 
@@ -24,7 +32,7 @@ struct ButtonState {
   std::string caption;
 };
 
-class RecordingView : public TableView {
+class RecordingView : public TableView, public SettingsStore {
  public:
   RecordingView();
 
@@ -33,6 +41,7 @@ class RecordingView : public TableView {
   std::array<LabelColor, kLabelCount> colors{};
   std::array<ButtonState, kButtonCount> buttons;
   std::array<int, 3> selected = {-1, -1, -1};
+  int spin_position = 1;  // UpDown1 starts at 1 and keeps its place across new games
   bool panel_visible = false;
 
   // What happened since the last ClearLog(): message box texts (errors prefixed with
@@ -62,10 +71,13 @@ class RecordingView : public TableView {
   void SetLabelText(Label label, std::string_view text) override;
   void SetLabelColor(Label label, LabelColor color) override;
   void SetButtonEnabled(Button button, bool enabled) override;
+  bool ButtonEnabled(Button button) override;
   void SetButtonCaption(Button button, std::string_view caption) override;
   std::string EditText(Label field) override;
   int SelectedItem(RadioGroup group) override;
   void SelectItem(RadioGroup group, int item) override;
+  int SpinPosition() override;
+  void SetSpinPosition(int position) override;
   bool PanelVisible() override;
   void SetPanelVisible(bool visible) override;
   void PaintBackground(int32_t choice) override;
@@ -74,11 +86,12 @@ class RecordingView : public TableView {
   void ShowMessage(std::string_view title, std::string_view text) override;
   bool Ask(std::string_view title, std::string_view text) override;
   void ShowError(std::string_view text) override;
-  int32_t ReadSettingsInteger(std::string_view section, std::string_view key,
-                              int32_t default_value) override;
-  void WriteSettingsInteger(std::string_view section, std::string_view key,
-                            int32_t value) override;
-  void ShowAboutBox() override;
+  void ShowRulesWindow() override;
+
+  // SettingsStore.
+  int32_t ReadInteger(std::string_view section, std::string_view key,
+                      int32_t default_value) override;
+  void WriteInteger(std::string_view section, std::string_view key, int32_t value) override;
 };
 
 }  // namespace flopwright

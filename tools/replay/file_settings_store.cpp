@@ -21,6 +21,10 @@ void FileSettingsStore::WriteInteger(std::string_view section, std::string_view 
   file_->WriteInteger(section, key, value);
 }
 
+void FileSettingsStore::WriteIntegers(std::span<const SettingsValue> values) {
+  file_->WriteIntegers(values);
+}
+
 IniSnapshot FileSettingsStore::Snapshot() {
   return ReadIniSnapshot(path_);
 }

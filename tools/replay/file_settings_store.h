@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "settings_store.h"
+#include "snapshot_store.h"
 
 namespace flopwright {
 class SettingsFile;
@@ -13,7 +13,7 @@ class SettingsFile;
 
 namespace flopwright::replay {
 
-class FileSettingsStore : public SettingsStore {
+class FileSettingsStore : public SnapshotStore {
  public:
   explicit FileSettingsStore(const std::string& path);
   ~FileSettingsStore() override;
@@ -21,6 +21,7 @@ class FileSettingsStore : public SettingsStore {
   int32_t ReadInteger(std::string_view section, std::string_view key,
                       int32_t default_value) override;
   void WriteInteger(std::string_view section, std::string_view key, int32_t value) override;
+  void WriteIntegers(std::span<const SettingsValue> values) override;
   IniSnapshot Snapshot() override;
 
  private:

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +38,9 @@ bool WriteRecord(const std::string& record) {
 }
 
 int Run(const std::string& ini_path) {
-  const std::string input((std::istreambuf_iterator<char>(std::cin)),
-                          std::istreambuf_iterator<char>());
-  ScriptReader reader(input);
+  // Each line is played and its record written before the next one is read.
+  std::ios::sync_with_stdio(false);
+  ScriptReader reader(std::cin);
   SettingsFile(QFile::decodeName(ini_path.c_str())).RemoveStrayTemporaryFiles();
   FileSettingsStore store(ini_path);
   ReplaySession session(store);
@@ -57,7 +56,7 @@ int Run(const std::string& ini_path) {
     std::string record;
     if (!started) {
       try {
-        record = session.StartUp(line.action.number, line.raw);
+        record = session.StartUp(line.action.action.number, line.raw);
       } catch (const SettingsWriteError& e) {
         std::cerr << "omaha-replay: " << e.what() << '\n';
         return kExitFailure;

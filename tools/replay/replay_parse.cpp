@@ -11,42 +11,42 @@ namespace {
 // Actions that take nothing after their keyword.
 struct BareAction {
   std::string_view keyword;
-  ActionKind kind;
+  Control control;
 };
 constexpr std::array<BareAction, 9> kBareActions = {{
-    {"deal", ActionKind::Deal},
-    {"stay", ActionKind::Stay},
-    {"raise", ActionKind::Raise},
-    {"fold", ActionKind::Fold},
-    {"enter", ActionKind::Enter},
-    {"unenter", ActionKind::Unenter},
-    {"options", ActionKind::Options},
-    {"close", ActionKind::Close},
-    {"about", ActionKind::About},
+    {"deal", Control::Deal},
+    {"stay", Control::CheckOrCall},
+    {"raise", Control::Raise},
+    {"fold", Control::Fold},
+    {"enter", Control::EnterInitialCash},
+    {"unenter", Control::EnterTarget},
+    {"options", Control::Options},
+    {"close", Control::CloseOptions},
+    {"about", Control::About},
 }};
 
 // Actions that take one decimal number in a closed range.
 struct NumberAction {
   std::string_view keyword;
-  ActionKind kind;
+  Control control;
   uint32_t low, high;
 };
 constexpr std::array<NumberAction, 5> kNumberActions = {{
-    {"seed", ActionKind::Seed, 0, 4294967295u},
-    {"spin", ActionKind::Spin, 1, 5},
-    {"level", ActionKind::Level, 0, 3},
-    {"background", ActionKind::Background, 0, 3},
-    {"cardback", ActionKind::CardBack, 0, 1},
+    {"seed", Control::StartUp, 0, 4294967295u},
+    {"spin", Control::BetLimits, 1, 5},
+    {"level", Control::Level, 0, 3},
+    {"background", Control::Background, 0, 3},
+    {"cardback", Control::CardBack, 0, 1},
 }};
 
 // Actions whose argument is the rest of the line after one space, taken as it stands.
 struct TextAction {
   std::string_view keyword;
-  ActionKind kind;
+  Control control;
 };
 constexpr std::array<TextAction, 2> kTextActions = {{
-    {"money", ActionKind::Money},
-    {"until", ActionKind::Until},
+    {"money", Control::InitialCashText},
+    {"until", Control::TargetText},
 }};
 
 bool IsBlank(std::string_view line) {
@@ -68,7 +68,7 @@ LineResult ParseNumberAction(const NumberAction& a, std::string_view rest) {
   const std::optional<uint32_t> n = ParseUnsigned(rest);
   if (!n || *n < a.low || *n > a.high)
     return ParseError{std::string(a.keyword) + " needs one decimal number in " + RangeText(a)};
-  return Action{a.kind, *n, false, {}};
+  return ScriptAction{{a.control, *n, {}}};
 }
 
 LineResult ParseNewGame(std::string_view rest) {
@@ -78,7 +78,7 @@ LineResult ParseNewGame(std::string_view rest) {
   const std::optional<uint32_t> n = ParseUnsigned(rest.substr(0, space));
   const std::string_view answer = rest.substr(space + 1);
   if (!n || (answer != "yes" && answer != "no")) return ParseError{std::string(kUsage)};
-  return Action{ActionKind::NewGame, *n, answer == "yes", {}};
+  return ScriptAction{{Control::NewGame, *n, {}}, answer == "yes"};
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ LineResult ParseLine(std::string_view line) {
   for (const BareAction& a : kBareActions) {
     if (keyword != a.keyword) continue;
     if (has_rest) return ParseError{std::string(a.keyword) + " takes nothing after it"};
-    return Action{a.kind, 0, false, {}};
+    return ScriptAction{{a.control, 0, {}}};
   }
   for (const NumberAction& a : kNumberActions)
     if (keyword == a.keyword) return ParseNumberAction(a, rest);
@@ -103,45 +103,61 @@ LineResult ParseLine(std::string_view line) {
     // The text may be empty ("money "), but the space that introduces it is required, so
     // that a line cut short is reported rather than taken as an empty field.
     if (!has_rest) return ParseError{std::string(a.keyword) + " needs a space and then its text"};
-    return Action{a.kind, 0, false, std::string(rest)};
+    return ScriptAction{{a.control, 0, std::string(rest)}};
   }
   if (keyword == "newgame") return ParseNewGame(rest);
   return ParseError{"unknown action"};
 }
 
-std::optional<std::string_view> TakeLine(std::string_view& input) {
-  if (input.empty()) return std::nullopt;
-  const size_t end = input.find('\n');
-  std::string_view line = input.substr(0, end);
-  input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+std::string FormatLine(const ScriptAction& line) {
+  const Action& action = line.action;
+  for (const BareAction& a : kBareActions)
+    if (a.control == action.control) return std::string(a.keyword);
+  for (const NumberAction& a : kNumberActions)
+    if (a.control == action.control) return std::string(a.keyword) + ' ' + std::to_string(action.number);
+  for (const TextAction& a : kTextActions)
+    if (a.control == action.control) return std::string(a.keyword) + ' ' + action.text;
+  return "newgame " + std::to_string(action.number) + (line.answer ? " yes" : " no");
+}
+
+ScriptReader::Read ScriptReader::ReadLine(std::string& line) {
+  line.clear();
+  std::streambuf* in = input_.rdbuf();
+  if (in == nullptr || in->sgetc() == std::char_traits<char>::eof()) return Read::End;
+  // One byte more than the limit, for the '\r' of a "\r\n" line end.
+  while (true) {
+    const int c = in->sbumpc();
+    if (c == std::char_traits<char>::eof() || c == '\n') break;
+    if (line.size() > kMaxLineLength) return Read::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line.size() > kMaxLineLength ? Read::TooLong : Read::Line;
 }
 
 ScriptReader::Result ScriptReader::Next() {
-  std::string_view rest = input_.substr(pos_);
+  std::string line;
   while (true) {
-    const size_t before = rest.size();
-    const std::optional<std::string_view> line = TakeLine(rest);
-    if (!line) {
-      pos_ = input_.size();
-      return End{};
-    }
-    pos_ += before - rest.size();
+    const Read read = ReadLine(line);
+    if (read == Read::End) return End{};
     ++line_number_;
-    LineResult parsed = ParseLine(*line);
+    const std::string where = "line " + std::to_string(line_number_) + ": ";
+    if (read == Read::TooLong)
+      return Error{line_number_,
+                   where + "longer than " + std::to_string(kMaxLineLength) + " bytes"};
+    LineResult parsed = ParseLine(line);
     if (std::holds_alternative<Skip>(parsed)) continue;
     if (auto* error = std::get_if<ParseError>(&parsed))
-      return Error{line_number_, "line " + std::to_string(line_number_) + ": " + error->message};
-    Action& action = std::get<Action>(parsed);
-    const bool is_seed = action.kind == ActionKind::Seed;
+      return Error{line_number_, where + error->message};
+    ScriptAction& action = std::get<ScriptAction>(parsed);
+    const bool is_seed = action.action.control == Control::StartUp;
     if (is_seed == seen_seed_) {
       const std::string message = seen_seed_ ? "seed may only stand on the first action line"
                                              : "the first action line must be seed N";
-      return Error{line_number_, "line " + std::to_string(line_number_) + ": " + message};
+      return Error{line_number_, where + message};
     }
     seen_seed_ = true;
-    return Line{line_number_, *line, std::move(action)};
+    return Line{line_number_, std::move(line), std::move(action)};
   }
 }
 

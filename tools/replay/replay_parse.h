@@ -2,40 +2,24 @@
 // bytes can be fed to it on their own (tests, fuzzing) without a game behind it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "action.h"
+
 namespace flopwright::replay {
 
-enum class ActionKind {
-  Seed,        // number: the seed
-  Deal,        // click of btnnew
-  Stay,        // click of btnstay
-  Raise,       // click of btnbet
-  Fold,        // click of btnpass
-  NewGame,     // number: the seed; answer: Yes or No to the question
-  Money,       // text: the new text of the edit field `money`
-  Until,       // text: the new text of the edit field `until`
-  Enter,       // "Enter" beside money
-  Unenter,     // "Enter" beside until
-  Spin,        // number: the spin position 1..5
-  Level,       // number: item 0..3 of Levels
-  Background,  // number: item 0..3 of background
-  CardBack,    // number: item 0..1 of cardbacks
-  Options,
-  Close,
-  About,
-};
-
-struct Action {
-  ActionKind kind = ActionKind::Deal;
-  uint32_t number = 0;
+// One action line: the action, and for `newgame` the answer to "Are you sure?" that the
+// replay's view gives (true is yes).
+struct ScriptAction {
+  Action action;
   bool answer = false;
-  std::string text;
-  friend bool operator==(const Action&, const Action&) = default;
+  friend bool operator==(const ScriptAction&, const ScriptAction&) = default;
 };
 
 // A line that carries no action: blank (empty or only spaces and tabs) or a comment.
@@ -47,22 +31,30 @@ struct ParseError {
   std::string message;  // without the line number; the reader adds it
 };
 
-using LineResult = std::variant<Skip, Action, ParseError>;
+using LineResult = std::variant<Skip, ScriptAction, ParseError>;
+
+// The line that ParseLine reads as `action`: the keyword and its argument.
+std::string FormatLine(const ScriptAction& action);
 
 // Parses one line given without its line end (no '\n'; a '\r' left by "\r\n" must be
 // removed by the caller). Never throws for any bytes.
 LineResult ParseLine(std::string_view line);
 
-// Reads a whole script line by line: splits on '\n', drops one '\r' before it, skips
-// blank and comment lines, and insists that the first action is `seed N`.
+// Reads a script line by line as it arrives, never more than one line ahead: splits on
+// '\n', drops one '\r' before it, skips blank and comment lines, refuses a line longer
+// than kMaxLineLength, and insists that the first action is `seed N`.
 class ScriptReader {
  public:
-  explicit ScriptReader(std::string_view input) : input_(input) {}
+  // Far beyond any action line (the longest keyword is ten bytes), small enough that an
+  // endless line cannot exhaust memory.
+  static constexpr std::size_t kMaxLineLength = 64 * 1024;
+
+  explicit ScriptReader(std::istream& input) : input_(input) {}
 
   struct Line {
-    int number = 0;        // 1-based line number in the input
-    std::string_view raw;  // the line as read, without its line end
-    Action action;
+    int number = 0;   // 1-based line number in the input
+    std::string raw;  // the line as read, without its line end
+    ScriptAction action;
   };
   struct Error {
     int number = 0;
@@ -75,14 +67,12 @@ class ScriptReader {
   Result Next();
 
  private:
-  std::string_view input_;
-  size_t pos_ = 0;
+  enum class Read { Line, TooLong, End };
+  Read ReadLine(std::string& line);
+
+  std::istream& input_;
   int line_number_ = 0;
   bool seen_seed_ = false;
 };
-
-// Splits one line off the front of `input`, returning it without '\n' and without one
-// '\r' before it; `input` is advanced past the line end. Returns nullopt at the end.
-std::optional<std::string_view> TakeLine(std::string_view& input);
 
 }  // namespace flopwright::replay

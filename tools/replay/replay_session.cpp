@@ -42,18 +42,18 @@ void AppendCards(std::string& out, std::span<const Card> cards) {
 void AppendDraw(std::string& out, const DrawOp& op) {
   switch (op.kind) {
     case DrawOp::Background:
-      out += "[\"background\"," + std::to_string(op.a) + ']';
+      out += "[\"background\"," + std::to_string(op.choice) + ']';
       break;
     case DrawOp::Clear:
       out += "[\"clear\",";
-      AppendJsonString(out, op.a >= 0 && op.a < static_cast<int>(kCardAreaNames.size())
-                                ? kCardAreaNames[op.a]
+      AppendJsonString(out, op.area >= 0 && op.area < static_cast<int>(kCardAreaNames.size())
+                                ? kCardAreaNames[op.area]
                                 : "?");
       out += ']';
       break;
     case DrawOp::Card:
-      out += "[\"card\"," + std::to_string(op.a) + ',' + std::to_string(op.b) + ',' +
-             std::to_string(op.c) + ']';
+      out += "[\"card\"," + std::to_string(op.x) + ',' + std::to_string(op.y) + ',' +
+             std::to_string(op.picture) + ']';
       break;
   }
 }
@@ -142,14 +142,14 @@ void AppendButtons(std::string& out, const RecordingView& view) {
   out += '}';
 }
 
-void AppendSelected(std::string& out, const RecordingView& view, int spin_position) {
+void AppendSelected(std::string& out, const RecordingView& view) {
   AppendKey(out, "selected");
   out += '{';
   for (int g = 0; g < 3; ++g) {
     AppendJsonString(out, kRadioGroupNames[g]);
     out += ':' + std::to_string(view.selected[g]) + ',';
   }
-  out += "\"UpDown1\":" + std::to_string(spin_position) + '}';
+  out += "\"UpDown1\":" + std::to_string(view.spin_position) + '}';
 }
 
 // What this step showed: its message boxes and its canvas operations.
@@ -170,89 +170,19 @@ std::string ReplaySession::StartUp(uint32_t seed, std::string_view raw) {
   return Record(raw, false);
 }
 
-std::string ReplaySession::Play(const Action& action, std::string_view raw) {
+std::string ReplaySession::Play(const ScriptAction& line, std::string_view raw) {
   ++step_;
   view_.ClearLog();
-  bool performed = true;
+  view_.answer = line.answer;
+  last_result_ = ActionResult::Performed;
   // The window catches a failed settings write around each handler and shows it; the
   // rest of that handler has not run.
   try {
-    performed = Perform(action);
+    last_result_ = Perform(game_, line.action);
   } catch (const SettingsWriteError& e) {
     view_.ShowError(e.what());
   }
-  return Record(raw, !performed);
-}
-
-bool ReplaySession::ClickButton(Button button, void (Game::*handler)()) {
-  if (!view_.ButtonOf(button).enabled) return false;
-  (game_.*handler)();
-  return true;
-}
-
-void ReplaySession::ChooseItem(RadioGroup group, int item, void (Game::*handler)(int)) {
-  if (view_.SelectedItem(group) == item) return;
-  view_.SelectItem(group, item);
-  if (handler != nullptr) (game_.*handler)(item);
-}
-
-bool ReplaySession::Perform(const Action& action) {
-  const int number = static_cast<int>(action.number);  // range-checked by the parser
-  switch (action.kind) {
-    case ActionKind::Seed:
-      break;  // only as step 0
-    case ActionKind::Deal:
-      return ClickButton(Button::btnnew, &Game::newgame);
-    case ActionKind::Stay:
-      return ClickButton(Button::btnstay, &Game::playerstays);
-    case ActionKind::Raise:
-      return ClickButton(Button::btnbet, &Game::playerbets);
-    case ActionKind::Fold:
-      return ClickButton(Button::btnpass, &Game::playerpasses);
-    case ActionKind::NewGame:
-      view_.answer = action.answer;
-      game_.NewGame1Click(action.number);
-      break;
-    case ActionKind::Money:
-      view_.SetLabelText(Label::money, action.text);
-      break;
-    case ActionKind::Until:
-      view_.SetLabelText(Label::until, action.text);
-      break;
-    case ActionKind::Enter:
-      game_.enterClick();
-      break;
-    case ActionKind::Unenter:
-      game_.unenterClick();
-      break;
-    case ActionKind::Spin:
-      // Setting the position it has already is no change, like a click at the end of the
-      // range.
-      if (number != spin_position_) {
-        spin_position_ = number;
-        game_.betchange(number);
-      }
-      break;
-    case ActionKind::Level:
-      ChooseItem(RadioGroup::Levels, number, nullptr);  // read by the next Deal
-      break;
-    case ActionKind::Background:
-      ChooseItem(RadioGroup::background, number, &Game::Backchange);
-      break;
-    case ActionKind::CardBack:
-      ChooseItem(RadioGroup::cardbacks, number, &Game::Changeback);
-      break;
-    case ActionKind::Options:
-      game_.Options1Click();
-      break;
-    case ActionKind::Close:
-      game_.CloseClick();
-      break;
-    case ActionKind::About:
-      game_.aboutbox();
-      break;
-  }
-  return true;
+  return Record(raw, last_result_ == ActionResult::DisabledButton);
 }
 
 std::string ReplaySession::Record(std::string_view action, bool ignored) {
@@ -267,7 +197,7 @@ std::string ReplaySession::Record(std::string_view action, bool ignored) {
   AppendLabels(out, view_);
   AppendButtons(out, view_);
   AppendBool(out, "panelVisible", view_.panel_visible);
-  AppendSelected(out, view_, spin_position_);
+  AppendSelected(out, view_);
   AppendLog(out, view_);
   AppendKey(out, "ini");
   AppendIniJson(out, store_.Snapshot());

@@ -1,5 +1,5 @@
 // The rules window: its texts, its contact link and how it closes.
-#include "about_box.h"
+#include "rules_window.h"
 
 #include <QDesktopServices>
 #include <QTest>
@@ -52,7 +52,7 @@ constexpr Line kLines[] = {
 };
 
 TEST(RulesWindow, EveryLineInItsPlaceAndWhole) {
-  TAboutBox box;
+  RulesWindow box;
   EXPECT_EQ(box.windowTitle(), "Omaha rules");
   EXPECT_EQ(box.size(), QSize(321, 448));
   EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "a fixed dialog";
@@ -81,8 +81,8 @@ TEST(RulesWindow, EveryLineInItsPlaceAndWhole) {
 }
 
 TEST(RulesWindow, FittedOnFirstShowItShowsWhatAWindowFittedAtOnceShows) {
-  TAboutBox now;
-  TAboutBox later(nullptr, TAboutBox::Fit::OnFirstShow);
+  RulesWindow now;
+  RulesWindow later(nullptr, RulesWindow::Fit::OnFirstShow);
   later.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
   EXPECT_EQ(later.font(), now.font());
@@ -101,7 +101,7 @@ TEST(RulesWindow, FittedOnFirstShowItShowsWhatAWindowFittedAtOnceShows) {
 
 TEST(RulesWindow, TheContactAddressOpensANewMessageAndTheWindowStays) {
   MailCatcher catcher;
-  TAboutBox box;
+  RulesWindow box;
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   auto* contact = box.findChild<QLabel*>("Label1");
@@ -123,15 +123,15 @@ TEST_F(RulesFromTheTable, AboutShowsItModallyEnterClosesItAndTheTableStaysAsItWa
   const int32_t street = form->game().state().Street;
   bool was_modal = false;
   answers.Then([&was_modal](QWidget* modal) {
-    was_modal = qobject_cast<TAboutBox*>(modal) != nullptr && modal->isModal();
+    was_modal = qobject_cast<RulesWindow*>(modal) != nullptr && modal->isModal();
     QTest::keyClick(modal, Qt::Key_Return);
   });
   form->menuCommand(2)->trigger();  // returns once the window is closed
   EXPECT_TRUE(was_modal);
   ASSERT_EQ(answers.seen.size(), 1u);
   EXPECT_EQ(answers.seen[0].title, "Omaha rules");
-  EXPECT_FALSE(form->AboutBox()->isVisible());
-  EXPECT_EQ(form->AboutBox()->result(), QDialog::Accepted);
+  EXPECT_FALSE(form->rulesWindow()->isVisible());
+  EXPECT_EQ(form->rulesWindow()->result(), QDialog::Accepted);
   EXPECT_EQ(form->EditText(Label::betsize), pot);
   EXPECT_EQ(form->EditText(Label::lblrcash), chips);
   EXPECT_EQ(form->game().state().Street, street);
@@ -141,4 +141,4 @@ TEST_F(RulesFromTheTable, AboutShowsItModallyEnterClosesItAndTheTableStaysAsItWa
 }  // namespace
 }  // namespace flopwright::testing
 
-#include "about_box_test.moc"
+#include "rules_window_test.moc"

@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "rules_window.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "build_info.h"
 #include "table_font.h"
 
 namespace flopwright {
@@ -81,7 +82,7 @@ void ContactLabel::keyPressEvent(QKeyEvent* event) {
   QLabel::keyPressEvent(event);
 }
 
-TAboutBox::TAboutBox(QWidget* parent, Fit fit) : QDialog(parent) {
+RulesWindow::RulesWindow(QWidget* parent, Fit fit) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(tr("Omaha rules"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -102,14 +103,14 @@ TAboutBox::TAboutBox(QWidget* parent, Fit fit) : QDialog(parent) {
     PanelLabel(panel, QString::fromLatin1(line.name), QString::fromLatin1(line.text), kRuleLeft,
                line.top);
   }
-  PanelLabel(panel, QStringLiteral("Label17"), QStringLiteral("Flopwright 1.0"), 96, 328);
+  PanelLabel(panel, QStringLiteral("Label17"), QStringLiteral("Flopwright %1").arg(QString::fromLatin1(kVersion)), 96, 328);
   PanelLabel(panel, QStringLiteral("Label18"),
              QStringLiteral("\u00A9 2026 The Flopwright developers. Free to play."), kRuleLeft,
              344);
   auto* contact = new ContactLabel(QString::fromLatin1(kContactAddress), panel);
   contact->setObjectName(QStringLiteral("Label1"));
   contact->move(88, 360);
-  connect(contact, &ContactLabel::clicked, this, &TAboutBox::gotome);
+  connect(contact, &ContactLabel::clicked, this, &RulesWindow::OpenContactLink);
 
   ok_button_ = new QPushButton(tr("OK"), this);
   ok_button_->setObjectName(QStringLiteral("OKButton"));
@@ -119,7 +120,7 @@ TAboutBox::TAboutBox(QWidget* parent, Fit fit) : QDialog(parent) {
   if (fit == Fit::Now) FitToLines();
 }
 
-void TAboutBox::FitToLines() {
+void RulesWindow::FitToLines() {
   fitted_ = true;
   QStringList texts;
   for (const RuleLine& line : kRuleLines) texts << QString::fromLatin1(line.text);
@@ -130,12 +131,12 @@ void TAboutBox::FitToLines() {
   for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
 }
 
-void TAboutBox::gotome() {
+void RulesWindow::OpenContactLink() {
   // Whether a mail program answered is not ours to report; the window stays open.
   QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(kContactAddress)));
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void RulesWindow::showEvent(QShowEvent* event) {
   if (!fitted_) FitToLines();
   if (QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
   ok_button_->setFocus();

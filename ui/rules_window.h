@@ -25,7 +25,7 @@ class ContactLabel : public QLabel {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-class TAboutBox : public QDialog {
+class RulesWindow : public QDialog {
   Q_OBJECT
 
  public:
@@ -33,12 +33,12 @@ class TAboutBox : public QDialog {
   // when the window is first shown (start-up makes it hidden and need not wait for it).
   enum class Fit { Now, OnFirstShow };
 
-  explicit TAboutBox(QWidget* parent = nullptr, Fit fit = Fit::Now);
+  explicit RulesWindow(QWidget* parent = nullptr, Fit fit = Fit::Now);
 
   QPushButton* OKButton() const { return ok_button_; }
 
   // Asks the desktop to open the contact address; the window stays open.
-  void gotome();
+  void OpenContactLink();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "action.h"
 #include "game.h"
 #include "settings_file.h"
 #include "table_pictures.h"
@@ -21,12 +23,12 @@ namespace flopwright {
 
 class OptionsPanel;
 class TableCanvas;
-class TAboutBox;
+class RulesWindow;
 
 // The wall clock in whole seconds, the seed of "New game" and of start-up.
 uint32_t SecondsSinceEpoch();
 
-class TForm1 : public QMainWindow, public TableView {
+class TableWindow : public QMainWindow, public TableView {
   Q_OBJECT
 
  public:
@@ -34,19 +36,19 @@ class TForm1 : public QMainWindow, public TableView {
 
   // Builds the window and runs the game's start-up, which deals the first hand. A failed
   // write of the settings file escapes as SettingsWriteError.
-  explicit TForm1(Clock clock = SecondsSinceEpoch, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit TableWindow(Clock clock = SecondsSinceEpoch, QWidget* parent = nullptr);
+  ~TableWindow() override;
 
   Game& game() { return game_; }
   TableCanvas* canvas() const { return canvas_; }
-  OptionsPanel* panel() const { return panel_; }
+  // The options panel, built here if it has not been shown yet.
+  OptionsPanel* panel();
   QPushButton* button(Button which) const { return buttons_[static_cast<size_t>(which)]; }
   QLabel* label(Label which) const;
   QAction* menuCommand(int index) const { return menu_commands_[static_cast<size_t>(index)]; }
 
-  // The rules window shown by "About"; made on first use when none is given.
-  void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
-  TAboutBox* AboutBox();
+  // The rules window shown by "About", built the first time it is needed.
+  RulesWindow* rulesWindow();
 
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
@@ -55,10 +57,13 @@ class TForm1 : public QMainWindow, public TableView {
   void SetLabelText(Label which, std::string_view text) override;
   void SetLabelColor(Label which, LabelColor color) override;
   void SetButtonEnabled(Button which, bool enabled) override;
+  bool ButtonEnabled(Button which) override;
   void SetButtonCaption(Button which, std::string_view caption) override;
   std::string EditText(Label field) override;
   int SelectedItem(RadioGroup group) override;
   void SelectItem(RadioGroup group, int item) override;
+  int SpinPosition() override;
+  void SetSpinPosition(int position) override;
   bool PanelVisible() override;
   void SetPanelVisible(bool visible) override;
   void PaintBackground(int32_t choice) override;
@@ -67,10 +72,7 @@ class TForm1 : public QMainWindow, public TableView {
   void ShowMessage(std::string_view title, std::string_view text) override;
   bool Ask(std::string_view title, std::string_view text) override;
   void ShowError(std::string_view text) override;
-  int32_t ReadSettingsInteger(std::string_view section, std::string_view key,
-                              int32_t default_value) override;
-  void WriteSettingsInteger(std::string_view section, std::string_view key, int32_t value) override;
-  void ShowAboutBox() override;
+  void ShowRulesWindow() override;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -79,20 +81,39 @@ class TForm1 : public QMainWindow, public TableView {
   void BuildMenu();
   void BuildLabels();
   void BuildButtons();
+  // Built when first shown, from the values the game gave it until then.
   void BuildPanel();
   void BuildShortcuts();
-  // Runs one handler of the game; a failed settings write ends it with the error box.
-  void RunHandler(const std::function<void()>& handler);
+  // Performs what the player did; a failed settings write ends it with the error box.
+  void Run(const Action& action);
+  template <typename Sender, typename Signal>
+  void RunOn(Sender* sender, Signal signal, Control control) {
+    connect(sender, signal, this, [this, control] { Run({control}); });
+  }
+  // Keyboard focus to the table's first enabled button; with none enabled the window keeps
+  // it, where the shortcuts still hear the keys.
+  void FocusTable();
+  // Focus never stays in a widget that is hidden: keys typed there would vanish into it.
+  void KeepFocusVisible();
   QLineEdit* EditField(Label field) const;
   class RadioGroupBox* Group(RadioGroup group) const;
 
+  // What the options panel shows while it has not been built.
+  struct PanelValues {
+    std::string money, until, small_bet, big_bet;
+    std::array<int, 3> selected = {-1, -1, -1};  // by RadioGroup
+    int spin_position = 1;
+  };
+  std::string* UnbuiltPanelText(Label which);
+
+  // Declared before the game that keeps references to them.
   Clock clock_;
-  Game game_;
   SettingsFile settings_;
-  TablePictures pictures_;
+  Game game_;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
-  TAboutBox* about_box_ = nullptr;
+  RulesWindow* rules_window_ = nullptr;
+  PanelValues panel_values_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
   std::array<QAction*, 3> menu_commands_{};

@@ -1,0 +1,55 @@
+// One thing the player does to the table window, as a plain value, and the one place that
+// performs it on a Game. The window's signal handlers, omaha-replay, the soak and the tests
+// all go through Perform, so each control's rules are written once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace flopwright {
+
+class Game;
+
+enum class Control {
+  StartUp,           // the window opens; number: the seed
+  Deal,              // btnnew
+  CheckOrCall,       // btnstay
+  Raise,             // btnbet
+  Fold,              // btnpass
+  NewGame,           // the menu's "New game"; number: the seed (the clock)
+  InitialCashText,   // text: typed into `money`
+  TargetText,        // text: typed into `until`
+  EnterInitialCash,  // "Enter" beside `money`
+  EnterTarget,       // "Enter" beside `until`
+  BetLimits,         // number: the spin control's new position, 1..5
+  Level,             // number: the item of `Levels` chosen, 0..3
+  Background,        // number: the item of `background` chosen, 0..3
+  CardBack,          // number: the item of `cardbacks` chosen, 0..1
+  Options,           // the menu's "Options"
+  CloseOptions,      // the panel's "Close"
+  About,             // the menu's "About"
+};
+
+struct Action {
+  Action(Control c = Control::Deal, uint32_t n = 0, std::string t = {})
+      : control(c), number(n), text(std::move(t)) {}
+
+  Control control;
+  uint32_t number;  // the seed, the spin position or the item
+  std::string text;
+  friend bool operator==(const Action&, const Action&) = default;
+};
+
+enum class ActionResult {
+  Performed,
+  DisabledButton,  // a click of a disabled button runs nothing
+  AlreadyChosen,   // the radio item or spin position already chosen runs nothing
+};
+
+// Performs the action as the window does: a disabled button runs nothing, and choosing
+// what is chosen already runs nothing. A failed settings write propagates as
+// SettingsWriteError, ending the handler there.
+ActionResult Perform(Game& game, const Action& action);
+
+}  // namespace flopwright

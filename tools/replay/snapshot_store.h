@@ -1,0 +1,16 @@
+// Where the replay's settings go: the real file given by --ini, or a stand-in in the tests;
+// either can show the file as it stands for the records.
+#pragma once
+
+#include "ini_snapshot.h"
+#include "settings_store.h"
+
+namespace flopwright::replay {
+
+class SnapshotStore : public SettingsStore {
+ public:
+  // The file's sections and keys as they stand now.
+  virtual IniSnapshot Snapshot() = 0;
+};
+
+}  // namespace flopwright::replay
