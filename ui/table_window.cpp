@@ -127,6 +127,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
 
+  // Temporary files of writes that a kill or a power cut stopped go before the first write.
+  settings_.RemoveStrayTemporaryFiles();
   Perform(game_, {Control::StartUp, clock_()});
 }
 
