@@ -7,11 +7,11 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
-  libsimpleini-dev libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
   xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig
   desktop-file-utils appstream dpkg-dev file lintian
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev strace
 )
 
 install_missing() {

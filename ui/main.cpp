@@ -9,6 +9,7 @@
 #endif
 
 #include "build_info.h"
+#include "settings_file.h"
 #include "start_up.h"
 #include "table_canvas.h"
 #include "table_pictures.h"
@@ -48,6 +49,7 @@ class AfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  flopwright::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   // The settings file lives under the application's name, with no organisation.
   QApplication::setApplicationName(QStringLiteral("flopwright"));

@@ -132,6 +132,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   history_.SetLineAdded([this](const play::HistoryLine& line) {
     if (history_window_ != nullptr) history_window_->Append(line);
   });
+  // Temporary files of writes that a kill or a power cut stopped go before the first write.
+  settings_.RemoveStrayTemporaryFiles();
   Perform(game_, {Control::StartUp, clock_()});
   ShowCosts();
 }

@@ -34,6 +34,10 @@ TEST(EditInteger, AcceptsSignAndDigitsThatFitIn32Bits) {
       {"1e3", std::nullopt},
       {"12.5", std::nullopt},
       {"--5", std::nullopt},
+      {"+-5", std::nullopt},
+      {"-+5", std::nullopt},
+      {"++5", std::nullopt},
+      {"00000000000000000000000000002147483647", 2147483647},
       {"\xd9\xa5", std::nullopt},  // an Arabic-Indic digit is not a decimal digit here
       {std::string("1\0002", 3), std::nullopt},
       {std::string(100000, '9'), std::nullopt},

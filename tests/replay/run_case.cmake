@@ -3,6 +3,10 @@
 #   -DTOOL=... -DWORK=dir -DSTATUS=n -DRECORDS=n -DSTDERR_REGEX=...
 #   [-DINPUT_TEXT=...] [-DINI_PATH=... (default WORK/omaha.ini)] [-DARGS=a|b (the arguments, replacing --ini)]
 #   [-DBLOCK_PARENT=1: make the settings file's directory a plain file, so every write fails]
+#   [-DSTART_TEXT=...: the settings file's text before the run, which must be the same after it]
+#   [-DLEFTOVER=name: a file beside the settings file before the run, which must be gone after it]
+#   [-DFILE_SIZE_LIMIT=n: run the tool under ulimit -f n]
+#   [-DSTRACE=path: run the tool under strace, every fsync failing with EIO]
 foreach(var TOOL WORK STATUS RECORDS STDERR_REGEX)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_case.cmake needs -D${var}=...")
@@ -18,11 +22,26 @@ if(BLOCK_PARENT)
   get_filename_component(parent "${INI_PATH}" DIRECTORY)
   file(WRITE "${parent}" "not a directory\n")
 endif()
+if(DEFINED START_TEXT)
+  string(REPLACE "\\n" "\n" start_text "${START_TEXT}")
+  file(WRITE "${INI_PATH}" "${start_text}")
+endif()
+get_filename_component(ini_folder "${INI_PATH}" DIRECTORY)
+if(DEFINED LEFTOVER)
+  file(WRITE "${ini_folder}/${LEFTOVER}" "[Cash]\nfre")
+endif()
 if(DEFINED ARGS)
   string(REPLACE "|" ";" args "${ARGS}")
   set(command "${TOOL}" ${args})
 else()
   set(command "${TOOL}" --ini "${INI_PATH}")
+endif()
+
+if(DEFINED STRACE)
+  set(command "${STRACE}" -f -qq -o /dev/null -e inject=fsync,fdatasync:error=EIO ${command})
+endif()
+if(DEFINED FILE_SIZE_LIMIT)
+  set(command /bin/sh -c "ulimit -f ${FILE_SIZE_LIMIT} && exec \"$0\" \"$@\"" ${command})
 endif()
 
 # CMake cannot hold a raw line end in a -D value portably, so "\n" and "\r" in INPUT_TEXT
@@ -50,6 +69,15 @@ string(REGEX MATCHALL "\n" line_ends "${output}")
 list(LENGTH line_ends count)
 if(NOT count EQUAL RECORDS)
   string(APPEND problems "${count} records written, expected ${RECORDS}\n")
+endif()
+if(DEFINED START_TEXT)
+  file(READ "${INI_PATH}" end_text)
+  if(NOT end_text STREQUAL start_text)
+    string(APPEND problems "the settings file changed: ${end_text}\n")
+  endif()
+endif()
+if(DEFINED LEFTOVER AND EXISTS "${ini_folder}/${LEFTOVER}")
+  string(APPEND problems "the leftover ${LEFTOVER} is still there\n")
 endif()
 if(problems)
   message(FATAL_ERROR "${problems}")

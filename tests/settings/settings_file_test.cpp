@@ -3,7 +3,9 @@
 #include "settings_file.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings_keys.h"
 
@@ -77,9 +80,9 @@ void ReadAndWriteAllKeys(SettingsFile settings) {
 }
 
 constexpr std::string_view kFreshFile =
-    "[Background]\nColor=0\n\n\n"
+    "[Background]\nColor=0\n\n"
     "[Cash]\nfreak=1200\nplayer=1200\ngeek=1200\nmaster=1200\nchamp=1200\npinhead=1200\n"
-    "expert=1200\nrobot=1200\nuntil=600\ninitial=1200\n\n\n"
+    "expert=1200\nrobot=1200\nuntil=600\ninitial=1200\n\n"
     "[Card]\nback=52\n";
 
 class SettingsFileTest : public ::testing::Test {
@@ -140,6 +143,25 @@ TEST_F(SettingsFileTest, DefaultPathIsOmahaIniInTheConfigFolder) {
   qunsetenv("XDG_CONFIG_HOME");
   const ScopedEnv home("HOME", QFile::encodeName(dir_.path() + "/home"));
   EXPECT_EQ(SettingsFile::DefaultPath(), dir_.path() + "/home/.config/flopwright/omaha.ini");
+}
+
+TEST_F(SettingsFileTest, RelativeConfigFoldersAreIgnored) {
+  const QString home = dir_.path() + "/home";
+  {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", "garbage");
+    const ScopedEnv home_env("HOME", QFile::encodeName(home));
+    EXPECT_EQ(SettingsFile::DefaultPath(), home + "/.config/flopwright/omaha.ini");
+  }
+  // Neither is usable: the home folder of the account.
+  const passwd* account = ::getpwuid(::getuid());
+  ASSERT_NE(account, nullptr);
+  const QString account_home = QDir::cleanPath(QFile::decodeName(account->pw_dir));
+  for (const char* relative : {"garbage", "", "./here"}) {
+    const ScopedEnv xdg("XDG_CONFIG_HOME", relative);
+    const ScopedEnv home_env("HOME", relative);
+    EXPECT_EQ(SettingsFile::DefaultPath(), account_home + "/.config/flopwright/omaha.ini")
+        << relative;
+  }
 }
 
 TEST_F(SettingsFileTest, FirstStartWritesEveryDefaultInOrder) {
@@ -218,7 +240,9 @@ TEST_F(SettingsFileTest, WhiteSpaceAroundSectionKeyAndValueIsIgnored) {
   EXPECT_EQ(Read("Cash", "player"), -7);
   EXPECT_EQ(Read("Card", "back"), 53);
   Settings().WriteInteger("Cash", "player", 8);
-  EXPECT_EQ(Text(), "[Cash]\nfreak=42\nplayer=8\n\n\n[Card]\nback=0x35\n");
+  // Only the value's own bytes change.
+  EXPECT_EQ(Text(),
+            "  [  Cash  ]  \n  freak  =  42  \n\tplayer\t=\t8\t\n[\tCard\t]\n back = 0x35 \n");
 }
 
 TEST_F(SettingsFileTest, NamesMatchInAnyCaseAndKeepTheirSpelling) {
@@ -230,9 +254,9 @@ TEST_F(SettingsFileTest, NamesMatchInAnyCaseAndKeepTheirSpelling) {
   ReadAndWriteAllKeys(Settings());
   Settings().WriteInteger("background", "color", 2);
   EXPECT_EQ(Text(),
-            "[BACKGROUND]\nCOLOR=2\n\n\n"
+            "[BACKGROUND]\nCOLOR=2\n"
             "[cash]\nFreak=5\nplayer=1200\ngeek=1200\nmaster=1200\nchamp=1200\npinhead=1200\n"
-            "expert=1200\nrobot=1200\nuntil=600\ninitial=1200\n\n\n"
+            "expert=1200\nrobot=1200\nuntil=600\ninitial=1200\n"
             "[cArD]\nBack=53\n");
 }
 
@@ -241,11 +265,10 @@ TEST_F(SettingsFileTest, FirstOfDuplicateKeysCountsAndIsRewritten) {
   EXPECT_EQ(Read("Cash", "freak"), 1);
   Settings().WriteInteger("Cash", "freak", 9);
   EXPECT_EQ(Read("Cash", "freak"), 9);
-  // SimpleIni writes a repeated section as one and a key's duplicates right after its
-  // first entry, spelt as the first; the duplicates keep their values.
-  EXPECT_EQ(Text(), "[Cash]\nfreak=9\nfreak=3\nfreak=4\nplayer=2\n\n\n[Card]\nback=53\n");
+  // The duplicates keep their places, spellings and values.
+  EXPECT_EQ(Text(), "[Cash]\nfreak=9\nplayer=2\nFREAK=3\n[Card]\nback=53\n[cash]\nfreak=4\n");
   Settings().WriteInteger("Cash", "freak", 10);
-  EXPECT_EQ(Text(), "[Cash]\nfreak=10\nfreak=3\nfreak=4\nplayer=2\n\n\n[Card]\nback=53\n");
+  EXPECT_EQ(Text(), "[Cash]\nfreak=10\nplayer=2\nFREAK=3\n[Card]\nback=53\n[cash]\nfreak=4\n");
 }
 
 TEST_F(SettingsFileTest, MissingKeyFollowsItsSectionAndMissingSectionGoesLast) {
@@ -254,9 +277,9 @@ TEST_F(SettingsFileTest, MissingKeyFollowsItsSectionAndMissingSectionGoesLast) {
   Settings().WriteInteger("Cash", "until", 600);
   Settings().WriteInteger("Card", "back", 53);
   EXPECT_EQ(Text(),
-            "; written by hand\n\n\n[Background]\nColor=1\n\n\n"
-            "[Cash]\nfreak=5\n\n; the human\nplayer=6\nuntil=600\n\n\n"
-            "[Other]\nx=1\n\n\n[Card]\nback=53\n");
+            "; written by hand\n\n[Background]\nColor=1\n\n"
+            "[Cash]\nfreak=5\n; the human\nplayer=6\nuntil=600\n\n"
+            "[Other]\nx=1\n\n[Card]\nback=53\n");
   EXPECT_EQ(Read("Cash", "player"), 6);
   EXPECT_EQ(Read("Cash", "until"), 600);
   EXPECT_EQ(Read("Other", "x"), 1);
@@ -265,10 +288,11 @@ TEST_F(SettingsFileTest, MissingKeyFollowsItsSectionAndMissingSectionGoesLast) {
 TEST_F(SettingsFileTest, CommentsAfterTheLastEntryAreKept) {
   Put("[Cash]\nfreak=5\n; end note\n\n  # second\n\n");
   Settings().WriteInteger("Cash", "player", 6);
-  EXPECT_EQ(Text(), "[Cash]\nfreak=5\nplayer=6\n\n; end note\n\n# second\n");
+  EXPECT_EQ(Text(), "[Cash]\nfreak=5\nplayer=6\n; end note\n\n  # second\n\n");
   Settings().WriteInteger("Card", "back", 53);
+  // The file already ends with a blank line: the new section needs no other.
   const std::string expected =
-      "[Cash]\nfreak=5\nplayer=6\n\n\n[Card]\nback=53\n\n; end note\n\n# second\n";
+      "[Cash]\nfreak=5\nplayer=6\n; end note\n\n  # second\n\n[Card]\nback=53\n";
   EXPECT_EQ(Text(), expected);
   Settings().WriteInteger("Card", "back", 53);
   EXPECT_EQ(Text(), expected);
@@ -276,7 +300,7 @@ TEST_F(SettingsFileTest, CommentsAfterTheLastEntryAreKept) {
   // Comments alone are the file's opening comment.
   Put("; only a note\n");
   Settings().WriteInteger("Cash", "freak", 1);
-  EXPECT_EQ(Text(), "; only a note\n\n\n[Cash]\nfreak=1\n");
+  EXPECT_EQ(Text(), "; only a note\n\n[Cash]\nfreak=1\n");
 }
 
 TEST_F(SettingsFileTest, EveryCallGoesToTheFile) {
@@ -303,7 +327,7 @@ TEST_F(SettingsFileTest, CrlfFileIsReadAndKeepsItsLineEnds) {
   EXPECT_EQ(Read("Cash", "freak"), 5);
   EXPECT_EQ(Read("Card", "back"), 53);
   Settings().WriteInteger("Cash", "player", 7);
-  EXPECT_EQ(Text(), "[Cash]\r\nfreak=5\r\nplayer=7\r\n\r\n\r\n[Card]\r\nback=53\r\n");
+  EXPECT_EQ(Text(), "[Cash]\r\nfreak=5\r\nplayer=7\r\n[Card]\r\nback=53\r\n");
   EXPECT_EQ(Read("Cash", "player"), 7);
 }
 
@@ -366,12 +390,11 @@ TEST_F(SettingsFileTest, AnyBytesReadSafelyAndAcceptAWrite) {
 }
 
 TEST_F(SettingsFileTest, UnclosedSectionLineIsSkippedAndTheFileDoesNotGrow) {
-  // SimpleIni alone files the keys after "[Card" under a section named "Card\nplayer" and
-  // writes that name back one line longer on every save.
+  // The keys after "[Card" stay in the section before it; the line itself stays too.
   Put("[Cash]\nfreak=1\n[Card\nplayer=2\n");
   EXPECT_EQ(Read("Cash", "player"), 2);
   for (int i = 0; i < 3; ++i) Settings().WriteInteger("Cash", "geek", 3);
-  EXPECT_EQ(Text(), "[Cash]\nfreak=1\nplayer=2\ngeek=3\n");
+  EXPECT_EQ(Text(), "[Cash]\nfreak=1\n[Card\nplayer=2\ngeek=3\n");
 }
 
 TEST_F(SettingsFileTest, NulByteDoesNotCutTheFileShort) {
@@ -380,7 +403,7 @@ TEST_F(SettingsFileTest, NulByteDoesNotCutTheFileShort) {
   EXPECT_EQ(Read("Cash", "player"), 4);
   EXPECT_EQ(Read("Card", "back"), 5);
   Settings().WriteInteger("Cash", "freak", 6);
-  EXPECT_EQ(Text(), "[Cash]\nfreak=6\nplayer=4\n\n\n[Card]\nback=5\n");
+  EXPECT_EQ(Text(), "[Cash]\nfreak=6\0\nplayer=4\n[Card]\nback=5\0"sv);
 }
 
 // Bytes of every value from a fixed generator, with no NUL so that the whole file is
@@ -427,6 +450,25 @@ TEST_F(SettingsFileTest, FileBeyondTheSizeLimitIsNeitherReadNorReplaced) {
   EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
 }
 
+TEST_F(SettingsFileTest, FileOfTheSizeLimitIsReadAndNeverGrowsPastIt) {
+  constexpr qint64 kLimit = 16 * 1024 * 1024;
+  const std::string head = "[Cash]\nfreak=5\n; ";
+  Put(head + std::string(kLimit - head.size() - 1, 'x') + "\n");
+  ASSERT_EQ(QFileInfo(path_).size(), kLimit);
+  EXPECT_EQ(Read("Cash", "freak"), 5);
+  // A value of the same length keeps the size: the write is made.
+  Settings().WriteInteger("Cash", "freak", 6);
+  EXPECT_EQ(Read("Cash", "freak"), 6);
+  EXPECT_EQ(QFileInfo(path_).size(), kLimit);
+  // Anything longer is refused, with the file as it was.
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 10); }), "larger");
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "player", 1); }), "larger");
+  EXPECT_EQ(QFileInfo(path_).size(), kLimit);
+  EXPECT_EQ(Read("Cash", "freak"), 6);
+  EXPECT_EQ(Read("Cash", "player"), -777);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+}
+
 TEST_F(SettingsFileTest, InvalidNamesAreNeverWritten) {
   Put("[Cash]\nfreak=5\n");
   const struct {
@@ -449,6 +491,33 @@ TEST_F(SettingsFileTest, WriteKeepsThePermissionsOfTheFile) {
   struct stat info {};
   ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  // A new file gets what creating it gives under the umask.
+  ASSERT_TRUE(QFile::remove(path_));
+  const mode_t old_mask = ::umask(027);
+  Settings().WriteInteger("Cash", "freak", 7);
+  ::umask(old_mask);
+  ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
+  const std::string old_text = "[Cash]\nfreak=5\n";
+  Put(old_text);
+  ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0444), 0);
+  if (::geteuid() == 0) {
+    // Root may write any file, and the file keeps its mode.
+    Settings().WriteInteger("Cash", "freak", 6);
+    EXPECT_EQ(Read("Cash", "freak"), 6);
+  } else {
+    ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 6); }),
+                    "not writable");
+    EXPECT_EQ(Text(), old_text);
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0444u);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
 }
 
 TEST_F(SettingsFileTest, PathThatIsAFolderFailsAndStaysAFolder) {
@@ -526,6 +595,37 @@ TEST_F(SettingsFileTest, FileSizeLimitFailsAndLeavesTheOldFile) {
       &status);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   ExpectNamesFile(message, "large");
+  EXPECT_EQ(Text(), old_text);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+}
+
+TEST_F(SettingsFileTest, FileSizeSignalIsIgnoredSoTheWriteFailsWithItsError) {
+  const std::string old_text = "[Cash]\nfreak=5\n";
+  Put(old_text);
+  const auto write_under_limit = [&](bool ignore_signal) {
+    return [this, ignore_signal]() -> std::string {
+      if (ignore_signal) IgnoreFileSizeSignal();
+      const rlimit limit{0, 0};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
+      try {
+        Settings().WriteInteger("Cash", "freak", 6);
+      } catch (const SettingsWriteError& error) {
+        return error.what();
+      }
+      return "the write did not fail";
+    };
+  };
+  // Left to itself, the signal kills the process in the middle of the write.
+  int status = 0;
+  RunInChild(write_under_limit(false), &status);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  EXPECT_EQ(Text(), old_text);
+  Settings().RemoveStrayTemporaryFiles();
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+
+  const std::string message = RunInChild(write_under_limit(true), &status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ExpectNamesFile(message, "File too large");
   EXPECT_EQ(Text(), old_text);
   EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
 }
@@ -633,6 +733,159 @@ TEST_F(SettingsFileTest, KilledWriterLeavesAWholeVersion) {
   EXPECT_GT(Read("Cash", "freak"), 0);
   Settings().WriteInteger("Cash", "player", 2);
   EXPECT_EQ(Read("Cash", "player"), 2);
+  // What the kill left of a write is gone at the next start.
+  Settings().RemoveStrayTemporaryFiles();
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+  EXPECT_EQ(Read("Cash", "player"), 2);
+}
+
+TEST_F(SettingsFileTest, StartUpRemovesOnlyTheLeftoversOfWrites) {
+  Put("[Cash]\nfreak=5\n");
+  const QString folder = Folder() + "/";
+  const QString outside = dir_.path() + "/outside.txt";
+  WriteBytes(outside, "not ours to remove");
+  for (const char* name : {"omaha.ini.AbCd3F", "omaha.ini.zzzzzz", "omaha.ini.000000"}) {
+    WriteBytes(folder + name, "[Cash]\nfre");
+  }
+  // Names that are no write's: another length, another character, another file's.
+  QStringList kept = {"omaha.ini.AbCd3",  "omaha.ini.AbCd3F7", "omaha.ini.AbC-3F",
+                      "omaha.ini-AbCd3F", "omaha.iniAbCd3F",   "other.ini.AbCd3F"};
+  for (const QString& name : kept) WriteBytes(folder + name, "kept");
+  // A write's name on something that is not a regular file: a link, a folder, a FIFO.
+  ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(),
+                      QFile::encodeName(folder + "omaha.ini.LinkAa").constData()),
+            0);
+  ASSERT_TRUE(QDir().mkpath(folder + "omaha.ini.FoldAa"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "omaha.ini.FifoAa").constData(), 0600), 0);
+  // A write in progress in another copy of the game holds its file locked.
+  WriteBytes(folder + "omaha.ini.HeldAa", "in progress");
+  const int held = ::open(QFile::encodeName(folder + "omaha.ini.HeldAa").constData(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  kept << "omaha.ini"
+       << "omaha.ini.LinkAa"
+       << "omaha.ini.FoldAa"
+       << "omaha.ini.FifoAa"
+       << "omaha.ini.HeldAa";
+  // Another user's file, where the test may give one away (as root).
+  const passwd* nobody = ::getpwnam("nobody");
+  if (::geteuid() == 0 && nobody != nullptr) {
+    WriteBytes(folder + "omaha.ini.OthrAa", "someone else's");
+    ASSERT_EQ(::chown(QFile::encodeName(folder + "omaha.ini.OthrAa").constData(), nobody->pw_uid,
+                      nobody->pw_gid),
+              0);
+    kept << "omaha.ini.OthrAa";
+  }
+
+  Settings().RemoveStrayTemporaryFiles();
+  QStringList left = FolderEntries();
+  left.sort();
+  kept.sort();
+  EXPECT_EQ(left, kept);
+  EXPECT_EQ(ReadBytes(outside), "not ours to remove");
+  EXPECT_EQ(Read("Cash", "freak"), 5);
+  ::close(held);
+}
+
+TEST_F(SettingsFileTest, LeftoversAreLookedForBesideTheFileALinkNames) {
+  const QString real = dir_.path() + "/real/omaha.ini";
+  WriteBytes(real, "[Cash]\nfreak=5\n");
+  WriteBytes(real + ".AbCdEf", "left over");
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  ASSERT_EQ(::symlink("../real/omaha.ini", QFile::encodeName(path_).constData()), 0);
+  WriteBytes(path_ + ".AbCdEf", "beside the link: not a write's");
+  Settings().RemoveStrayTemporaryFiles();
+  EXPECT_EQ(QDir(dir_.path() + "/real").entryList(QDir::Files | QDir::Hidden),
+            QStringList{"omaha.ini"});
+  EXPECT_EQ(FolderEntries(), (QStringList{"omaha.ini", "omaha.ini.AbCdEf"}));
+}
+
+// The start-up set of writes, with the values a file gives and then with others.
+std::vector<SettingsValue> StartUpWrites(SettingsFile& settings, int32_t change) {
+  std::vector<SettingsValue> writes;
+  for (const SettingsKey& k : kSettingsKeys) {
+    const int32_t value = settings.ReadInteger(k.section, k.key, k.default_value);
+    writes.push_back({k.section, k.key, change == 0 ? value : value / 3 + change});
+  }
+  return writes;
+}
+
+TEST_F(SettingsFileTest, SeveralWritesInOneReplaceGiveTheBytesOfWritesOneByOne) {
+  std::vector<std::pair<std::string, std::string>> files = {
+      {"missing", ""},
+      {"crlf", "[Cash]\r\nfreak=5\r\n[Card]\r\nback=53\r\n"},
+      {"bom", "\xEF\xBB\xBF; hand made\n[cash]\nFREAK = 0x10\n"},
+      {"duplicates", "[Cash]\nfreak=1\n[Card]\nback=2\n[CASH]\nfreak=3\nplayer=4\nplayer=5\n"},
+      {"unknown lines", "no equals\n[broken\n=x\n\x80\xFF\n[Background]\ncolor\nColor=2"},
+  };
+  const QDir corpus(QStringLiteral(FLOPWRIGHT_SETTINGS_CORPUS));
+  const QStringList corpus_files = corpus.entryList(QDir::Files);
+  ASSERT_FALSE(corpus_files.isEmpty());
+  for (const QString& name : corpus_files) {
+    files.emplace_back(name.toStdString(), ReadBytes(corpus.filePath(name)));
+  }
+  for (const auto& [name, bytes] : files) {
+    for (const int32_t change : {0, 7}) {
+      const auto put = [&] {
+        if (name == "missing") {
+          QFile::remove(path_);
+        } else {
+          Put(bytes);
+        }
+      };
+      put();
+      SettingsFile settings = Settings();
+      const std::vector<SettingsValue> writes = StartUpWrites(settings, change);
+      for (const SettingsValue& w : writes) settings.WriteInteger(w.section, w.key, w.value);
+      const std::string one_by_one = Text();
+      put();
+      settings.WriteIntegers(writes);
+      EXPECT_EQ(Text(), one_by_one) << name << " change " << change;
+      EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+    }
+  }
+}
+
+TEST_F(SettingsFileTest, FailedWriteOfSeveralLeavesTheOldFileWhole) {
+  const std::string old_text = "[Cash]\nfreak=5\n";
+  // One by one, the first writes fit in the file size limit and the later ones do not.
+  const auto run = [&](bool together) {
+    Put(old_text);
+    int status = 0;
+    const std::string message = RunInChild(
+        [&]() -> std::string {
+          IgnoreFileSizeSignal();
+          const rlimit limit{64, 64};
+          if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
+          SettingsFile settings = Settings();
+          const std::vector<SettingsValue> writes = StartUpWrites(settings, 0);
+          try {
+            if (together) {
+              settings.WriteIntegers(writes);
+            } else {
+              for (const SettingsValue& w : writes)
+                settings.WriteInteger(w.section, w.key, w.value);
+            }
+          } catch (const SettingsWriteError& error) {
+            return error.what();
+          }
+          return "the write did not fail";
+        },
+        &status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return message;
+  };
+  const std::string one_by_one = run(false);
+  ExpectNamesFile(one_by_one, "File too large");
+  EXPECT_NE(Text(), old_text);  // the first writes were made
+  EXPECT_EQ(run(true), one_by_one);
+  EXPECT_EQ(Text(), old_text);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+
+  // A name that cannot be written stops all of them.
+  const SettingsValue writes[] = {{"Cash", "freak", 6}, {"Cash", "fr=eak", 7}};
+  ExpectNamesFile(WriteError([&] { Settings().WriteIntegers(writes); }), "not valid");
+  EXPECT_EQ(Text(), old_text);
 }
 
 }  // namespace

@@ -13,12 +13,14 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "action.h"
 #include "game.h"
+#include "parse_integer.h"
 #include "recording_view.h"
 #include "table_checker.h"
 
@@ -31,15 +33,12 @@ struct Options {
   std::string trace;
 };
 
+// One to 19 decimal digits.
 bool ParseNumber(std::string_view text, uint64_t& out) {
-  if (text.empty() || text.size() > 19) return false;
-  uint64_t v = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<uint64_t>(c - '0');
-  }
-  out = v;
-  return true;
+  if (text.size() > 19) return false;
+  const std::optional<uint64_t> n = ParseInteger<uint64_t>(text);
+  if (n) out = *n;
+  return n.has_value();
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {

@@ -91,6 +91,20 @@ TEST_F(TheWindow, StartUpShowsTheValuesOfTheSettingsFile) {
   EXPECT_TRUE(form->panel()->CardBacks()->Item(1)->isChecked());
 }
 
+// A write cut short by a kill leaves its temporary file beside the settings; the next
+// start of the window clears it away and keeps the file itself.
+TEST_F(TheWindow, StartUpRemovesTheTemporaryFileOfAWriteCutShort) {
+  config.WriteSettings("[Cash]\nplayer=500\n");
+  const QString leftover = config.SettingsPath() + ".Ab3dEf";
+  QFile file(leftover);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[Cash]\npla");
+  file.close();
+  Open();
+  EXPECT_FALSE(QFile::exists(leftover));
+  EXPECT_EQ(form->label(Label::cash)->text(), "500");
+}
+
 TEST_F(TheWindow, CardBackOutsideTheListSelectsNoItem) {
   config.WriteSettings("[Card]\nback=60\n");
   Open();

@@ -1,70 +1,39 @@
 #include "ini_snapshot.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-// Debian's SimpleIni keeps the template bodies behind this switch.
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "json_text.h"
 #include "settings_text.h"
 
 namespace flopwright::replay {
 
-IniSnapshot ParseIniSnapshot(std::string_view data) {
-  const std::string text = PrepareSettingsText(data);
-  // The settings reader's configuration: every duplicate key kept (the first one counts),
-  // no multi-line values, no quotes, no key without "=".
-  CSimpleIniA ini;
-  ini.SetMultiKey(true);
-  ini.SetMultiLine(false);
-  ini.SetQuotes(false);
-  ini.SetAllowKeyOnly(false);
-  if (ini.LoadData(text.data(), text.size()) < 0) return {};
-
-  CSimpleIniA::TNamesDepend sections;
-  ini.GetAllSections(sections);
-  sections.sort(CSimpleIniA::Entry::LoadOrder());
-
+IniSnapshot ParseIniSnapshot(std::string_view text) {
   IniSnapshot snapshot;
-  for (const CSimpleIniA::Entry& section : sections) {
-    IniSection out{section.pItem, {}};
-    CSimpleIniA::TNamesDepend keys;
-    ini.GetAllKeys(section.pItem, keys);
-    keys.sort(CSimpleIniA::Entry::LoadOrder());
-    for (const CSimpleIniA::Entry& key : keys)
-      out.entries.emplace_back(key.pItem, ini.GetValue(section.pItem, key.pItem, ""));
-    snapshot.push_back(std::move(out));
+  // By folded name: where each section stands, and the keys it already holds.
+  std::unordered_map<std::string, size_t> sections;
+  std::vector<std::unordered_set<std::string>> keys;
+  IniReader lines(text);
+  IniLine line;
+  while (lines.Next(line)) {
+    if (line.kind == IniLine::Kind::Nothing) continue;
+    const auto [at, added] = sections.try_emplace(FoldedIniName(line.section), snapshot.size());
+    if (added) {
+      snapshot.push_back({IniTextAsRead(line.section), {}});
+      keys.emplace_back();
+    }
+    if (line.kind == IniLine::Kind::Entry &&
+        keys[at->second].insert(FoldedIniName(line.key)).second) {
+      snapshot[at->second].entries.emplace_back(IniTextAsRead(line.key), IniTextAsRead(line.value));
+    }
   }
   return snapshot;
 }
 
 IniSnapshot ReadIniSnapshot(const std::string& path) {
-  // Like the settings reader: only a regular file of sane size counts, and opening does
-  // not block, so a FIFO at the path cannot hang the replay.
-  constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return {};
-  struct stat info {};
-  std::string text;
-  bool usable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxFileSize;
-  char buffer[65536];
-  while (usable) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count == 0) break;
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0 || text.size() + static_cast<size_t>(count) > static_cast<size_t>(kMaxFileSize)) {
-      usable = false;
-      break;
-    }
-    text.append(buffer, static_cast<size_t>(count));
-  }
-  ::close(fd);
-  return usable ? ParseIniSnapshot(text) : IniSnapshot{};
+  const SettingsBytes file = ReadSettingsBytes(path);
+  return file.state == SettingsBytes::State::Read ? ParseIniSnapshot(file.data) : IniSnapshot{};
 }
 
 void AppendIniJson(std::string& out, const IniSnapshot& snapshot) {

@@ -17,9 +17,10 @@ struct IniSection {
 };
 using IniSnapshot = std::vector<IniSection>;
 
-// Parses INI text the way the settings file is read: white space around names and values
-// is dropped, names compare without regard to case, a section that stands twice is one
-// section, a "[" line without "]" is no line at all, a NUL byte counts as a space.
+// Parses INI text with the settings file's own reader (settings/settings_text.h): white space
+// around names and values is dropped, names compare without regard to case, a section that
+// stands twice is one section, a "[" line without "]" is no line at all, a NUL byte counts
+// as a space.
 IniSnapshot ParseIniSnapshot(std::string_view text);
 
 // Reads and parses the file at `path`; a missing or unreadable file is empty.

@@ -1,5 +1,6 @@
 // omaha-replay: plays the game without a window from a seed and a list of clicks on
 // standard input, and writes one JSON record per step to standard output.
+#include <QFile>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "history_file.h"
 #include "replay_parse.h"
 #include "replay_session.h"
+#include "settings_file.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ int Run(const std::string& ini_path, play::PlayListener* history) {
   // Each line is played and its record written before the next one is read.
   std::ios::sync_with_stdio(false);
   ScriptReader reader(std::cin);
+  SettingsFile(QFile::decodeName(ini_path.c_str())).RemoveStrayTemporaryFiles();
   FileSettingsStore store(ini_path);
   ReplaySession session(store);
   session.SetPlayListener(history);
@@ -99,6 +102,7 @@ int Run(const std::string& ini_path, play::PlayListener* history) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   const std::optional<Arguments> args = ParseArguments(argc, argv);
   if (!args) {
     std::cerr << kUsage;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "parse_integer.h"
+
 namespace flopwright::replay {
 
 namespace {
@@ -53,16 +55,9 @@ bool IsBlank(std::string_view line) {
   return true;
 }
 
-// Plain decimal digits, no sign, no spaces; leading zeros are allowed.
+// Plain decimal digits, no sign, no spaces; leading zeros are allowed, however many.
 std::optional<uint32_t> ParseUnsigned(std::string_view text) {
-  if (text.empty() || text.size() > 32) return std::nullopt;
-  uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
-    if (value > 4294967295u) return std::nullopt;
-  }
-  return static_cast<uint32_t>(value);
+  return ParseInteger<uint32_t>(text);
 }
 
 std::string RangeText(const NumberAction& a) {
