@@ -8,7 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build}
-app_id=org.flopwright.Flopwright
+# app_id and version, as CMake knows them.
+# shellcheck source=/dev/null
+source "$build/package_info.sh"
 work=$(mktemp -d)
 game_pid=
 cleanup() {
@@ -35,6 +37,12 @@ check() {  # check DESCRIPTION COMMAND...: passes when the command succeeds
 check "desktop entry validates" desktop-file-validate "packaging/$app_id.desktop"
 check "AppStream metadata validates" \
   appstreamcli validate --no-net --strict --pedantic "packaging/$app_id.metainfo.xml"
+# The newest release the metadata lists is the version being built.
+newest=$(grep -m 1 -o '<release version="[^"]*"' "packaging/$app_id.metainfo.xml" | cut -d '"' -f 2)
+[ "$newest" = "$version" ] && pass "metadata's newest release is $version" ||
+  fail "metadata's newest release is $newest, the project's version $version"
+head -n 1 packaging/changelog.Debian | grep -qF "flopwright ($version-" &&
+  pass "changelog's newest entry is $version" || fail "changelog's newest entry is not $version"
 
 # The package, built from the tree setup.sh has just built and tested.
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1; then
@@ -55,7 +63,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check "dpkg-deb -I reads the control file" dpkg-deb -I "$deb"
 [ "$(field Package)" = flopwright ] && pass "package name" || fail "package name: $(field Package)"
 [ "$(field Section)" = games ] && pass "section games" || fail "section: $(field Section)"
-[[ "$(field Version)" == 1.0-* ]] && pass "version 1.0" || fail "version: $(field Version)"
+[[ "$(field Version)" == "$version"-* ]] && pass "version $version" || fail "version: $(field Version)"
 [[ "$(field Maintainer)" == *@* ]] && pass "maintainer" || fail "maintainer: $(field Maintainer)"
 [ "$(field Description | wc -l)" -ge 3 ] && pass "description" || fail "description too short"
 depends=$(field Depends)
