@@ -21,7 +21,8 @@ int32_t NextRandom(TableState& s) {
 
 namespace {
 // Deal order of the blocks of four: Freak takes the first four cards, the human the next.
-constexpr Seat kDealOrder[kSeatCount] = {Freak, Player, Geek, Master, Champ, Pinhead, Expert, Robot};
+constexpr Seat kDealOrder[kSeatCount] = {Freak, Player,  Geek,   Master,
+                                         Champ, Pinhead, Expert, Robot};
 }  // namespace
 
 void ShuffleAndDeal(TableState& s) {

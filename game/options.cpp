@@ -74,9 +74,13 @@ void Game::NewGame(uint32_t seed) {
   StartFirstHand();
 }
 
-void Game::ToggleOptions() { view_.SetPanelVisible(!view_.PanelVisible()); }
+void Game::ToggleOptions() {
+  view_.SetPanelVisible(!view_.PanelVisible());
+}
 
-void Game::CloseOptions() { view_.SetPanelVisible(false); }
+void Game::CloseOptions() {
+  view_.SetPanelVisible(false);
+}
 
 void Game::EnterInitialCash() {
   const std::optional<int32_t> v = ReadAmount(view_, Label::money);
@@ -126,6 +130,8 @@ void Game::ChooseCardBack(int item) {
   settings_.WriteInteger("Card", "back", state_.CardBackImage);
 }
 
-void Game::ShowRules() { view_.ShowRulesWindow(); }
+void Game::ShowRules() {
+  view_.ShowRulesWindow();
+}
 
 }  // namespace flopwright

@@ -11,7 +11,7 @@ namespace flopwright {
 // Betting order; the index is the seat's place in every per-seat array.
 enum Seat : int { Player = 0, Freak, Geek, Master, Champ, Pinhead, Expert, Robot };
 inline constexpr int kSeatCount = 8;
-inline constexpr std::array<Seat, 7> kComputerSeats = {Freak, Geek, Master, Champ,
+inline constexpr std::array<Seat, 7> kComputerSeats = {Freak,   Geek,   Master, Champ,
                                                        Pinhead, Expert, Robot};
 
 // How each seat is named: on the table and in the records, in the result line and the
@@ -34,8 +34,12 @@ inline constexpr std::array<SeatName, kSeatCount> kSeatNames = {{
 }};
 
 // Position numbers count down in betting order: Player 8 .. Robot 1.
-constexpr int32_t PositionNumber(Seat s) { return 8 - static_cast<int32_t>(s); }
-constexpr Seat SeatAtPosition(int32_t position) { return static_cast<Seat>(8 - position); }
+constexpr int32_t PositionNumber(Seat s) {
+  return 8 - static_cast<int32_t>(s);
+}
+constexpr Seat SeatAtPosition(int32_t position) {
+  return static_cast<Seat>(8 - position);
+}
 
 // Suit 0..3 (clubs, diamonds, hearts, spades), rank 0..12 (two .. ace). A placeholder has
 // suit == rank, both negative.
@@ -44,8 +48,12 @@ struct Card {
   int32_t rank = 0;
   friend constexpr bool operator==(const Card&, const Card&) = default;
 };
-constexpr int32_t Picture(Card c) { return c.suit * 13 + c.rank; }
-constexpr Card Placeholder(int32_t n) { return Card{n, n}; }
+constexpr int32_t Picture(Card c) {
+  return c.suit * 13 + c.rank;
+}
+constexpr Card Placeholder(int32_t n) {
+  return Card{n, n};
+}
 
 // Values of TableState::Street.
 namespace Streets {

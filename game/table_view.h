@@ -14,21 +14,39 @@ namespace flopwright {
 // Labels and edit fields whose text the game writes, in the order the replay records
 // list them.
 enum class Label : int {
-  playerstatus, freakstatus, geekstatus, masterstatus, champstatus, pinheadstatus,
-  expertstatus, robotstatus,
-  cash, lblfcash, lblgcash, lblmcash, lblccash, lblpinhcash, lblecash, lblrcash,
-  betsize, theresult,
-  smallbet, bigbet,  // the options panel's limits, objectNames "Label3" and "Label4"
-  money, until,
+  playerstatus,
+  freakstatus,
+  geekstatus,
+  masterstatus,
+  champstatus,
+  pinheadstatus,
+  expertstatus,
+  robotstatus,
+  cash,
+  lblfcash,
+  lblgcash,
+  lblmcash,
+  lblccash,
+  lblpinhcash,
+  lblecash,
+  lblrcash,
+  betsize,
+  theresult,
+  smallbet,
+  bigbet,  // the options panel's limits, objectNames "Label3" and "Label4"
+  money,
+  until,
 };
 inline constexpr int kLabelCount = 22;
 inline constexpr std::array<std::string_view, kLabelCount> kLabelNames = {
-    "playerstatus", "freakstatus", "geekstatus", "masterstatus", "champstatus",
-    "pinheadstatus", "expertstatus", "robotstatus", "cash", "lblfcash", "lblgcash",
-    "lblmcash", "lblccash", "lblpinhcash", "lblecash", "lblrcash", "betsize", "theresult",
-    "Label3", "Label4", "money", "until"};
+    "playerstatus", "freakstatus", "geekstatus", "masterstatus", "champstatus", "pinheadstatus",
+    "expertstatus", "robotstatus", "cash",       "lblfcash",     "lblgcash",    "lblmcash",
+    "lblccash",     "lblpinhcash", "lblecash",   "lblrcash",     "betsize",     "theresult",
+    "Label3",       "Label4",      "money",      "until"};
 
-constexpr Label StatusLabel(Seat s) { return static_cast<Label>(static_cast<int>(s)); }
+constexpr Label StatusLabel(Seat s) {
+  return static_cast<Label>(static_cast<int>(s));
+}
 constexpr Label ChipLabel(Seat s) {
   return static_cast<Label>(static_cast<int>(Label::cash) + static_cast<int>(s));
 }
@@ -37,8 +55,8 @@ enum class LabelColor { White, Yellow };
 
 enum class Button : int { btnnew, btnstay, btnbet, btnpass };
 inline constexpr int kButtonCount = 4;
-inline constexpr std::array<std::string_view, kButtonCount> kButtonNames = {
-    "btnnew", "btnstay", "btnbet", "btnpass"};
+inline constexpr std::array<std::string_view, kButtonCount> kButtonNames = {"btnnew", "btnstay",
+                                                                            "btnbet", "btnpass"};
 
 enum class RadioGroup : int { Levels, background, cardbacks };
 inline constexpr std::array<std::string_view, 3> kRadioGroupNames = {"Levels", "background",

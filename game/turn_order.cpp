@@ -14,14 +14,14 @@ namespace {
 // betting order except that Champ answers before Master. (Pre-flop it is every seat up
 // to and including the raiser: kSeatsUpTo.)
 constexpr std::array<SeatList, kSeatCount> kCallAnswersAfterFlop = {{
-    Seats(),                                            // Player: never a raiser
-    Seats(),                                            // Freak
-    Seats(Freak),                                       // Geek
-    Seats(Freak, Geek),                                 // Master
-    Seats(Freak, Geek, Master),                         // Champ
-    Seats(Freak, Geek, Champ, Master),                  // Pinhead
-    Seats(Freak, Geek, Champ, Master, Pinhead),         // Expert
-    Seats(Freak, Geek, Champ, Master, Pinhead, Expert), // Robot
+    Seats(),                                             // Player: never a raiser
+    Seats(),                                             // Freak
+    Seats(Freak),                                        // Geek
+    Seats(Freak, Geek),                                  // Master
+    Seats(Freak, Geek, Master),                          // Champ
+    Seats(Freak, Geek, Champ, Master),                   // Pinhead
+    Seats(Freak, Geek, Champ, Master, Pinhead),          // Expert
+    Seats(Freak, Geek, Champ, Master, Pinhead, Expert),  // Robot
 }};
 
 }  // namespace

@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-wine
   xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig
   desktop-file-utils appstream dpkg-dev file lintian
-  clang libclang-rt-14-dev strace
+  clang libclang-rt-14-dev clang-format strace
 )
 
 install_missing() {
@@ -43,6 +43,8 @@ case "$mode" in
     ;;
   test)
     install_missing
+    # The sources keep to .clang-format (scripts/check-format.sh --fix mends them).
+    scripts/check-format.sh
     build build -DFLOPWRIGHT_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
     # The same suite again under AddressSanitizer (leaks included) and

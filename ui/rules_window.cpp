@@ -103,7 +103,8 @@ RulesWindow::RulesWindow(QWidget* parent, Fit fit) : QDialog(parent) {
     PanelLabel(panel, QString::fromLatin1(line.name), QString::fromLatin1(line.text), kRuleLeft,
                line.top);
   }
-  PanelLabel(panel, QStringLiteral("Label17"), QStringLiteral("Flopwright %1").arg(QString::fromLatin1(kVersion)), 96, 328);
+  PanelLabel(panel, QStringLiteral("Label17"),
+             QStringLiteral("Flopwright %1").arg(QString::fromLatin1(kVersion)), 96, 328);
   PanelLabel(panel, QStringLiteral("Label18"),
              QStringLiteral("\u00A9 2026 The Flopwright developers. Free to play."), kRuleLeft,
              344);

@@ -12,6 +12,6 @@ namespace flopwright {
 // When start-up fails (the settings file cannot be written) the error box is shown, the
 // reason goes to `errors`, and no window is returned.
 std::unique_ptr<TableWindow> CreateTableWindow(std::ostream& errors,
-                                          TableWindow::Clock clock = SecondsSinceEpoch);
+                                               TableWindow::Clock clock = SecondsSinceEpoch);
 
 }  // namespace flopwright

@@ -11,10 +11,10 @@
 #include <exception>
 
 #include "history_window.h"
-#include "rules_window.h"
 #include "message_box.h"
 #include "options_panel.h"
 #include "radio_group.h"
+#include "rules_window.h"
 #include "table_canvas.h"
 #include "table_font.h"
 
@@ -155,8 +155,9 @@ void TableWindow::BuildMenu() {
     QAction* action = menuBar()->addAction(tr(kCommands[i].text));
     action->setObjectName(QString::fromLatin1(kCommands[i].name));
     // "New game" seeds the generator from the clock at the moment of the click.
-    connect(action, &QAction::triggered, this,
-            [this, control = kCommands[i].control] { Run({control, clock_()}); });
+    connect(action, &QAction::triggered, this, [this, control = kCommands[i].control] {
+      Run({control, clock_()});
+    });
     menu_commands_[i] = action;
   }
   // The history is the window's own: it changes nothing in the game.
@@ -231,12 +232,15 @@ void TableWindow::BuildPanel() {
   connect(panel_->BetSpin(), &UpDownControl::stepRequested, this, [this](int position) {
     Run({Control::BetLimits, static_cast<uint32_t>(position)});
   });
-  connect(panel_->Background(), &RadioGroupBox::itemClicked, this,
-          [this](int item) { Run({Control::Background, static_cast<uint32_t>(item)}); });
-  connect(panel_->CardBacks(), &RadioGroupBox::itemClicked, this,
-          [this](int item) { Run({Control::CardBack, static_cast<uint32_t>(item)}); });
-  connect(panel_->Levels(), &RadioGroupBox::itemClicked, this,
-          [this](int item) { Run({Control::Level, static_cast<uint32_t>(item)}); });
+  connect(panel_->Background(), &RadioGroupBox::itemClicked, this, [this](int item) {
+    Run({Control::Background, static_cast<uint32_t>(item)});
+  });
+  connect(panel_->CardBacks(), &RadioGroupBox::itemClicked, this, [this](int item) {
+    Run({Control::CardBack, static_cast<uint32_t>(item)});
+  });
+  connect(panel_->Levels(), &RadioGroupBox::itemClicked, this, [this](int item) {
+    Run({Control::Level, static_cast<uint32_t>(item)});
+  });
 }
 
 void TableWindow::BuildShortcuts() {

@@ -1,10 +1,10 @@
+#include "deck.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <set>
-
-#include "deck.h"
 
 namespace flopwright {
 namespace {

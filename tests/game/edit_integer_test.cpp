@@ -1,9 +1,9 @@
+#include "edit_integer.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "edit_integer.h"
 
 namespace flopwright {
 namespace {

@@ -47,8 +47,7 @@ TEST(OpponentActs, SeatThatCannotPayTheWholeBetFolds) {
   EXPECT_EQ(t.s.Chips[Champ], 1);
   EXPECT_EQ(t.s.Pot, pot);
   EXPECT_EQ(t.s.SeatsOut, 1);
-  EXPECT_EQ(t.view.draws,
-            (std::vector<DrawOp>{DrawOp::ClearedArea(CardArea::Champ)}));
+  EXPECT_EQ(t.view.draws, (std::vector<DrawOp>{DrawOp::ClearedArea(CardArea::Champ)}));
 }
 
 // The next two results of NextRandom() % 100 from `state`.

@@ -36,7 +36,8 @@ TEST_F(OptionsTest, EnterAcceptsOnlyIntegersFrom100To1000000AndWritesAfterTheCon
     std::vector<std::string> log;
   } cases[] = {
       {Label::money, "100", {"New initial cash value confirmation", "write Cash/initial=100"}},
-      {Label::money, "1000000",
+      {Label::money,
+       "1000000",
        {"New initial cash value confirmation", "write Cash/initial=1000000"}},
       {Label::money, "99", {"the value is off limits"}},
       {Label::money, "1000001", {"the value is off limits"}},
@@ -247,7 +248,6 @@ TEST_F(OptionsTest, OptionsTogglesThePanelAndCloseHidesIt) {
   game.ShowRules();
   EXPECT_EQ(view.about_shown, 1);
 }
-
 
 TEST(OptionsMends, EnterMidHandBringsSeatsWithoutChipsBackWithoutCountingThemTwice) {
   RecordingView view;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "deck.h"
 #include "action.h"
+#include "deck.h"
 #include "game.h"
 #include "recording_view.h"
 #include "stepped_game.h"
@@ -198,11 +198,12 @@ inline std::string BoardCardEvent(const TableState& s, int j) {
 }
 
 // A click of one of the four action buttons, as the window makes it.
-inline void Do(Table& t, Control c) { Perform(t.game, {c}); }
+inline void Do(Table& t, Control c) {
+  Perform(t.game, {c});
+}
 
 // Runs the clicks one after another and returns each click's event log.
-inline std::vector<std::vector<std::string>> Play(Table& t,
-                                                  std::initializer_list<Control> clicks) {
+inline std::vector<std::vector<std::string>> Play(Table& t, std::initializer_list<Control> clicks) {
   std::vector<std::vector<std::string>> logs;
   for (Control c : clicks) {
     t.view.ClearLog();

@@ -47,8 +47,9 @@ std::vector<std::string> PlayRandomGame(uint32_t number, int clicks) {
   for (const char* key :
        {"freak", "player", "geek", "master", "champ", "pinhead", "expert", "robot"}) {
     const int kind = pick(10);
-    t.view.settings[std::string("cash/") + key] =
-        kind < 7 ? 1200 : kind < 9 ? 1 + pick(30) : -pick(3);
+    t.view.settings[std::string("cash/") + key] = kind < 7   ? 1200
+                                                  : kind < 9 ? 1 + pick(30)
+                                                             : -pick(3);
   }
   t.view.settings["cash/until"] = 20 + pick(400);
   if (!t.Play({Control::StartUp, number})) return t.log;

@@ -20,7 +20,8 @@ TEST(ParseLine, ReadsEveryActionForm) {
       {"seed 4294967295", {{Control::StartUp, 4294967295u, ""}, false}},
       {"seed 007", {{Control::StartUp, 7, ""}, false}},
       // Leading zeros however many: more than fit in any fixed width.
-      {"seed " + std::string(100, '0') + "4294967295", {{Control::StartUp, 4294967295u, ""}, false}},
+      {"seed " + std::string(100, '0') + "4294967295",
+       {{Control::StartUp, 4294967295u, ""}, false}},
       {"spin " + std::string(40, '0') + "5", {{Control::BetLimits, 5, ""}, false}},
       {"newgame " + std::string(33, '0') + " no", {{Control::NewGame, 0, ""}, false}},
       {"deal", {{Control::Deal, 0, ""}, false}},
@@ -159,8 +160,7 @@ TEST(ScriptReader, ReadsNoFurtherThanTheLineItReturns) {
 TEST(ScriptReader, RefusesALineLongerThanTheLimitWithoutReadingItWhole) {
   const std::size_t limit = ScriptReader::kMaxLineLength;
   // At the limit the line is read (and is no action); one byte more is refused.
-  EXPECT_EQ(ReadAll("seed 1\n" + std::string(limit, 'x') + "\r\n").error,
-            "line 2: unknown action");
+  EXPECT_EQ(ReadAll("seed 1\n" + std::string(limit, 'x') + "\r\n").error, "line 2: unknown action");
   EXPECT_EQ(ReadAll("seed 1\n" + std::string(limit + 1, 'x')).error,
             "line 2: longer than 65536 bytes");
   std::istringstream endless("seed 1\nmoney " + std::string(4 * limit, '7'));

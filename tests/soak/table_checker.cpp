@@ -171,7 +171,8 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
   if (!started_) return faults_;
 
   if (click.action.control == Control::NewGame && hand_started) awarded_may_linger_ = true;
-  if (IsHumanAction(click.action.control) || click.action.control == Control::Deal) awarded_may_linger_ = false;
+  if (IsHumanAction(click.action.control) || click.action.control == Control::Deal)
+    awarded_may_linger_ = false;
   // "Enter" gives every seat chips, so none is out for want of them any more: SeatsOut
   // then counts the folds alone.
   if (click.action.control == Control::EnterInitialCash && messages.size() == 1 &&
@@ -184,7 +185,8 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
   CheckLedger(click, before, s, view, hand_started);
   CheckAlways(s, view);
 
-  const bool plays = IsHumanAction(click.action.control) || (click.action.control == Control::Deal && hand_started);
+  const bool plays = IsHumanAction(click.action.control) ||
+                     (click.action.control == Control::Deal && hand_started);
   if (IsHumanAction(click.action.control)) CheckLeadTakeover(before, s);
   if (click.action.control == Control::Deal && hand_started) {
     Snapshot at_deal = before;  // the Deal gives the lead to the big blind, then seats act
@@ -248,18 +250,20 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
       break;
     }
     case Control::BetLimits:
-      if (const auto q = static_cast<int32_t>(click.action.number); s.SmallBet != 2 * q || s.BigBet != 4 * q)
+      if (const auto q = static_cast<int32_t>(click.action.number);
+          s.SmallBet != 2 * q || s.BigBet != 4 * q)
         Fail("spin position " + std::to_string(click.action.number) + " gives limits " +
              std::to_string(s.SmallBet) + "/" + std::to_string(s.BigBet));
       break;
     default:
       break;
   }
-  const bool leaves_table = click.action.control == Control::EnterTarget || click.action.control == Control::BetLimits ||
-                            click.action.control == Control::Level || click.action.control == Control::Background ||
-                            click.action.control == Control::CardBack || click.action.control == Control::Options ||
-                            click.action.control == Control::CloseOptions || click.action.control == Control::About ||
-                            (click.action.control == Control::NewGame && !hand_started);
+  const bool leaves_table =
+      click.action.control == Control::EnterTarget || click.action.control == Control::BetLimits ||
+      click.action.control == Control::Level || click.action.control == Control::Background ||
+      click.action.control == Control::CardBack || click.action.control == Control::Options ||
+      click.action.control == Control::CloseOptions || click.action.control == Control::About ||
+      (click.action.control == Control::NewGame && !hand_started);
   if (leaves_table) CheckUnchangedTable(before, s, view);
   if (leaves_table && click.action.control != Control::NewGame && !messages.empty() &&
       click.action.control != Control::EnterTarget)
@@ -365,9 +369,11 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
     // Every seat gets the amount at once; the pot stays as it was.
     base = int64_t{8} * s.InitialCash + before.pot;
   }
-  if (click.action.control == Control::EnterInitialCash && s.Pot != before.pot) Fail("Enter changed the pot");
+  if (click.action.control == Control::EnterInitialCash && s.Pot != before.pot)
+    Fail("Enter changed the pot");
 
-  const bool plays = IsHumanAction(click.action.control) || (click.action.control == Control::Deal && hand_started);
+  const bool plays = IsHumanAction(click.action.control) ||
+                     (click.action.control == Control::Deal && hand_started);
   const bool uncontested = plays && seats_out_before < 7 && s.SeatsOut >= 7;
   const bool paid = IsHumanAction(click.action.control) && s.PotAwarded != 0;
   int winners = 0;

@@ -49,18 +49,30 @@ void RecordingView::SetButtonCaption(Button button, std::string_view caption) {
   events.push_back("caption " + std::string(kButtonNames[static_cast<int>(button)]) + "=" +
                    std::string(caption));
 }
-std::string RecordingView::EditText(Label field) { return labels[static_cast<int>(field)]; }
+std::string RecordingView::EditText(Label field) {
+  return labels[static_cast<int>(field)];
+}
 bool RecordingView::ButtonEnabled(Button button) {
   return buttons[static_cast<int>(button)].enabled;
 }
-int RecordingView::SpinPosition() { return spin_position; }
-void RecordingView::SetSpinPosition(int position) { spin_position = position; }
-int RecordingView::SelectedItem(RadioGroup group) { return selected[static_cast<int>(group)]; }
+int RecordingView::SpinPosition() {
+  return spin_position;
+}
+void RecordingView::SetSpinPosition(int position) {
+  spin_position = position;
+}
+int RecordingView::SelectedItem(RadioGroup group) {
+  return selected[static_cast<int>(group)];
+}
 void RecordingView::SelectItem(RadioGroup group, int item) {
   selected[static_cast<int>(group)] = item;
 }
-bool RecordingView::PanelVisible() { return panel_visible; }
-void RecordingView::SetPanelVisible(bool visible) { panel_visible = visible; }
+bool RecordingView::PanelVisible() {
+  return panel_visible;
+}
+void RecordingView::SetPanelVisible(bool visible) {
+  panel_visible = visible;
+}
 void RecordingView::PaintBackground(int32_t choice) {
   draws.push_back(DrawOp::PaintedBackground(choice));
   events.push_back("background " + std::to_string(choice));
@@ -86,17 +98,18 @@ void RecordingView::ShowError(std::string_view text) {
   messages.push_back("error: " + std::string(text));
 }
 int32_t RecordingView::ReadInteger(std::string_view section, std::string_view key,
-                                           int32_t default_value) {
+                                   int32_t default_value) {
   auto it = settings.find(SettingsId(section, key));
   return it == settings.end() ? default_value : it->second;
 }
-void RecordingView::WriteInteger(std::string_view section, std::string_view key,
-                                         int32_t value) {
+void RecordingView::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
   if (!fail_writes.empty()) throw SettingsWriteError(fail_writes);
   settings[SettingsId(section, key)] = value;
   events.push_back("write " + std::string(section) + "/" + std::string(key) + "=" +
                    std::to_string(value));
 }
-void RecordingView::ShowRulesWindow() { ++about_shown; }
+void RecordingView::ShowRulesWindow() {
+  ++about_shown;
+}
 
 }  // namespace flopwright

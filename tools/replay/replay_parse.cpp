@@ -114,7 +114,8 @@ std::string FormatLine(const ScriptAction& line) {
   for (const BareAction& a : kBareActions)
     if (a.control == action.control) return std::string(a.keyword);
   for (const NumberAction& a : kNumberActions)
-    if (a.control == action.control) return std::string(a.keyword) + ' ' + std::to_string(action.number);
+    if (a.control == action.control)
+      return std::string(a.keyword) + ' ' + std::to_string(action.number);
   for (const TextAction& a : kTextActions)
     if (a.control == action.control) return std::string(a.keyword) + ' ' + action.text;
   return "newgame " + std::to_string(action.number) + (line.answer ? " yes" : " no");
