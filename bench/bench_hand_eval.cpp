@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of valuing hands: one pair with the board (ten combinations) and a seat's best
 // Omaha hand (sixty). Deals are made before timing; the allocation counter shows that
 // the timed loop allocates nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the play: the costliest click (a check on the river in which every computer
 // seat opens and the lead seat's turn ends in the showdown, entered twice), each click
 // handler, and a whole hand from "Deal" to the showdown. The view does nothing, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's share of start-up: every key read, then every key written back, on a
 // file of a usual size and on one of 1 MiB (many other keys, the game's own at the end, so
 // that every read scans the whole file).

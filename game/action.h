@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One thing the player does to the table window, as a plain value, and the one place that
 // performs it on a Game. The window's signal handlers, omaha-replay, the soak and the tests
 // all go through Perform, so each control's rules are written once.

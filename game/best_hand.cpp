@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best Omaha hand of four hole cards: exactly two of them, tried pair by pair.
 #include <array>
 #include <cstdint>

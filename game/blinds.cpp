@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stakes and blinds that open every hand, and the first hand of a game.
 #include "deck.h"
 #include "game.h"

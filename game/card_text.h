@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards as text: short with the suit sign ("Q♦", "10♣") for the history, and spoken
 // ("Queen of diamonds") for screen readers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal text of an integer without allocating, for the labels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deck, the one pseudo-random generator, the shuffle and the deal.
 #pragma once
 

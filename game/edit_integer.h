@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Integers typed into the edit fields: an optional sign and decimal digits that fit in
 // signed 32 bits; anything else is not an integer.
 #pragma once

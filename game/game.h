@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's game: the handlers that the table window's controls run, and the steps of
 // play behind them. It reaches the window only through TableView and keeps its settings
 // through SettingsStore.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand evaluation: two hole cards with the board, and the best Omaha hand of four hole
 // cards. All of it works in place on the evaluation members of TableState.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of hand values, composed at compile time from a category prefix and a rank
 // word so that the 95 texts cannot drift from the rank words.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value of two hole cards with the best three of the five board slots.
 //
 // The general form below compares ranks and suits as plain integers and never uses them as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five-card valuation on rank and suit bitmasks, for the usual case of real cards and
 // well-formed placeholders. It follows the same steps as the general form; placeholders
 // drop out of every mask and matter only when all five cards are placeholders.

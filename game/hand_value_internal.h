@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five-card valuation behind EvaluateHand, in two forms that must agree: a general one
 // for any integers, and a bitmask one for real cards beside well-formed placeholders.
 #pragma once

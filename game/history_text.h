@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand history as text: hears the game's events and writes one line per thing that
 // happened, each game and hand a block with its street headings, names and amounts in
 // columns, cards with their suit signs. The window, the replay tool and the tests all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's three action buttons: Raise, Check/Call and Fold, and the raise statistic
 // that the computer seats consult.
 #include "game.h"

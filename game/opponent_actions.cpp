@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A computer seat's answer to an open bet, and the human's win when every computer seat
 // is out of the hand.
 #include "game.h"

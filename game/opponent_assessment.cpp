@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a computer seat judges its position. Every decision draws exactly one random number,
 // whatever the outcome, so the sequence of draws stays the same for a given deal.
 #include "opponent_assessment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a computer seat judges its position: the board alone, the fold and raise chances,
 // and the level-gated look at the human's cards. Each decision draws one random number.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands "New game", "Options" and "About", and the options panel.
 #include <algorithm>
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one reader of integers in text, on std::from_chars. Each user wraps it in
 // its own accepted forms (settings values, edit fields, replay and soak numbers).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What happens at the table, told as plain events while the game plays: the hand history.
 // The game tells a PlayListener from the places where it decides each thing; with no
 // listener set it tells nobody and builds no event.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chip arithmetic that stops at the signed 32-bit limits instead of overflowing.
 #pragma once
 

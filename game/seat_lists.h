@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the files of play: fixed lists of seats for the per-seat tables,
 // the live test, paying into the pot, and numbers shown in labels.
 #pragma once

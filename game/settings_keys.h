@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the settings file, in the order start-up reads and then rewrites them.
 #pragma once
 

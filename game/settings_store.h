@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game keeps its settings: signed 32-bit integers by section and key. The window
 // and the replay tool use the settings file; the tests keep them in memory.
 #pragma once

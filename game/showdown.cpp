@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a hand: the hands still in valued and named, the winners shown and paid, and
 // the end of the game announced.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the table window: the settings file into the table state, the controls
 // filled in, and the first hand dealt.
 #include "deck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game shows besides the cards: the status colours, the chip labels and which
 // action buttons are enabled.
 #include "game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one record of all game data. Every handler and game operation reads and writes it
 // directly; the window owns exactly one for the life of the process.
 #pragma once

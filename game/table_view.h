@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow interface through which the game reaches the table window. The window
 // implements it with Qt; the replay tool and the tests implement it by recording.
 #pragma once

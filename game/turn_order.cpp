@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the betting goes round: a computer seat's own turn, the raise pass, the human's call
 // of a pending raise, and the advance to the next street.
 #include "game.h"

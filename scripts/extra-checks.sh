@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks beyond the test suite, run by `setup.sh test` after ctest: the desktop entry and
 # AppStream metadata validate, and the Debian package builds, holds the right files,
 # passes lintian without errors, resolves its dependencies and its game starts.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in build-fuzz (coverage, AddressSanitizer and
 # UndefinedBehaviorSanitizer on every library they link), replays their seed corpora, then
 # fuzzes each target for a bounded time and prints what it ran.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One entry for a fresh Debian 12 machine: installs what is missing, builds, and then
 # either starts the game (run) or runs every test (test).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file omaha.ini: signed 32-bit integers by section and key. Every call goes
 // to the file itself, so the file is the only copy of the settings and edits made to it
 // between calls are seen at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the settings file: its bytes as read from disk, and the reader and line
 // editor of its INI text. No Qt, so that the replay tool's snapshot reads the file exactly
 // as the game does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the canvas shows, kept card by card as it is drawn, and told in words for screen
 // readers: "Your cards: Queen of diamonds, …", the board by street, each seat's cards
 // shown or face down.

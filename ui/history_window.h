@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand history beside the table: the run's games and hands, newest at the bottom,
 // following the play while it is at the bottom and keeping its place when scrolled back.
 // "Save…" writes the whole history as UTF-8 text to a file the player chooses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the table window, then the message loop until it closes.
 #include <QApplication>
 #include <QEvent>

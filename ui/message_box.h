@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal message boxes whose texts are shown as typed: a text that looks like markup (an
 // amount field may hold anything) is never rendered as rich text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options panel of the table window: initial cash and winning target with their
 // "Enter" buttons, card back, AI level, betting limits, background and "Close". It is
 // not modal; the table window connects its controls to the game's handlers.

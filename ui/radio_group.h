@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A framed group of radio items. Every click of an item is reported, the chosen one too;
 // selecting from code reports nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules window: Omaha in a few lines, the betting limits, a short glossary, the
 // version, the maker's notice and a contact address that opens a new e-mail message.
 #pragma once

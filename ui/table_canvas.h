@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn table: a persistent back buffer in logical pixels of the client area, at the
 // screen's device pixel ratio. The game draws into it; painting only copies it out. The
 // whole table (background, then cards) is drawn anew when the window shows, is resized,

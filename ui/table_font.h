@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one font of the table and its windows: Tahoma where it is installed, else the free
 // metric-compatible Tahoma of Debian's fonts-wine, else DejaVu Sans narrowed to Tahoma's
 // widths; always sized in pixels so the fixed layout holds at every scale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture lists of the table: card faces and backs, background tiles. The files come
 // in two scales; the list hands out the one that matches the device pixel ratio, with the
 // ratio set on the pixmap so it covers the same logical size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table window: the drawn table with its labels and the four action buttons, the
 // menu bar, the options panel; it owns the game and is the game's TableView.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A horizontal spin control: two arrow buttons side by side, the left one lowers the
 // position, the right one raises it, within a range and without wrapping. A click only
 // asks for the next position; whoever handles the request moves the control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets window of the table's kind costs: a main window with a menu bar,
 // 30 labels, 4 push buttons and a central widget that paints a tiled background and a few
 // 71 x 96 cards. Every picture is drawn in code and nothing is read or written, so each start

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up cost of the game against a bare Qt Widgets window of the same kind, measured from
 # outside the process on a private Xvfb display. The floor and the game start alternately
 # (floor, game, floor, game, ...), each start with a font cache and a session bus of its own.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where start-up's instructions go, up to the first frame: runs the floor and the game once
 # each under callgrind on a private Xvfb display with a session bus of its own, stops the
 # count when the first frame is flushed to the window, and prints both totals and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a program's start-up from outside: starts it on the current X display and reports
 // the time from exec to its first window's first painted frame, then its resident memory
 // and how often it wakes up while idle. The program under test gets no option for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures as the game loads them: from the resource library linked into the test.
 #include <gtest/gtest.h>
 

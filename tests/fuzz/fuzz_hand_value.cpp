@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any seven cards (suit and rank any 32-bit integers, placeholders included) and any
 // street through EvaluateHand, and any four hole cards through the two best-hand routines.
 // Each must stay inside its slots: the cards under test are left as they were, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the replay's readers of outside bytes: the action script, the JSON
 // text of any string, the settings snapshot. Built with -DFLOPWRIGHT_FUZZ=ON and clang:
 //   build/bin/fuzz-replay-input -max_total_time=60

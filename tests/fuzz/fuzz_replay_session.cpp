@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an omaha-replay script, played as the tool plays it: the reader never
 // breaks, a session ends as the tool would end (0 after the last action, 2 for a bad line
 // or no seed), every record is one clean line of JSON, and after every action the table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as omaha.ini, then the game's start-up through a view whose settings go to the
 // real settings file service on that file. Every value read must be the file's integer or
 // the default, start-up must take exactly those values, and the file it writes back must

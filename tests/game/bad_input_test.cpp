@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile text in the two amount fields through the handlers that read them ("Enter",
 // "Enter" beside the target, "New game"), and the extreme amounts that "New game" takes:
 // chips at the 32-bit limits must saturate, never wrap.

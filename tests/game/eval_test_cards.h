@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards for the evaluation tests, written as rank then suit: "Ah", "Ts", "2c".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand history: the events the game tells and the text made of them. Golden texts of
 // chosen seeded games (the same files omaha-replay --history is held to), and thousands of
 // random games in which the history's chips must add up to the table's and every shown

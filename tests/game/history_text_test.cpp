@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history's text on its own: hand names with what decides between them, the cards'
 // signs and where they stand, the columns, and the lines that tell a split.
 #include "history_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table for the play tests: a game on a recording view, with helpers to read what the
 // user sees and to find the random states that lead to a wanted course of play.
 #pragma once

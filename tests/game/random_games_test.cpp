@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of seeded games of random legal clicks, short stacks and near targets among
 // them: nothing breaks and the table checker (the soak's) finds nothing after any click.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game with its steps of play opened up, so that a test can run one step on its own.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs omaha-replay on one small input and checks the exit status, the message on standard
 # error and the number of records written (for a failure: the records before it).
 #   -DTOOL=... -DWORK=dir -DSTATUS=n -DRECORDS=n -DSTDERR_REGEX=...

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs omaha-replay over one golden input and compares its records with the golden file
 # byte for byte, or (MODE=update) writes them to it.
 #   -DTOOL=... -DINPUT=NAME.txt -DGOLDEN=NAME.jsonl -DWORK=dir [-DSTART_INI=file] [-DMODE=update]

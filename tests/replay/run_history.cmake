@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one input with omaha-replay --history and compares the history it writes with the
 # golden file byte for byte, or (MODE=update) writes it there; the records must be byte for
 # byte those of the same play without --history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file against real files: its text after writes, the values it reads back,
 // and the faults of the file system a write must survive with the old file whole.
 #include "settings_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays many hands headless through the game's own handlers with random legal clicks, and
 // checks the table after every click (table_checker.h). The clicks follow the window:
 // only enabled buttons are clicked, a radio item or spin position is only chosen when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold on the table after every click, whatever was clicked: the cards, the
 // flags, the labels and buttons against the state they show, and the chip accounting of
 // the hand. The checker sees the table only from outside, before and after each click.

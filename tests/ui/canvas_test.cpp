@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn table, read back from an offscreen grab of the canvas: pictures, corners,
 // background tiles and cleared areas, at whatever scale the run is given.
 #include <QTest>

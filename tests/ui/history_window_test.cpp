@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history window beside the table, the costs on the Check/Call and Raise tooltips,
 // and what the table tells screen readers about its cards.
 #include "history_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options panel driven by its own controls: the "Enter" buttons and their messages,
 // the betting-limit arrows, the background and card back choices.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules window: its texts, its contact link and how it closes.
 #include "rules_window.h"
 

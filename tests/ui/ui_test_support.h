@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures of the window tests: a private configuration directory, a table window with a
 // fixed clock, answers for the modal boxes it opens, and pixel helpers for the canvas.
 #pragma once

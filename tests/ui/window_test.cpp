@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table window: its controls, its start-up state, its keys and its handling of
 // settings that cannot be written.
 #include <QAccessible>

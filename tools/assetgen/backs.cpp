@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two card backs: "Egypt" (a relief of hieroglyph rows) and "Palm tree".
 #include <QLinearGradient>
 #include <QPainterPath>

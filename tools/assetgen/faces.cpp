@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 52 card faces: index in two corners, pips or a framed figure in the middle.
 #include <QPainterPath>
 #include <QPen>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every picture of the game into an assets folder:
 //   flopwright-assetgen ASSETS_DIR            cards/, tiles/ and icons/ under ASSETS_DIR
 //   flopwright-assetgen --sheet FILE SCALE    a contact sheet of all pictures

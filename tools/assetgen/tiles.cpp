@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Background tiles: plain textures that repeat edge to edge. Every term below is
 // periodic over exactly one tile (noise lattices wrap, stripes have whole periods),
 // which is what makes them seamless at both scales.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A TableView that records what the game shows, for the replay tool and the tests. It is
 // also an in-memory SettingsStore whose writes go into the same log, in order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store of the command-line tool: the game's own settings file service on
 // the file named by --ini.
 #pragma once

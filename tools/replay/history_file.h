@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand history of a replay, written to the file that --history names.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as it stands, for the `ini` field of the records: sections and keys
 // in file order, spelled as the file spells them, each key with the value text that
 // counts (the first of a key that stands twice in a section, as the settings reader does).

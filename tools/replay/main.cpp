@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // omaha-replay: plays the game without a window from a seed and a list of clicks on
 // standard input, and writes one JSON record per step to standard output.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The action lines of a replay script. Parsing is kept apart from playing so that any
 // bytes can be fed to it on their own (tests, fuzzing) without a game behind it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a replay script against the game: one Game and one ReplayView, driven the way the
 // table window drives them, with one JSON record after every step.
 #pragma once

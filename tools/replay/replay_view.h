@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording view of the replay: records like the tests' view, and keeps radio groups to
 // their items as the window's groups do.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the replay's settings go: the real file given by --ini, or a stand-in in the tests;
 // either can show the file as it stands for the records.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the history window beside the table after a few seeded hands, for the README:
 //   flopwright-history-screenshot OUTPUT.png [SEED] [HANDS]
 // Each hand is called down to its end; the picture shows the last one's showdown.

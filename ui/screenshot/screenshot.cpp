@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the table at the showdown of a seeded first hand, for the README:
 //   flopwright-screenshot [--background N] OUTPUT.png [SEED]
 // It checks the hand calls down to a showdown that shows at least three hands, trying the

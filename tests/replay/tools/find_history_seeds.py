@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds seeds whose hand histories show what the golden histories should pin.
 
 For each seed it plays a script of calls (Check/Call until the hand is over, then Deal, for

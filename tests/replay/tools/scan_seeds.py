@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds seeds whose games show the situations the golden replays should pin.
 
 For each seed it writes a blind action script (a prologue, then random clicks of the four

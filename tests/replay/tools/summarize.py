@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints one short line per record of a replay, for reviewing a golden file by eye.
 
     summarize.py records.jsonl
