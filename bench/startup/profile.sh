@@ -20,7 +20,10 @@ floor=$build/bin/bench-startup-floor
 for program in "$watch" "$game" "$floor"; do
   [ -x "$program" ] || { echo "missing $program: build first" >&2; exit 1; }
 done
-for tool in Xvfb dbus-run-session valgrind callgrind_annotate; do
+# valgrind is this script's alone: the test command does not need it, so setup.sh leaves
+# it out.
+command -v valgrind >/dev/null || { echo "missing valgrind: apt-get install valgrind" >&2; exit 1; }
+for tool in Xvfb dbus-run-session callgrind_annotate; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup.sh" >&2; exit 1; }
 done
 
