@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_window.h"
 
+#include <QAccessibleWidget>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -48,10 +49,23 @@ QFont HistoryFont() {
   return font;
 }
 
+// Qt tells a plain top-level QWidget to screen readers as a filler, not as a window; the
+// history is told as a window of its own, beside the table's.
+QAccessibleInterface* HistoryAccessible(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String(HistoryWindow::staticMetaObject.className())) return nullptr;
+  auto* widget = qobject_cast<QWidget*>(object);
+  return widget != nullptr ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history) {
+  static const bool kAccessibleAsWindow = [] {
+    QAccessible::installFactory(HistoryAccessible);
+    return true;
+  }();
+  Q_UNUSED(kAccessibleAsWindow);
   setObjectName(QStringLiteral("HistoryWindow"));
   setWindowTitle(tr("History - %1").arg(kApplicationTitle));
   setAccessibleName(tr("History"));

@@ -71,6 +71,24 @@ TEST_F(TheHistory, OpensBesideTheTableByItsCommandOrItsKey) {
   EXPECT_TRUE(Shown(history).contains(QStringLiteral("You       fold")));
 }
 
+// A plain top-level QWidget is told to screen readers as a filler inside the application;
+// the history has to be a window of its own there, as the table is.
+TEST_F(TheHistory, ScreenReadersSeeItAsAWindow) {
+  Open();
+  form->ShowHistory();
+  QAccessibleInterface* history = QAccessible::queryAccessibleInterface(form->historyWindow());
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(history->role(), QAccessible::Window);
+  EXPECT_EQ(history->text(QAccessible::Name), "History");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.get());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->role(), QAccessible::Window);
+  QAccessibleInterface* view =
+      QAccessible::queryAccessibleInterface(form->historyWindow()->TextView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->parent()->object(), form->historyWindow()) << "its widgets stay its children";
+}
+
 TEST_F(TheHistory, FollowsThePlayAndKeepsItsPlaceWhenScrolledBack) {
   Open();
   form->ShowHistory();
