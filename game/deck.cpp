@@ -15,9 +15,23 @@ void SeedRandom(TableState& s, uint32_t seed) {
   s.RandomState = low;
 }
 
+namespace {
+// The generator: state = state * kMultiplier + kIncrement (modulo 2^64); a draw is bits
+// 32..62 of the new state.
+constexpr uint64_t kMultiplier = 0x0000015A00004E35ull;
+constexpr uint64_t kIncrement = 1ull;
+// Two steps at once, for the shuffle, which draws in pairs.
+constexpr uint64_t kTwoStepMultiplier = kMultiplier * kMultiplier;
+constexpr uint64_t kTwoStepIncrement = kMultiplier * kIncrement + kIncrement;
+
+int32_t DrawOf(uint64_t state) {
+  return static_cast<int32_t>((state >> 32) & 0x7FFFFFFFull);
+}
+}  // namespace
+
 int32_t NextRandom(TableState& s) {
-  s.RandomState = s.RandomState * 0x0000015A00004E35ull + 1ull;
-  return static_cast<int32_t>((s.RandomState >> 32) & 0x7FFFFFFFull);
+  s.RandomState = s.RandomState * kMultiplier + kIncrement;
+  return DrawOf(s.RandomState);
 }
 
 namespace {
@@ -27,11 +41,15 @@ constexpr Seat kDealOrder[kSeatCount] = {Freak, Player,  Geek,   Master,
 }  // namespace
 
 void ShuffleAndDeal(TableState& s) {
+  // Each exchange draws twice: the second draw is taken straight from the state before the
+  // pair, so the two multiplications do not wait for each other.
+  uint64_t state = s.RandomState;
   for (int n = 0; n < 20001; ++n) {
-    const int32_t i = NextRandom(s) % 52;
-    const int32_t j = NextRandom(s) % 52;
-    std::swap(s.Deck[i], s.Deck[j]);
+    const uint64_t first = state * kMultiplier + kIncrement;
+    state = state * kTwoStepMultiplier + kTwoStepIncrement;
+    std::swap(s.Deck[DrawOf(first) % 52], s.Deck[DrawOf(state) % 52]);
   }
+  s.RandomState = state;
   for (int block = 0; block < kSeatCount; ++block)
     for (int k = 0; k < 4; ++k) s.HoleCards[kDealOrder[block]][k] = s.Deck[block * 4 + k];
   for (int k = 0; k < 5; ++k) s.Board[k] = s.Deck[40 + k];
