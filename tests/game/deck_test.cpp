@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 namespace flopwright {
 namespace {
@@ -84,6 +85,27 @@ TEST(Deck, SameSeedDealsSameHands) {
   SeedRandom(c, 99);
   for (int i = 0; i < 40002; ++i) NextRandom(c);
   EXPECT_EQ(a.RandomState, c.RandomState);
+}
+
+// The shuffle as the rules write it: 20001 exchanges, each of two draws in turn.
+TEST(Deck, ShuffleIsTheExchangesOfSuccessiveDraws) {
+  for (uint32_t seed : {0u, 1u, 99u, 20260101u, 4294967295u}) {
+    TableState shuffled, reference;
+    InitDeck(shuffled);
+    InitDeck(reference);
+    SeedRandom(shuffled, seed);
+    SeedRandom(reference, seed);
+    for (int hand = 0; hand < 3; ++hand) {
+      ShuffleAndDeal(shuffled);
+      for (int n = 0; n < 20001; ++n) {
+        const int32_t i = NextRandom(reference) % 52;
+        const int32_t j = NextRandom(reference) % 52;
+        std::swap(reference.Deck[i], reference.Deck[j]);
+      }
+      ASSERT_EQ(shuffled.Deck, reference.Deck) << "seed " << seed << ", hand " << hand;
+      ASSERT_EQ(shuffled.RandomState, reference.RandomState) << "seed " << seed;
+    }
+  }
 }
 
 }  // namespace
