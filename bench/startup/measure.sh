@@ -43,32 +43,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own, so no other client's windows are taken for the program's.
-display=
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=:$n
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.1
-done
-
-export DISPLAY=$display
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# The game keeps its settings file here; the first (discarded) start creates it, as the
-# first start on a user's machine does, so the measured starts are ordinary starts.
-export XDG_CONFIG_HOME=$work/config
-mkdir "$XDG_CONFIG_HOME"
-# No desktop's settings or session leak in from the caller's environment.
-unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+# shellcheck source=private_display.sh
+source bench/startup/private_display.sh
+start_private_display 90 140 "$work"
 
 # start NAME PROGRAM: one start, its report line appended to $work/NAME.
 # Each start gets a fresh XDG_CACHE_HOME, warmed before the clock starts by a fontconfig
@@ -105,7 +82,7 @@ ratio() {  # ratio G F
   awk -v g="$1" -v f="$2" 'BEGIN { if (f > 0) printf "%.3f", g / f; else print "-" }'
 }
 
-echo "rounds: $rounds (floor then game, alternately), display $display, $(nproc) cores"
+echo "rounds: $rounds (floor then game, alternately), display $DISPLAY, $(nproc) cores"
 echo "load average (1, 5, 15 min): before $load_before, after $load_after"
 if [ "$rounds" -lt 11 ]; then echo "note: fewer than 11 rounds; the figures are only indicative"; fi
 printf '%-14s %9s %15s %9s %15s %7s %13s\n' "" "game" "game range" "floor" "floor range" \

@@ -37,26 +37,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=:$n
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.1
-done
-export DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+# shellcheck source=private_display.sh
+source bench/startup/private_display.sh
+start_private_display 141 190 "$work"
 export XDG_CACHE_HOME=$work/cache
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+mkdir "$XDG_CACHE_HOME"
 fc-list >/dev/null
 # An ordinary start first, so the settings file exists as it does on a user's machine.
 dbus-run-session -- "$watch" --settle 0 --idle 0 -- "$game" >/dev/null 2>>"$work/stderr.log"
