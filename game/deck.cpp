@@ -27,6 +27,12 @@ constexpr uint64_t kTwoStepIncrement = kMultiplier * kIncrement + kIncrement;
 int32_t DrawOf(uint64_t state) {
   return static_cast<int32_t>((state >> 32) & 0x7FFFFFFFull);
 }
+
+// A position in the deck: the draw modulo 52, taken unsigned (a draw is never negative),
+// which spares the signed remainder's correction.
+uint32_t DeckPosition(uint64_t state) {
+  return static_cast<uint32_t>(DrawOf(state)) % 52u;
+}
 }  // namespace
 
 int32_t NextRandom(TableState& s) {
@@ -47,7 +53,7 @@ void ShuffleAndDeal(TableState& s) {
   for (int n = 0; n < 20001; ++n) {
     const uint64_t first = state * kMultiplier + kIncrement;
     state = state * kTwoStepMultiplier + kTwoStepIncrement;
-    std::swap(s.Deck[DrawOf(first) % 52], s.Deck[DrawOf(state) % 52]);
+    std::swap(s.Deck[DeckPosition(first)], s.Deck[DeckPosition(state)]);
   }
   s.RandomState = state;
   for (int block = 0; block < kSeatCount; ++block)
