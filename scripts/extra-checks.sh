@@ -84,6 +84,7 @@ expected=(
   "./usr/share/metainfo/$app_id.metainfo.xml"
   ./usr/share/doc/flopwright/copyright
   ./usr/share/doc/flopwright/changelog.Debian.gz
+  ./usr/share/man/man6/flopwright.6.gz
 )
 # The icon's PNGs for desktops (and a Qt) without SVG support, at 1x and 2x.
 icon_sizes=(16 22 24 32 48 64 128 256)
