@@ -292,11 +292,10 @@ void TableWindow::ShowCosts() {
   const QString bet = button(Button::btnbet)->isEnabled() && raise > 0
                           ? tr("Raise %1 (R)").arg(chips(raise))
                           : tr(kActionButtons[2].tooltip);
-  for (const auto& [which, tip] :
-       {std::pair{Button::btnstay, stay}, std::pair{Button::btnbet, bet}}) {
-    button(which)->setToolTip(tip);
-    button(which)->setAccessibleDescription(tip);
-  }
+  // Only the tooltips: the accessible descriptions are the buttons' fixed ones, which
+  // other programs read by name.
+  button(Button::btnstay)->setToolTip(stay);
+  button(Button::btnbet)->setToolTip(bet);
 }
 
 HistoryWindow* TableWindow::historyWindow() {

@@ -201,8 +201,9 @@ TEST_F(TheHistory, CheckAndRaiseTooltipsTellTheCost) {
   EXPECT_EQ(stay->text(), "Call");
   EXPECT_EQ(stay->toolTip(), "Call 2 chips (C)");
   EXPECT_EQ(bet->toolTip(), "Raise 4 chips (R)");
-  EXPECT_EQ(stay->accessibleDescription(), stay->toolTip());
-  EXPECT_EQ(bet->accessibleDescription(), bet->toolTip());
+  // The accessible descriptions stay the buttons' own: other programs read them.
+  EXPECT_EQ(stay->accessibleDescription(), "Check, or call a raise (C)");
+  EXPECT_EQ(bet->accessibleDescription(), "Raise (R)");
 
   const int32_t before = form->game().state().Chips[Player];
   QTest::mouseClick(stay, Qt::LeftButton);
@@ -214,7 +215,7 @@ TEST_F(TheHistory, CheckAndRaiseTooltipsTellTheCost) {
   QTest::mouseClick(form->button(Button::btnpass), Qt::LeftButton);
   EXPECT_EQ(stay->toolTip(), "Check, or call a raise (C)") << "no hand in play";
   EXPECT_EQ(bet->toolTip(), "Raise (R)");
-  EXPECT_EQ(stay->accessibleDescription(), stay->toolTip());
+  EXPECT_EQ(stay->accessibleDescription(), "Check, or call a raise (C)");
 }
 
 QString Spoken(const std::array<Card, 4>& cards) {
