@@ -39,7 +39,9 @@ mode=${1:-run}
 case "$mode" in
   run)
     install_missing
-    build build
+    # The game alone: the tests, tools and benchmarks are built by "test".
+    cmake -S . -B build -G Ninja
+    cmake --build build --target flopwright
     exec ./build/bin/flopwright
     ;;
   test)
