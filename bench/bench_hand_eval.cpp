@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cost of valuing hands: one pair with the board (ten combinations) and a seat's best
-// Omaha hand (sixty). Deals are made before timing; the allocation counter shows that
-// the timed loop allocates nothing.
+// Cost of valuing hands: one pair with the board (ten combinations), a seat's best Omaha
+// hand (sixty), and the showdown's standard order. Deals are made before timing; the allocation
+// counter shows that the timed loop allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,6 +12,7 @@
 
 #include "deck.h"
 #include "hand_eval.h"
+#include "hand_rank.h"
 
 namespace {
 
@@ -107,8 +108,35 @@ void BM_BestHand(benchmark::State& state) {
   }
   CountAllocations(state, before);
 }
-BENCHMARK(BM_BestHand<BestHandScoreWithKicker>)->Name("BM_BestHandScoreWithKicker");
 BENCHMARK(BM_BestHand<BestHandScore>)->Name("BM_BestHandScore");
+
+// What the showdown pays for each seat still in: its best hand in the standard order.
+void BM_BestShowdownHand(benchmark::State& state) {
+  const std::vector<SeatDeal>& deals = Deals();
+  size_t next = 0;
+  const long before = g_allocations.load();
+  for (auto _ : state) {
+    const SeatDeal& d = deals[next];
+    next = next + 1 == deals.size() ? 0 : next + 1;
+    const ShowdownHand hand = BestShowdownHand(d.hole, d.board);
+    benchmark::DoNotOptimize(hand.rank.key);
+  }
+  CountAllocations(state, before);
+}
+BENCHMARK(BM_BestShowdownHand);
+
+// One five-card hand in the standard order.
+void BM_RankFiveCards(benchmark::State& state) {
+  const std::vector<SeatDeal>& deals = Deals();
+  size_t next = 0;
+  for (auto _ : state) {
+    const SeatDeal& d = deals[next];
+    next = next + 1 == deals.size() ? 0 : next + 1;
+    const HandRank rank = RankFiveCards({d.hole[0], d.hole[1], d.board[0], d.board[1], d.board[2]});
+    benchmark::DoNotOptimize(rank.key);
+  }
+}
+BENCHMARK(BM_RankFiveCards);
 
 }  // namespace
 }  // namespace flopwright

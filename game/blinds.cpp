@@ -9,26 +9,6 @@ namespace flopwright {
 
 namespace {
 
-struct BlindSeats {
-  Seat small_blind;
-  Seat big_blind;
-  bool flags_big_blind;  // the seats after the human up to the big blind still owe answers
-};
-
-// Indexed by button position 1..8 (index 0 unused): the big blind sits at the position,
-// the small blind one seat before it.
-constexpr std::array<BlindSeats, 9> kBlindSeats = {{
-    {Player, Player, false},  // unused
-    {Expert, Robot, true},
-    {Pinhead, Expert, true},
-    {Champ, Pinhead, true},
-    {Master, Champ, true},
-    {Geek, Master, true},
-    {Freak, Geek, false},
-    {Player, Freak, false},
-    {Robot, Player, false},
-}};
-
 // Returns what the seat paid.
 int32_t PayBlind(TableState& s, TableView& view, Seat seat, std::string_view text, int32_t blind) {
   view.SetLabelText(StatusLabel(seat), text);
@@ -57,7 +37,7 @@ void Game::SetHandStakes() {
 void Game::PostBlinds(int32_t position) {
   TableState& s = state_;
   if (position < 1 || position > 8) return;
-  const BlindSeats& blinds = kBlindSeats[position];
+  const BlindSeats& blinds = BlindSeatsAt(position);
   const int32_t small_paid = PayBlind(s, view_, blinds.small_blind, "small blind", s.SmallBlind);
   if (listener_)
     Tell(play::BlindPosted{blinds.small_blind, false, small_paid, s.Pot,

@@ -22,9 +22,9 @@ constexpr int64_t HandKey(int32_t value, int32_t tiebreak) {
 // EvalTiebreak and the four flags (which describe the tenth combination).
 void EvaluateHand(TableState& s);
 
-// The six pairs of AssessCards with the board in EvalCards slots 2..6.
-void BestHandScore(TableState& s);            // value only, board-only pairs count 0
-void BestHandScoreWithKicker(TableState& s);  // value and tiebreak by 40 * value + tiebreak
+// The six pairs of AssessCards with the board in EvalCards slots 2..6: the best value
+// only, a pair that makes no more than the board alone counting 0.
+void BestHandScore(TableState& s);
 
 // The name of a hand value, empty where the value has no entry.
 std::string_view HandNameText(int32_t value);
@@ -36,8 +36,9 @@ struct CountedRanks {
   int count = 0;
 };
 
-// The best hand that the last BestHandScoreWithKicker found, card by card: two of the
-// AssessCards, three of the board in EvalCards slots 2..6, and what it is worth.
+// A seat's hand at the showdown, card by card (BestShowdownHand in hand_rank.h finds it):
+// two hole cards, three board cards, the valuation's value and tiebreak of those five, and
+// the ranks beyond the value's name that decide between hands of that name.
 struct ChosenHand {
   std::array<Card, 2> hole{};
   std::array<Card, 3> board{};
@@ -45,7 +46,6 @@ struct ChosenHand {
   int32_t tiebreak = 0;
   CountedRanks counted;
 };
-ChosenHand ChosenHandOf(const TableState& s);
 
 // The name with what decides between equal names: "One pair Kings, kickers Ace, Nine,
 // Four", "Full house Kings over Fives". It begins with HandNameText(value).

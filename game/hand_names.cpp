@@ -121,6 +121,12 @@ std::string FullHandName(int32_t value, const CountedRanks& counted) {
     AppendKickers(out, counted, 1);
     return out;
   }
+  if (value == 1000) {  // a straight flush by its top card
+    out += " ";
+    out += RankWordOf(counted.rank[0], false);
+    out += " High";
+    return out;
+  }
   if (value >= 2 && value <= 12) out += " high";
   AppendKickers(out, counted, 0);
   return out;

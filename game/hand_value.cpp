@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
 
 #include "hand_eval.h"
 #include "hand_value_internal.h"
@@ -29,15 +27,6 @@ using ComboValue = FiveCardValue;
 void Conclude(ComboValue& combo, int64_t value, int64_t tiebreak) {
   combo.value = ClampToInt32(value);
   combo.tiebreak = ClampToInt32(tiebreak);
-}
-
-// Notes the ranks a tiebreak counts, for telling the hand; nothing when nobody asks.
-void Count(CountedRanks* counted, std::initializer_list<int64_t> ranks) {
-  if (counted == nullptr) return;
-  counted->count = 0;
-  for (int64_t r : ranks)
-    if (counted->count < static_cast<int>(counted->rank.size()))
-      counted->rank[static_cast<size_t>(counted->count++)] = ClampToInt32(r);
 }
 
 // What every step asks about the five cards, counted once per combination.
@@ -116,7 +105,7 @@ bool StraightFlushStep(const Five& cards, const Shape& shape, ComboValue& combo)
   return false;
 }
 
-bool FlushStep(const Shape& shape, ComboValue& combo, CountedRanks* counted) {
+bool FlushStep(const Shape& shape, ComboValue& combo) {
   for (int same_suit : shape.same_suit) {
     if (same_suit == 4) combo.four_flush = 1;
     if (same_suit == 2) combo.suited_hole = 1;
@@ -128,12 +117,6 @@ bool FlushStep(const Shape& shape, ComboValue& combo, CountedRanks* counted) {
         if (r > highest) highest = r;
       }
       Conclude(combo, 450 + highest, 90 + sum - highest);
-      if (counted != nullptr) {
-        // The sum counts the other four; told from the highest down.
-        std::array<int64_t, 5> ranks = shape.rank;
-        std::sort(ranks.begin(), ranks.end(), std::greater<>());
-        Count(counted, {ranks[1], ranks[2], ranks[3], ranks[4]});
-      }
       return true;
     }
   }
@@ -189,71 +172,64 @@ bool FourOfAKindStep(const Shape& shape, ComboValue& combo) {
   return true;
 }
 
-bool FullHouseStep(const Shape& shape, ComboValue& combo, CountedRanks* counted) {
+bool FullHouseStep(const Shape& shape, ComboValue& combo) {
   int64_t trips = 0;
   int64_t pair = 0;
   if (shape.most_of_a_rank < 3 || !HighestRankWithCount(shape, 3, nullptr, trips)) return false;
   if (!HighestRankWithCount(shape, 2, &trips, pair)) return false;
   Conclude(combo, 500 + trips, 5 * pair);
-  Count(counted, {pair});
   return true;
 }
 
-bool ThreeOfAKindStep(const Shape& shape, ComboValue& combo, CountedRanks* counted) {
+bool ThreeOfAKindStep(const Shape& shape, ComboValue& combo) {
   int64_t trips = 0;
   if (shape.most_of_a_rank < 3 || !HighestRankWithCount(shape, 3, nullptr, trips)) return false;
   const int64_t k1 = Kicker(shape, std::array{trips});
   const int64_t k2 = Kicker(shape, std::array{trips, k1});
   Conclude(combo, 300 + trips, 5 * k1 + k2);
-  Count(counted, {k1, k2});
   return true;
 }
 
-bool TwoPairStep(const Shape& shape, ComboValue& combo, CountedRanks* counted) {
+bool TwoPairStep(const Shape& shape, ComboValue& combo) {
   int64_t high = 0;
   int64_t low = 0;
   if (shape.most_of_a_rank < 2 || !HighestRankWithCount(shape, 2, nullptr, high)) return false;
   if (!HighestRankWithCount(shape, 2, &high, low)) return false;
   const int64_t k1 = Kicker(shape, std::array{high, low});
   Conclude(combo, 200 + high, 5 * low + k1);
-  Count(counted, {low, k1});
   return true;
 }
 
-bool OnePairStep(const Shape& shape, ComboValue& combo, CountedRanks* counted) {
+bool OnePairStep(const Shape& shape, ComboValue& combo) {
   int64_t pair = 0;
   if (shape.most_of_a_rank < 2 || !HighestRankWithCount(shape, 2, nullptr, pair)) return false;
   const int64_t k1 = Kicker(shape, std::array{pair});
   const int64_t k2 = Kicker(shape, std::array{pair, k1});
   const int64_t k3 = Kicker(shape, std::array{pair, k1, k2});
   Conclude(combo, 100 + pair, 5 * k1 + 3 * k2 + k3);
-  Count(counted, {k1, k2, k3});
   return true;
 }
 
-void HighCardStep(const Shape& shape, ComboValue& combo, CountedRanks* counted) {
+void HighCardStep(const Shape& shape, ComboValue& combo) {
   int64_t highest = shape.rank[0];
   for (int64_t r : shape.rank)
     if (r > highest) highest = r;
   const int64_t k1 = Kicker(shape, std::array{highest});
   const int64_t k2 = Kicker(shape, std::array{highest, k1});
   Conclude(combo, highest, 5 * k1 + k2);
-  Count(counted, {k1, k2});
 }
 
 }  // namespace
 
-FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street, CountedRanks* counted) {
+FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street) {
   ComboValue combo;
-  if (counted != nullptr) *counted = {};
   combo.close_hole = CloseHole(cards, street);
   const Shape shape = ShapeOf(cards);
-  const bool concluded = StraightFlushStep(cards, shape, combo) ||
-                         FlushStep(shape, combo, counted) || StraightStep(cards, shape, combo) ||
-                         FourOfAKindStep(shape, combo) || FullHouseStep(shape, combo, counted) ||
-                         ThreeOfAKindStep(shape, combo, counted) ||
-                         TwoPairStep(shape, combo, counted) || OnePairStep(shape, combo, counted);
-  if (!concluded) HighCardStep(shape, combo, counted);
+  const bool concluded = StraightFlushStep(cards, shape, combo) || FlushStep(shape, combo) ||
+                         StraightStep(cards, shape, combo) || FourOfAKindStep(shape, combo) ||
+                         FullHouseStep(shape, combo) || ThreeOfAKindStep(shape, combo) ||
+                         TwoPairStep(shape, combo) || OnePairStep(shape, combo);
+  if (!concluded) HighCardStep(shape, combo);
   ClearDrawsOnTheRiver(combo, street);
   return combo;
 }
@@ -275,7 +251,6 @@ void EvaluateHand(TableState& s) {
   }
   FiveCardValue best;
   FiveCardValue last;
-  int32_t best_triple = 0;
   for (size_t t = 0; t < kBoardTriples.size(); ++t) {
     const auto& triple = kBoardTriples[t];
     s.EvalCards[2] = board[triple[0]];
@@ -290,15 +265,11 @@ void EvaluateHand(TableState& s) {
     } else {
       last = ValueFiveCardsGeneral(cards, street);
     }
-    if (HandKey(last.value, last.tiebreak) > HandKey(best.value, best.tiebreak)) {
-      best = last;
-      best_triple = static_cast<int32_t>(t);
-    }
+    if (HandKey(last.value, last.tiebreak) > HandKey(best.value, best.tiebreak)) best = last;
   }
   for (size_t i = 0; i < 5; ++i) s.EvalCards[2 + i] = board[i];
   s.EvalValue = best.value;
   s.EvalTiebreak = best.tiebreak;
-  s.EvalBoardTriple = best_triple;
   s.FourStraight = last.four_straight;
   s.FourFlush = last.four_flush;
   s.CloseHole = last.close_hole;

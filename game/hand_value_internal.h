@@ -36,9 +36,18 @@ inline void ClearDrawsOnTheRiver(FiveCardValue& v, int32_t street) {
   v.four_flush = 0;
 }
 
-// Any ranks and suits. With `counted`, also the ranks that the tiebreak counts.
-FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street,
-                                    CountedRanks* counted = nullptr);
+// Any ranks and suits.
+FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street);
+
+// Hole cards 0..3 of each pair that the best hand of four tries, in the order it tries them.
+inline constexpr std::array<std::array<size_t, 2>, 6> kHolePairs = {{
+    {0, 1},
+    {1, 2},
+    {2, 3},
+    {0, 2},
+    {0, 3},
+    {1, 3},
+}};
 
 // Board positions 0..4 of each combination EvaluateHand tries, in the order it tries them.
 inline constexpr std::array<std::array<size_t, 3>, 10> kBoardTriples = {{

@@ -3,8 +3,10 @@
 
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "card_text.h"
+#include "saturate.h"
 
 namespace flopwright::play {
 
@@ -254,7 +256,8 @@ void HistoryText::On(const ShowdownHeld& e) {
     Line line;
     line.Yours(who == Player).Winner().At(kIndent).Text(Who(who)).Text(" ").Text(Verb(who, "win"));
     if (e.paid_now) {
-      line.Text(" ").Text(Chips(e.share));
+      line.Text(" ").Text(
+          Chips(SaturatingAdd(e.share, e.odd_chip[static_cast<size_t>(seat)] ? 1 : 0)));
       if (e.no_contest) line.Text(": every other seat has folded");
     } else {
       line.Text(": the pot was paid when the last computer seat folded");
@@ -269,11 +272,23 @@ void HistoryText::On(const ShowdownHeld& e) {
         .Text(" is split ")
         .Number(e.winners)
         .Text(" ways");
-    if (e.left_over > 0)
-      split.Text("; ")
-          .Text(Chips(e.left_over))
-          .Text(e.left_over == 1 ? " stays" : " stay")
-          .Text(" in the pot");
+    if (e.left_over > 0) {
+      // Who got the chips that do not divide: "the odd chip goes to Freak", "the 2 odd chips
+      // go to you and Geek".
+      std::vector<std::string_view> takers;
+      for (int seat = 0; seat < kSeatCount; ++seat)
+        if (e.odd_chip[static_cast<size_t>(seat)])
+          takers.push_back(seat == Player ? "you" : Who(static_cast<Seat>(seat)));
+      if (e.left_over == 1) {
+        split.Text("; the odd chip goes to ");
+      } else {
+        split.Text("; the ").Number(e.left_over).Text(" odd chips go to ");
+      }
+      for (size_t i = 0; i < takers.size(); ++i) {
+        if (i > 0) split.Text(i + 1 == takers.size() ? " and " : ", ");
+        split.Text(takers[i]);
+      }
+    }
     Add(std::move(split));
   }
 }

@@ -84,7 +84,8 @@ struct ShowdownHeld {
   int winners = 0;
   int32_t pot = 0;
   int32_t share = 0;      // paid to each winner
-  int32_t left_over = 0;  // the odd chips of a split that stay in the pot
+  int32_t left_over = 0;  // the odd chips of a split, one more each to the first winners
+  std::array<bool, kSeatCount> odd_chip{};  // after the button, from the small blind on
   bool paid_now = false;
   bool no_contest = false;
 };

@@ -57,6 +57,28 @@ inline constexpr std::array<SeatList, kSeatCount> kSeatsBefore =
 inline constexpr std::array<SeatList, kSeatCount> kSeatsUpTo =
     PerSeat([](int seat) { return SeatsFromTo(Freak, seat); });
 
+// Who pays the blinds, by button position 1..8: the big blind sits at the position, the
+// small blind one seat before it.
+struct BlindSeats {
+  Seat small_blind;
+  Seat big_blind;
+  bool flags_big_blind;  // the seats after the human up to the big blind still owe answers
+};
+inline constexpr std::array<BlindSeats, 8> kBlindSeats = {{
+    {Expert, Robot, true},
+    {Pinhead, Expert, true},
+    {Champ, Pinhead, true},
+    {Master, Champ, true},
+    {Geek, Master, true},
+    {Freak, Geek, false},
+    {Player, Freak, false},
+    {Robot, Player, false},
+}};
+// Positions outside 1..8 read as 1.
+constexpr const BlindSeats& BlindSeatsAt(int32_t position) {
+  return kBlindSeats[position >= 1 && position <= 8 ? static_cast<size_t>(position - 1) : 0];
+}
+
 // A seat puts chips into the pot; neither count wraps at the 32-bit limits.
 inline void PayIntoPot(TableState& s, Seat seat, int32_t amount) {
   s.Chips[seat] = SaturatingSub(s.Chips[seat], amount);

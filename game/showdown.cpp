@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The end of a hand: the hands still in valued and named, the winners shown and paid, and
+// The end of a hand: the hands still in ranked and named, the winners shown and paid, and
 // the end of the game announced.
 #include <algorithm>
 
 #include "game.h"
 #include "hand_eval.h"
+#include "hand_rank.h"
 #include "saturate.h"
 #include "seat_lists.h"
 
@@ -12,8 +13,8 @@ namespace flopwright {
 
 namespace {
 
-// The result line, built in a fixed buffer: "You ", then ", Name " pieces, then the verb;
-// the game-over box's text in the same way.
+// The result line, built in a fixed buffer: the winners' names joined by ", ", then the
+// verb; the game-over box's text in the same way.
 class ResultText {
  public:
   void Append(std::string_view piece) {
@@ -39,49 +40,32 @@ void Game::Showdown() {
   TableState& s = state_;
   SetStatusFontsWhite();
 
-  std::array<int32_t, kSeatCount> value{};
-  std::array<int32_t, kSeatCount> tiebreak{};
-  // The history tells the first showdown of a hand, with the cards each best hand is made of.
-  const bool telling = listener_ != nullptr && !showdown_told_;
-  std::array<ChosenHand, kSeatCount> chosen{};
-  for (int k = 0; k < 5; ++k) s.EvalCards[2 + k] = s.Board[k];
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (!StillIn(s, seat)) continue;
-    s.AssessCards = s.HoleCards[seat];
-    BestHandScoreWithKicker(s);
-    value[seat] = s.EvalValue;
-    tiebreak[seat] = s.EvalTiebreak;
-    if (telling) chosen[seat] = ChosenHandOf(s);
-  }
+  // Each seat still in plays its best hand by the standard order of poker hands.
+  std::array<ShowdownHand, kSeatCount> hand{};
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (StillIn(s, seat)) hand[seat] = BestShowdownHand(s.HoleCards[seat], s.Board);
 
   DrawCards();
 
-  std::array<int32_t, kSeatCount> score{};
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (!StillIn(s, seat)) continue;  // never compared: only a seat still in can win
-    ShowHandName(value[seat], static_cast<Seat>(seat));
-    score[seat] = value[seat];
-  }
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (StillIn(s, seat)) ShowHandName(hand[seat].chosen.value, static_cast<Seat>(seat));
   if (s.NoContest != 0) {
     for (int seat = 0; seat < kSeatCount; ++seat)
       view_.SetLabelText(StatusLabel(static_cast<Seat>(seat)), "");
   }
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    if (score[seat] > 0)
-      score[seat] = SaturatingAdd(SaturatingMul(value[seat], 140), tiebreak[seat]);
 
   // Only a seat still in the hand can win; with none in there is no winner at all.
   bool any_in = false;
-  int32_t best = 0;
+  HandRank best;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (!StillIn(s, seat)) continue;
-    if (!any_in || score[seat] > best) best = score[seat];
+    if (!any_in || hand[seat].rank > best) best = hand[seat].rank;
     any_in = true;
   }
   std::array<bool, kSeatCount> winner{};
   int32_t winners = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    winner[seat] = any_in && StillIn(s, seat) && score[seat] == best;
+    winner[seat] = any_in && StillIn(s, seat) && hand[seat].rank == best;
     if (winner[seat]) {
       ++winners;
       view_.SetLabelColor(StatusLabel(static_cast<Seat>(seat)), LabelColor::Yellow);
@@ -89,30 +73,39 @@ void Game::Showdown() {
   }
 
   ResultText result;
-  if (winner[Player]) {
-    result.Append(kSeatNames[Player].subject);
-    result.Append(" ");
-  }
-  for (Seat seat : kComputerSeats) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
     if (!winner[seat]) continue;
     if (!result.empty()) result.Append(", ");
     result.Append(kSeatNames[seat].subject);
-    result.Append(" ");
   }
-  if (winners > 0) result.Append(winner[Player] || winners >= 2 ? "win" : "wins");
+  if (winners > 0) result.Append(winner[Player] || winners >= 2 ? " win" : " wins");
   view_.SetLabelText(Label::theresult, result.view());
 
-  // Paid once per action of the human; an uncontested win has been paid already. The odd
-  // chips of a split pot go to nobody, and the pot stays on its label.
+  // Paid once per action of the human; an uncontested win has been paid already. A split
+  // leaves no chip behind: what does not divide goes one chip each to the winners nearest
+  // after the button, from the small blind's seat on. The pot stays on its label.
   bool paid_now = false;
+  int32_t share = 0;
+  int32_t left_over = 0;
+  std::array<bool, kSeatCount> odd_chip{};
   if (s.PotAwarded == 0 && s.SeatsOut != 7 && winners > 0) {
     s.PotAwarded = 1;
     paid_now = true;
-    const int32_t share = s.Pot / winners;
+    share = s.Pot / winners;
+    left_over = s.Pot - share * winners;
+    const int first = BlindSeatsAt(s.ButtonPosition).small_blind;
+    for (int k = 0, odd = left_over; k < kSeatCount && odd > 0; ++k) {
+      const int seat = (first + k) % kSeatCount;
+      if (!winner[seat]) continue;
+      odd_chip[seat] = true;
+      --odd;
+    }
     for (int seat = 0; seat < kSeatCount; ++seat)
-      if (winner[seat]) s.Chips[seat] = SaturatingAdd(s.Chips[seat], share);
+      if (winner[seat])
+        s.Chips[seat] = SaturatingAdd(s.Chips[seat], SaturatingAdd(share, odd_chip[seat] ? 1 : 0));
   }
-  if (telling) {
+  // The history tells the first showdown of a hand, with the cards each best hand is made of.
+  if (listener_ != nullptr && !showdown_told_) {
     showdown_told_ = true;
     play::ShowdownHeld held;
     held.no_contest = s.NoContest != 0;
@@ -122,15 +115,15 @@ void Game::Showdown() {
     held.winners = winners;
     held.pot = s.Pot;
     held.paid_now = paid_now;
-    if (paid_now) {
-      held.share = s.Pot / winners;
-      held.left_over = s.Pot - held.share * winners;
-    }
+    held.share = share;
+    held.left_over = left_over;
+    held.odd_chip = odd_chip;
     // The hands the table turns face up; at no contest it shows none.
     for (int seat = 0; seat < kSeatCount && !held.no_contest; ++seat) {
       if (!StillIn(s, seat)) continue;
-      held.hands[static_cast<size_t>(held.hand_count++)] = {
-          static_cast<Seat>(seat), s.HoleCards[seat], chosen[seat], HandNameText(value[seat])};
+      held.hands[static_cast<size_t>(held.hand_count++)] = {static_cast<Seat>(seat),
+                                                            s.HoleCards[seat], hand[seat].chosen,
+                                                            HandNameText(hand[seat].chosen.value)};
     }
     Tell(held);
   }

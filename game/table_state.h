@@ -109,8 +109,6 @@ struct TableState {
   std::array<Card, 4> AssessCards{};
   int32_t EvalValue = 0;
   int32_t EvalTiebreak = 0;
-  int32_t EvalBoardTriple = 0;  // which three board slots made the best combination, 0..9
-  int32_t EvalHolePair = 0;     // which two AssessCards made the best hand, 0..5
   Flag FourStraight = 0;
   Flag FourFlush = 0;
   Flag CloseHole = 0;

@@ -139,22 +139,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Load(*a, in);
   Load(*b, in);
-  flopwright::BestHandScoreWithKicker(*a);
-  flopwright::BestHandScoreWithKicker(*b);
-  Require(Of(*a) == Of(*b));
-  Require(a->AssessCards == in.assess);
-  Require(std::equal(in.eval.begin() + 2, in.eval.end(), a->EvalCards.begin() + 2));
-  // The best key of the six, and the values of a pair that has it.
-  const int64_t best_key =
-      key(*std::max_element(pairs.begin(), pairs.end(),
-                            [&](const Result& x, const Result& y) { return key(x) < key(y); }));
-  Require(key(Of(*a)) == best_key);
-  Require(std::any_of(pairs.begin(), pairs.end(), [&](const Result& x) {
-    return x.value == a->EvalValue && x.tiebreak == a->EvalTiebreak;
-  }));
-
-  Load(*a, in);
-  Load(*b, in);
   flopwright::BestHandScore(*a);
   flopwright::BestHandScore(*b);
   Require(a->EvalValue == b->EvalValue);

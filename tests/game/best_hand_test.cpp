@@ -51,10 +51,6 @@ TEST(BestHandScore, ComparesValuesNotKeys) {
   s.BoardValue = 101;
   BestHandScore(s);
   EXPECT_EQ(s.EvalValue, 212);
-
-  BestHandScoreWithKicker(s);
-  EXPECT_EQ(s.EvalValue, 211);
-  EXPECT_EQ(s.EvalTiebreak, 59);
 }
 
 TEST(BestHandScore, LeavesTheTiebreakAndFlagsOfTheSixthPair) {
@@ -73,54 +69,6 @@ TEST(BestHandScore, LeavesTheTiebreakAndFlagsOfTheSixthPair) {
   EXPECT_EQ(s.EvalCards[0], s.AssessCards[1]);
   EXPECT_EQ(s.EvalCards[1], s.AssessCards[3]);
   for (size_t i = 2; i < 7; ++i) EXPECT_EQ(s.EvalCards[i], before[i]) << i;
-}
-
-TEST(BestHandScoreWithKicker, OrdersPairsByKey) {
-  struct Case {
-    std::string_view name;
-    std::array<std::string_view, 4> hole;
-    std::array<std::string_view, 5> board;
-    int32_t value;
-    int32_t tiebreak;
-  };
-  const Case cases[] = {
-      // Pair 1 (212, 11) and pair 3 (211, 51) share key 8491: the earlier stays.
-      {"equal keys keep the earlier pair",
-       {"Ac", "Ad", "Ks", "Js"},
-       {"Kc", "Jc", "2d", "2h", "8c"},
-       212,
-       11},
-      // Sixes full of Fives (504, 15), key 20175, lose to Fives full of Aces (503, 60),
-      // key 20180.
-      {"a lower value with a large tiebreak wins",
-       {"6c", "Ac", "6d", "5d"},
-       {"As", "5s", "5h", "6s", "9c"},
-       503,
-       60},
-      // Pair of Aces from pair 1 with a Two kicker; pair 5 (Ad Kh) keeps the Aces, better.
-      {"same value, higher tiebreak replaces",
-       {"Ac", "2c", "3d", "Kh"},
-       {"As", "9d", "7h", "4s", "8c"},
-       112,
-       55 + 3 * 7 + 6},
-      {"best use is hole cards 2 and 4",
-       {"2c", "Ah", "3d", "Kh"},
-       {"Qh", "Jh", "Th", "5c", "6d"},
-       1000,
-       0},
-  };
-  for (const Case& c : cases) {
-    TableState s;
-    Load(s, c.hole, c.board);
-    s.BoardValue = -1;  // not read here
-    const std::array<Card, 7> before = s.EvalCards;
-    BestHandScoreWithKicker(s);
-    EXPECT_EQ(s.EvalValue, c.value) << c.name;
-    EXPECT_EQ(s.EvalTiebreak, c.tiebreak) << c.name;
-    EXPECT_EQ(s.EvalCards[0], s.AssessCards[1]) << c.name;
-    EXPECT_EQ(s.EvalCards[1], s.AssessCards[3]) << c.name;
-    for (size_t i = 2; i < 7; ++i) EXPECT_EQ(s.EvalCards[i], before[i]) << c.name;
-  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "hand_value_internal.h"
 #include "history_text.h"
 #include "recording_view.h"
+#include "reference_hand.h"
 #include "replay_parse.h"
 
 namespace flopwright {
@@ -76,6 +77,7 @@ class ChipAccount : public play::PlayListener {
   std::vector<play::ShowdownHeld> showdowns;  // of the last click
   int showdowns_seen = 0;
   int splits_with_odd_chips = 0;
+  int small_blind = 0;  // the seat that posted this hand's small blind
 
   void Tell(const Event& event) override {
     std::visit([this](const auto& e) { On(e); }, event);
@@ -96,6 +98,7 @@ class ChipAccount : public play::PlayListener {
     known = true;
   }
   void On(const play::BlindPosted& e) {
+    if (!e.big) small_blind = e.seat;
     chips[e.seat] -= e.paid;
     if (e.pot != pot) Fault("a blind moved the pot");
     if (e.out_of_chips != (e.paid > 0 && chips[e.seat] <= 0)) Fault("blind out_of_chips");
@@ -115,8 +118,24 @@ class ChipAccount : public play::PlayListener {
     if (e.share * e.winners + e.left_over != e.pot) Fault("shares and odd chips are not the pot");
     if (e.left_over < 0 || e.left_over >= e.winners) Fault("odd chips out of range");
     if (e.left_over > 0) ++splits_with_odd_chips;
+    int odd_chips = 0;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      if (!e.odd_chip[seat]) continue;
+      ++odd_chips;
+      if (!e.winner[seat]) Fault("an odd chip went to a seat that did not win");
+    }
+    if (odd_chips != e.left_over) Fault("not every odd chip was given out, one each");
+    // They go to the first winners from the small blind's seat on, round the table.
+    int owed = e.left_over;
+    for (int k = 0; k < kSeatCount; ++k) {
+      const int seat = (small_blind + k) % kSeatCount;
+      if (!e.winner[seat]) continue;
+      if (e.odd_chip[seat] != (owed > 0))
+        Fault("an odd chip skipped the winner nearest the button");
+      if (owed > 0) --owed;
+    }
     for (int seat = 0; seat < kSeatCount; ++seat)
-      if (e.winner[seat]) chips[seat] += e.share;
+      if (e.winner[seat]) chips[seat] += e.share + (e.odd_chip[seat] ? 1 : 0);
   }
   void On(const play::WonUncontested& e) {
     if (e.amount != pot) Fault("the uncontested win is not the pot");
@@ -161,6 +180,8 @@ void CheckShownHands(const play::ShowdownHeld& e, const TableState& s, const Rec
     const auto v = hand_value_internal::ValueFiveCardsBitmask(five, s.Street);
     if (v.value != h.best.value || v.tiebreak != h.best.tiebreak)
       faults.push_back(who + ": the five cards are worth something else");
+    if (reference::DescribeFive(five) != reference::BestOmaha(h.hole, s.Board))
+      faults.push_back(who + ": the five cards shown are not its best hand");
     if (HandNameText(h.best.value) != h.name) faults.push_back(who + ": name of another value");
     if (view.Text(StatusLabel(h.seat)) != h.name)
       faults.push_back(who + ": shows '" + view.Text(StatusLabel(h.seat)) + "', the history '" +

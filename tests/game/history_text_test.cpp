@@ -10,6 +10,7 @@
 
 #include "card_text.h"
 #include "hand_eval.h"
+#include "hand_rank.h"
 
 namespace flopwright {
 namespace {
@@ -27,31 +28,27 @@ TEST(FullHandName, EveryCategoryWithWhatItsTiebreakCounts) {
     const char* name;
   };
   const Case cases[] = {
-      {12, Ranks({11, 7}), "Ace high, kickers King, Nine"},
+      {12, Ranks({11, 7, 5, 2}), "Ace high, kickers King, Nine, Seven, Four"},
       {111, Ranks({12, 7, 2}), "One pair Kings, kickers Ace, Nine, Four"},
       {211, Ranks({3, 12}), "Two pairs Kings and Fives, kicker Ace"},
       {305, Ranks({12, 8}), "Three Sevens, kickers Ace, Ten"},
       {412, Ranks({}), "Straight Ace High"},
       {462, Ranks({10, 7, 5, 2}), "Flush Ace High, kickers Queen, Nine, Seven, Four"},
       {511, Ranks({3}), "Full house Kings over Fives"},
-      {811, Ranks({}), "Four Kings"},
-      {1000, Ranks({}), "Straight flush"},
+      {811, Ranks({4}), "Four Kings, kicker Six"},
+      {1000, Ranks({7}), "Straight flush Nine High"},
+      {1000, Ranks({3}), "Straight flush Five High"},
   };
   for (const Case& c : cases) EXPECT_EQ(FullHandName(c.value, c.counted), c.name) << c.value;
 }
 
-TEST(ChosenHand, TellsTheCardsAndKickersThatTheShowdownValued) {
+TEST(ChosenHand, TellsTheCardsAndKickersOfTheShowdownHand) {
   // Hole K♠ 9♦ 2♣ K♥ on A♦ K♣ 7♥ 4♠ 2♦: the best pair, K♠ K♥, is the fifth one tried,
   // for Three Kings with Ace and Seven.
-  TableState s;
-  s.Street = Streets::HandOver;
-  s.AssessCards = {Card{3, 11}, Card{1, 7}, Card{0, 0}, Card{2, 11}};
+  const std::array<Card, 4> hole = {Card{3, 11}, Card{1, 7}, Card{0, 0}, Card{2, 11}};
   const std::array<Card, 5> board = {Card{1, 12}, Card{0, 11}, Card{2, 5}, Card{3, 2}, Card{1, 0}};
-  for (int k = 0; k < 5; ++k) s.EvalCards[2 + k] = board[k];
-  BestHandScoreWithKicker(s);
-  const ChosenHand hand = ChosenHandOf(s);
-  EXPECT_EQ(hand.value, s.EvalValue);
-  EXPECT_EQ(hand.tiebreak, s.EvalTiebreak);
+  const ChosenHand hand = BestShowdownHand(hole, board).chosen;
+  EXPECT_EQ(hand.value, 311);
   EXPECT_EQ(hand.hole, (std::array<Card, 2>{Card{3, 11}, Card{2, 11}}));
   EXPECT_EQ(hand.board, (std::array<Card, 3>{Card{1, 12}, Card{0, 11}, Card{2, 5}}));
   EXPECT_EQ(FullHandName(hand.value, hand.counted), "Three Kings, kickers Ace, Seven");
@@ -67,7 +64,7 @@ TEST(CardText, SignsAndSpokenNames) {
   EXPECT_EQ(CardOfPicture(51), (Card{3, 12}));
 }
 
-// A hand told by hand: the human and Robot split 25, one chip stays.
+// A hand told by hand: the human and Robot split 25, the odd chip goes to Robot.
 std::vector<play::Event> SplitHand() {
   std::vector<play::Event> events;
   events.push_back(play::GameStarted{false, 1200, 600, 2, 4, 0});
@@ -89,6 +86,7 @@ std::vector<play::Event> SplitHand() {
   held.pot = 25;
   held.share = 12;
   held.left_over = 1;
+  held.odd_chip[Robot] = true;
   held.paid_now = true;
   events.push_back(held);
   return events;
@@ -159,12 +157,13 @@ TEST(HistoryText, ASplitNamesEachWinnerAndTheOddChip) {
   play::HistoryText text;
   for (const play::Event& e : SplitHand()) text.Tell(e);
   const play::HistoryLine* you = LineStarting(text, "  You win 12 chips");
-  const play::HistoryLine* robot = LineStarting(text, "  Robot wins 12 chips");
+  const play::HistoryLine* robot = LineStarting(text, "  Robot wins 13 chips");
   ASSERT_NE(you, nullptr);
   ASSERT_NE(robot, nullptr);
   EXPECT_TRUE(you->winner && you->yours);
   EXPECT_TRUE(robot->winner && !robot->yours);
-  EXPECT_EQ(text.lines().back().text, "  The pot of 25 is split 2 ways; 1 chip stays in the pot");
+  EXPECT_EQ(text.lines().back().text,
+            "  The pot of 25 is split 2 ways; the odd chip goes to Robot");
 
   play::HistoryText three;
   std::vector<play::Event> events = SplitHand();
@@ -174,9 +173,15 @@ TEST(HistoryText, ASplitNamesEachWinnerAndTheOddChip) {
   held.pot = 26;
   held.share = 8;
   held.left_over = 2;
+  held.odd_chip = {};
+  held.odd_chip[Player] = held.odd_chip[Geek] = true;
   for (const play::Event& e : events) three.Tell(e);
-  EXPECT_EQ(three.lines().back().text, "  The pot of 26 is split 3 ways; 2 chips stay in the pot");
-  EXPECT_TRUE(three.Text().ends_with("2 chips stay in the pot\n"));
+  EXPECT_NE(LineStarting(three, "  You win 9 chips"), nullptr);
+  EXPECT_NE(LineStarting(three, "  Geek wins 9 chips"), nullptr);
+  EXPECT_NE(LineStarting(three, "  Robot wins 8 chips"), nullptr);
+  EXPECT_EQ(three.lines().back().text,
+            "  The pot of 26 is split 3 ways; the 2 odd chips go to you and Geek");
+  EXPECT_TRUE(three.Text().ends_with("the 2 odd chips go to you and Geek\n"));
 }
 
 TEST(HistoryText, ANewGameInTheMiddleOfAHandSaysSo) {

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "deck.h"
+#include "eval_test_cards.h"
+#include "history_text.h"
 #include "play_fixture.h"
+#include "reference_hand.h"
 
 namespace flopwright {
 namespace {
@@ -61,8 +65,8 @@ TEST(Showdown, ResultLineNamesTheWinners) {
   const Case cases[] = {
       {{{Player}, {Geek, Robot}}, "You win"},
       {{{Pinhead}, {Player, Freak}}, "Pinhead wins"},
-      {{{Player, Geek}, {Master}}, "You , Geek win"},
-      {{{Freak, Master, Robot}, {Player}}, "Freak , Master , Robot win"},
+      {{{Player, Geek}, {Master}}, "You, Geek win"},
+      {{{Freak, Master, Robot}, {Player}}, "Freak, Master, Robot win"},
   };
   for (const Case& c : cases) {
     Table t;
@@ -89,18 +93,194 @@ TEST(Showdown, ResultLineNamesTheWinners) {
   }
 }
 
-TEST(Showdown, SplitPotLosesTheOddChipAndLeavesThePotOnItsLabel) {
+// Seats still in with the cards they hold; every other seat has folded.
+struct Hands {
+  std::array<std::string_view, 5> board;
+  std::vector<std::pair<Seat, std::array<std::string_view, 4>>> seats;
+};
+
+void SetUpShowdown(Table& t, const Hands& hands, int32_t pot, int32_t button_position) {
+  t.s.Board = testing::Cards(hands.board);
+  t.s.Folded.fill(1);
+  for (const auto& [seat, hole] : hands.seats) {
+    t.s.HoleCards[seat] = testing::Cards(hole);
+    t.s.Folded[seat] = 0;
+  }
+  t.s.SeatsOut = 0;
+  for (Seat seat : kComputerSeats) t.s.SeatsOut += t.s.Folded[seat];
+  t.s.ButtonPosition = button_position;
+  t.s.Street = Streets::HandOver;
+  t.s.Pot = pot;
+  t.view.SetLabelText(Label::betsize, std::to_string(pot));
+  t.view.ClearLog();
+}
+
+TEST(Showdown, PaysTheBestHandByTheStandardOrder) {
+  struct Case {
+    const char* what;
+    Hands hands;
+    std::vector<Seat> winners;
+    std::vector<std::pair<Seat, const char*>> names;
+  };
+  const Case cases[] = {
+      // The valuation's weights made these equal and split the pot.
+      {"two pair: Kings and Tens beat Kings and Nines with an Ace",
+       {{"Kc", "Kd", "9s", "4h", "2c"},
+        {{Freak, {"Tc", "Th", "5d", "7s"}}, {Geek, {"Ah", "9h", "3d", "8c"}}}},
+       {Freak},
+       {{Freak, "Two pairs Kings"}, {Geek, "Two pairs Kings"}}},
+      // The valuation added the four lower cards: Ten and Nine outweighed Jack and Three.
+      {"flush: decided by its fourth card",
+       {{"Ah", "Kh", "Qh", "4h", "2c"},
+        {{Freak, {"Jh", "3h", "5c", "6d"}}, {Geek, {"Th", "9h", "7c", "8d"}}}},
+       {Freak},
+       {{Freak, "Flush Ace High"}, {Geek, "Flush Ace High"}}},
+      // The valuation let the Ace kicker outweigh the lower pair.
+      {"two pair: the lower pair before a higher kicker",
+       {{"Kc", "Kd", "Qs", "Js", "5c"},
+        {{Freak, {"Qh", "2d", "3c", "2s"}}, {Geek, {"Jh", "Ah", "4d", "6c"}}}},
+       {Freak},
+       {{Freak, "Two pairs Kings"}, {Geek, "Two pairs Kings"}}},
+      {"the wheel is the lowest straight",
+       {{"3c", "4d", "5h", "Ks", "9c"},
+        {{Freak, {"Ah", "2s", "Qd", "Jc"}}, {Geek, {"2d", "6h", "Tc", "8s"}}}},
+       {Geek},
+       {{Freak, "Straight Five High"}, {Geek, "Straight Six High"}}},
+      {"four hole hearts make no flush with two on the board",
+       {{"Kh", "7h", "2c", "9d", "4s"},
+        {{Player, {"Ah", "Qh", "Jh", "Th"}}, {Geek, {"9s", "3c", "5d", "6d"}}}},
+       {Geek},
+       {{Player, "Ace"}, {Geek, "One pair Nines"}}},
+      {"a straight flush by its top card",
+       {{"9h", "8h", "7h", "2c", "Ks"},
+        {{Freak, {"Jh", "Th", "Ac", "Ad"}}, {Geek, {"6h", "5h", "6s", "5s"}}}},
+       {Freak},
+       {{Freak, "Straight flush"}, {Geek, "Straight flush"}}},
+  };
+  for (const Case& c : cases) {
+    Table t;
+    SetUpShowdown(t, c.hands, 40, 1);
+    const std::array<int32_t, kSeatCount> before = t.s.Chips;
+    t.game.Showdown();
+    EXPECT_EQ(Yellow(t), c.winners) << c.what;
+    for (const auto& [seat, name] : c.names) EXPECT_EQ(t.Status(seat), name) << c.what;
+    for (Seat seat : testing::kAllSeats) {
+      const bool wins = std::find(c.winners.begin(), c.winners.end(), seat) != c.winners.end();
+      EXPECT_EQ(t.s.Chips[seat] - before[seat], wins ? 40 : 0) << c.what << " seat " << seat;
+    }
+  }
+}
+
+TEST(Showdown, ASplitGivesTheOddChipsToTheWinnersNearestAfterTheButton) {
+  // Every seat in plays the Ace-high straight with the Ten and Nine it holds.
+  const std::array<std::string_view, 5> board = {"Ac", "Kd", "Qh", "Js", "2c"};
+  const std::array<std::string_view, 4> straight = {"Tc", "9d", "3h", "4s"};
+  const std::array<std::string_view, 4> also = {"Td", "9h", "3s", "4c"};
+  const std::array<std::string_view, 4> third = {"Th", "9s", "3c", "4d"};
+  struct Case {
+    const char* what;
+    Hands hands;
+    int32_t pot;
+    int32_t button_position;  // the small blind sits one seat before the big blind's seat
+    std::vector<std::pair<Seat, int32_t>> paid;
+    const char* result;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"three ways, two odd chips, the small blind Master",
+       {board, {{Freak, straight}, {Master, also}, {Robot, third}}},
+       26,
+       4,
+       {{Freak, 8}, {Master, 9}, {Robot, 9}},
+       "Freak, Master, Robot win",
+       "  The pot of 26 is split 3 ways; the 2 odd chips go to Master and Robot"},
+      {"the human and Geek, the small blind Champ: round the table to the human",
+       {board, {{Player, straight}, {Geek, also}}},
+       25,
+       3,
+       {{Player, 13}, {Geek, 12}},
+       "You, Geek win",
+       "  The pot of 25 is split 2 ways; the odd chip goes to you"},
+      {"the small blind itself wins",
+       {board, {{Player, straight}, {Geek, also}}},
+       25,
+       5,
+       {{Player, 12}, {Geek, 13}},
+       "You, Geek win",
+       "  The pot of 25 is split 2 ways; the odd chip goes to Geek"},
+  };
+  for (const Case& c : cases) {
+    Table t;
+    play::HistoryText history;
+    t.game.SetPlayListener(&history);
+    SetUpShowdown(t, c.hands, c.pot, c.button_position);
+    const std::array<int32_t, kSeatCount> before = t.s.Chips;
+    const int64_t sum = t.ChipSum() + c.pot;
+    t.game.Showdown();
+    EXPECT_EQ(t.view.Text(Label::theresult), c.result) << c.what;
+    for (const auto& [seat, paid] : c.paid)
+      EXPECT_EQ(t.s.Chips[seat] - before[seat], paid) << c.what << " seat " << seat;
+    EXPECT_EQ(t.ChipSum(), sum) << c.what << ": no chip is lost";
+    EXPECT_EQ(t.s.Pot, c.pot) << "the pot stays on its label";
+    EXPECT_EQ(t.view.Text(Label::betsize), std::to_string(c.pot));
+    ASSERT_FALSE(history.lines().empty());
+    EXPECT_EQ(history.lines().back().text, c.told) << c.what;
+    t.game.SetPlayListener(nullptr);
+  }
+}
+
+// Random showdowns against the brute-force judge: the whole pot goes to the seats still in
+// whose hands no other seat still in beats.
+TEST(Showdown, RandomShowdownsPayThePotToTheBestHands) {
   Table t;
-  SetUpRiver(t, {{Geek, Master}, {}}, 21);
-  const int64_t before = t.ChipSum();
-  t.game.Showdown();
-  EXPECT_EQ(t.view.Text(Label::theresult), "Geek , Master win");
-  EXPECT_EQ(t.ChipSum(), before + 20);
-  EXPECT_EQ(t.s.Pot, 21);
-  EXPECT_EQ(testing::EventIndex(t.view, "label betsize=21"), -1);
-  EXPECT_EQ(t.view.Text(Label::betsize), "21");
-  EXPECT_EQ(t.Status(Freak), "Folds");  // seats out of the hand keep their text
-  EXPECT_EQ(t.Status(Player), "");
+  uint64_t rng = 0x5eed;
+  const auto next = [&rng] {
+    rng = rng * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<uint32_t>(rng >> 33);
+  };
+  int splits = 0;
+  for (int round = 0; round < 3000; ++round) {
+    SeedRandom(t.s, next());
+    ShuffleAndDeal(t.s);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      t.s.Chips[seat] = static_cast<int32_t>(next() % 50);  // some seats hold none
+      t.s.Folded[seat] = next() % 3 == 0 ? 1 : 0;
+    }
+    t.s.Folded[Player] = 0;
+    t.s.SeatsOut = 0;
+    t.s.PotAwarded = 0;
+    t.s.ButtonPosition = static_cast<int32_t>(next() % 8) + 1;
+    t.s.Street = Streets::HandOver;
+    t.s.Pot = static_cast<int32_t>(next() % 200);
+    const std::array<int32_t, kSeatCount> before = t.s.Chips;
+    std::array<bool, kSeatCount> in{};
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      in[seat] = t.s.Folded[seat] == 0 && t.s.Chips[seat] > 0;
+    t.view.ClearLog();
+    t.game.Showdown();
+
+    std::array<reference::Description, kSeatCount> hand{};
+    reference::Description best;
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      if (in[seat])
+        best = std::max(best, hand[seat] = reference::BestOmaha(t.s.HoleCards[seat], t.s.Board));
+    int64_t paid = 0;
+    int winners = 0;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      const int32_t gain = t.s.Chips[seat] - before[seat];
+      paid += gain;
+      const bool wins = in[seat] && hand[seat] == best;
+      winners += wins ? 1 : 0;
+      EXPECT_EQ(t.view.IsYellow(StatusLabel(static_cast<Seat>(seat))), wins) << round;
+      if (!wins) {
+        EXPECT_EQ(gain, 0) << round << " seat " << seat;
+      }
+    }
+    const bool anyone_in = std::find(in.begin(), in.end(), true) != in.end();
+    EXPECT_EQ(paid, anyone_in ? t.s.Pot : 0) << round;
+    if (winners > 1) ++splits;
+  }
+  EXPECT_GT(splits, 0) << "the random showdowns should include split pots";
 }
 
 TEST(Showdown, SecondEntryInTheSameActionPaysNothing) {

@@ -249,17 +249,19 @@ class Soak {
     const Tally& t = checker_.tally();
     std::printf(
         "soak: seed %llu: %lld hands, %lld clicks in %.2f s (%.0f hands/s, %.0f clicks/s)\n"
-        "  showdowns paid %lld (split %lld), uncontested %lld, no winner %lld, human folds %lld\n"
+        "  showdowns paid %lld (split %lld, judged by brute force %lld), uncontested %lld, no "
+        "winner %lld, human folds %lld\n"
         "  games: lost %lld, won %lld, won by a computer seat %lld, new games %lld\n"
         "  refused inputs %lld, clicks at a 32-bit limit %lld\n",
         static_cast<unsigned long long>(options_.seed), static_cast<long long>(t.hands),
         static_cast<long long>(t.clicks), seconds, static_cast<double>(t.hands) / seconds,
         static_cast<double>(t.clicks) / seconds, static_cast<long long>(t.showdowns_paid),
-        static_cast<long long>(t.split_pots), static_cast<long long>(t.uncontested),
-        static_cast<long long>(t.no_winner), static_cast<long long>(t.human_folds),
-        static_cast<long long>(t.games_lost), static_cast<long long>(t.games_won),
-        static_cast<long long>(t.games_to_computer), static_cast<long long>(t.new_games),
-        static_cast<long long>(t.refused_inputs), static_cast<long long>(t.saturated));
+        static_cast<long long>(t.split_pots), static_cast<long long>(t.showdowns_judged),
+        static_cast<long long>(t.uncontested), static_cast<long long>(t.no_winner),
+        static_cast<long long>(t.human_folds), static_cast<long long>(t.games_lost),
+        static_cast<long long>(t.games_won), static_cast<long long>(t.games_to_computer),
+        static_cast<long long>(t.new_games), static_cast<long long>(t.refused_inputs),
+        static_cast<long long>(t.saturated));
   }
 
   Options options_;

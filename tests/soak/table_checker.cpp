@@ -9,6 +9,8 @@
 
 #include "decimal.h"
 #include "edit_integer.h"
+#include "hand_eval.h"
+#include "reference_hand.h"
 #include "saturate.h"
 
 namespace flopwright::soak {
@@ -70,22 +72,18 @@ std::string Join(const std::vector<std::string>& texts) {
   return out + "]";
 }
 
-// The result line the showdown writes for these winners.
+// The result line the showdown writes for these winners: their names joined by ", ".
 std::string ResultText(const std::array<bool, kSeatCount>& winner) {
   std::string text;
   int count = 0;
-  if (winner[Player]) {
-    text += "You ";
-    ++count;
-  }
-  for (Seat seat : kComputerSeats) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
     if (!winner[seat]) continue;
     text += text.empty() ? "" : ", ";
-    text += std::string(kSeatNames[seat].name) + " ";
+    text += seat == Player ? "You" : std::string(kSeatNames[seat].name);
     ++count;
   }
   if (count == 0) return text;
-  return text + (winner[Player] || count >= 2 ? "win" : "wins");
+  return text + (winner[Player] || count >= 2 ? " win" : " wins");
 }
 
 bool IsHumanAction(Control kind) {
@@ -393,8 +391,8 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
     if (winners == 0) {
       Fail("the showdown paid without a winner marked");
     } else {
-      // A split pot's remainder goes to nobody, and the pot stays on its label.
-      award = int64_t{winners} * (s.Pot / winners);
+      // The whole pot is paid, odd chips included, and stays on its label.
+      award = s.Pot;
       ++tally_.showdowns_paid;
       if (winners > 1) ++tally_.split_pots;
     }
@@ -435,6 +433,29 @@ void TableChecker::CheckShowdown(const TableState& s, const RecordingView& view)
   if (!any_in) ++tally_.no_winner;
   if (s.SeatsOut != 7 && (s.PotAwarded != 0) != any_in)
     Fail("the pot was paid with no seat in, or not paid with seats in");
+  // The winners hold the best hands by the standard order, judged here by brute force, and
+  // each shown hand is named by its category and main rank.
+  if (s.NoContest == 0 && any_in) {
+    std::array<reference::Description, kSeatCount> hand{};
+    reference::Description best;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      if (!in[seat]) continue;
+      hand[seat] = reference::BestOmaha(s.HoleCards[seat], s.Board);
+      best = std::max(best, hand[seat]);
+    }
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      if (!in[seat]) continue;
+      const std::string name(kSeatNames[seat].name);
+      if (yellow[seat] != (hand[seat] == best))
+        Fail(name + (yellow[seat] ? " is marked a winner without the best hand"
+                                  : " holds the best hand but is not marked a winner"));
+      const std::string_view want = HandNameText(reference::NamedValue(hand[seat]));
+      if (view.Text(StatusLabel(static_cast<Seat>(seat))) != want)
+        Fail(name + "'s hand is named " + Quote(view.Text(StatusLabel(static_cast<Seat>(seat)))) +
+             ", want " + Quote(std::string(want)));
+    }
+    ++tally_.showdowns_judged;
+  }
   if (view.Text(Label::theresult) != ResultText(yellow))
     Fail("result line " + Quote(view.Text(Label::theresult)) + ", want " +
          Quote(ResultText(yellow)));

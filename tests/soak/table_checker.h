@@ -51,6 +51,7 @@ struct Tally {
   int64_t hands = 0;  // hand starts: start-up, accepted new games and Deals that deal
   int64_t showdowns_paid = 0;
   int64_t split_pots = 0;
+  int64_t showdowns_judged = 0;  // winners and names held against the brute-force judge
   int64_t uncontested = 0;
   int64_t no_winner = 0;
   int64_t human_folds = 0;

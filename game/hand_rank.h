@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The standard order of poker hands, by which the showdown pays: every kicker counts, a
+// flush is ordered by all five cards, A-2-3-4-5 is the lowest straight, suits never rank.
+// The computer seats judge their cards with the valuation of hand_eval.h instead; this
+// order decides only who wins the pot and which five cards are shown as a seat's hand.
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+
+#include "hand_eval.h"
+#include "table_state.h"
+
+namespace flopwright {
+
+enum class HandCategory : uint8_t {
+  HighCard,
+  OnePair,
+  TwoPair,
+  ThreeOfAKind,
+  Straight,
+  Flush,
+  FullHouse,
+  FourOfAKind,
+  StraightFlush,
+};
+
+// A five-card hand's place in the order: greater beats smaller, equal ranks split the pot.
+// `key` holds the category above the ranks that order hands within it, most significant
+// first, four bits each.
+struct HandRank {
+  uint32_t key = 0;
+
+  HandCategory category() const { return static_cast<HandCategory>(key >> 20); }
+  // How many ranks order hands of this category: five for a flush or high card, three for
+  // two pair (high pair, low pair, kicker), one for a straight (its top card, the Five for
+  // A-2-3-4-5), and so on.
+  int DecidingRankCount() const;
+  // The i-th deciding rank, 0..12, i < DecidingRankCount().
+  int32_t DecidingRank(int i) const { return static_cast<int32_t>((key >> (16 - 4 * i)) & 0xF); }
+
+  friend constexpr auto operator<=>(const HandRank&, const HandRank&) = default;
+};
+
+// Real cards only (rank 0..12, suit 0..3); any other card ranks the hand lowest of all.
+HandRank RankFiveCards(const std::array<Card, 5>& cards);
+
+// A seat's showdown hand: the best of the sixty hands of exactly two of its four hole cards
+// and three of the five board cards. Among equal hands the first in the order the
+// valuation tries its pairs and triples is the one chosen. `chosen.value` is the
+// valuation's value of those five cards (its name is the status label's), and
+// `chosen.counted` the ranks beyond that name that decide between hands of that name.
+struct ShowdownHand {
+  HandRank rank;
+  ChosenHand chosen;
+};
+ShowdownHand BestShowdownHand(const std::array<Card, 4>& hole, const std::array<Card, 5>& board);
+
+}  // namespace flopwright
