@@ -56,10 +56,7 @@ class NullView : public TableView {
     enabled_[static_cast<int>(b)] = enabled;
   }
   void SetButtonCaption(Button, std::string_view) override {}
-  std::string EditText(Label) override { return {}; }
-  int SelectedItem(RadioGroup) override { return 0; }
   void SelectItem(RadioGroup, int) override {}
-  bool PanelVisible() override { return false; }
   void SetPanelVisible(bool) override {}
   void PaintBackground(int32_t) override {}
   void DrawCard(int, int, int32_t) override {}
@@ -67,8 +64,6 @@ class NullView : public TableView {
   void ShowMessage(std::string_view, std::string_view) override {}
   bool Ask(std::string_view, std::string_view) override { return true; }
   void ShowError(std::string_view) override {}
-  bool ButtonEnabled(Button b) override { return enabled_[static_cast<int>(b)]; }
-  int SpinPosition() override { return 1; }
   void SetSpinPosition(int) override {}
   void ShowRulesWindow() override {}
 

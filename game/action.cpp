@@ -1,22 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "action.h"
 
+#include "controls.h"
 #include "game.h"
 
 namespace flopwright {
 
 namespace {
 
-ActionResult Click(Game& game, Button button, void (Game::*handler)()) {
-  if (!game.view().ButtonEnabled(button)) return ActionResult::DisabledButton;
-  (game.*handler)();
-  return ActionResult::Performed;
+constexpr Button ButtonOf(Control control) {
+  switch (control) {
+    case Control::CheckOrCall:
+      return Button::btnstay;
+    case Control::Raise:
+      return Button::btnbet;
+    case Control::Fold:
+      return Button::btnpass;
+    default:
+      return Button::btnnew;
+  }
+}
+
+constexpr bool IsButton(Control control) {
+  return control == Control::Deal || control == Control::CheckOrCall || control == Control::Raise ||
+         control == Control::Fold;
+}
+
+constexpr RadioGroup GroupOf(Control control) {
+  return control == Control::Level        ? RadioGroup::Levels
+         : control == Control::Background ? RadioGroup::background
+                                          : RadioGroup::cardbacks;
+}
+
+constexpr bool IsRadioItem(Control control) {
+  return control == Control::Level || control == Control::Background ||
+         control == Control::CardBack;
 }
 
 ActionResult Choose(Game& game, RadioGroup group, int item, void (Game::*handler)(int)) {
-  TableView& view = game.view();
-  if (view.SelectedItem(group) == item) return ActionResult::AlreadyChosen;
-  view.SelectItem(group, item);
+  game.SelectItem(group, item);
   if (handler != nullptr) (game.*handler)(item);
   return ActionResult::Performed;
 }
@@ -28,38 +50,53 @@ ActionResult Run(Game& game, void (Game::*handler)()) {
 
 }  // namespace
 
+ActionResult Game::Allows(const Action& action) const {
+  const ControlInfo& info = InfoOf(action.control);
+  if (info.argument == ControlArgument::Number &&
+      (action.number < info.low || action.number > info.high))
+    return ActionResult::OutOfRange;
+  if (IsButton(action.control) && !controls_.Enabled(ButtonOf(action.control)))
+    return ActionResult::DisabledButton;
+  const int number = static_cast<int>(action.number);
+  // The position it has already is no change, like a click at the end of the range.
+  if (action.control == Control::BetLimits && controls_.spin_position == number)
+    return ActionResult::AlreadyChosen;
+  if (IsRadioItem(action.control) && controls_.Selected(GroupOf(action.control)) == number)
+    return ActionResult::AlreadyChosen;
+  return ActionResult::Performed;
+}
+
 ActionResult Perform(Game& game, const Action& action) {
-  TableView& view = game.view();
+  if (const ActionResult allowed = game.Allows(action); allowed != ActionResult::Performed)
+    return allowed;
   const int number = static_cast<int>(action.number);
   switch (action.control) {
     case Control::StartUp:
       game.StartUp(action.number);
       return ActionResult::Performed;
     case Control::Deal:
-      return Click(game, Button::btnnew, &Game::Deal);
+      return Run(game, &Game::Deal);
     case Control::CheckOrCall:
-      return Click(game, Button::btnstay, &Game::CheckOrCall);
+      return Run(game, &Game::CheckOrCall);
     case Control::Raise:
-      return Click(game, Button::btnbet, &Game::Raise);
+      return Run(game, &Game::Raise);
     case Control::Fold:
-      return Click(game, Button::btnpass, &Game::Fold);
+      return Run(game, &Game::Fold);
     case Control::NewGame:
       game.NewGame(action.number);
       return ActionResult::Performed;
     case Control::InitialCashText:
-      view.SetLabelText(Label::money, action.text);
+      game.SetFieldText(Label::money, action.text);
       return ActionResult::Performed;
     case Control::TargetText:
-      view.SetLabelText(Label::until, action.text);
+      game.SetFieldText(Label::until, action.text);
       return ActionResult::Performed;
     case Control::EnterInitialCash:
       return Run(game, &Game::EnterInitialCash);
     case Control::EnterTarget:
       return Run(game, &Game::EnterTarget);
     case Control::BetLimits:
-      // The position it has already is no change, like a click at the end of the range.
-      if (view.SpinPosition() == number) return ActionResult::AlreadyChosen;
-      view.SetSpinPosition(number);
+      game.SetSpinPosition(number);
       game.ChangeLimits(number);
       return ActionResult::Performed;
     case Control::Level:

@@ -46,10 +46,12 @@ enum class ActionResult {
   Performed,
   DisabledButton,  // a click of a disabled button runs nothing
   AlreadyChosen,   // the radio item or spin position already chosen runs nothing
+  OutOfRange,      // a number outside the control's range (kControls) runs nothing
 };
 
-// Performs the action as the window does: a disabled button runs nothing, and choosing
-// what is chosen already runs nothing. A failed settings write propagates as
+// Performs the action as the window does: a disabled button runs nothing, choosing what
+// is chosen already runs nothing, and an item or position outside the control's range is
+// refused (no handler runs, nothing is written). A failed settings write propagates as
 // SettingsWriteError, ending the handler there.
 ActionResult Perform(Game& game, const Action& action);
 

@@ -71,8 +71,8 @@ void Game::OpenHand() {
                            s.HoleCards[Player]});
   }
   DrawCards();
-  view_.SetButtonCaption(Button::btnstay, "Call");
-  view_.SetButtonEnabled(Button::btnbet, true);
+  SetButtonCaption(Button::btnstay, "Call");
+  SetButtonEnabled(Button::btnbet, true);
   PostBlinds(state_.ButtonPosition);
 }
 

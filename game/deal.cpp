@@ -18,7 +18,7 @@ void Game::StartHand() {
   SetStatusFontsWhite();
   view_.ClearCardArea(CardArea::Community);
   for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
-  const int level = view_.SelectedItem(RadioGroup::Levels);
+  const int level = controls_.Selected(RadioGroup::Levels);
   if (level >= 0 && level < static_cast<int>(kLevelThresholds.size())) {
     if (listener_ && s.AiThreshold != kLevelThresholds[level]) Tell(play::LevelChanged{level});
     s.AiThreshold = kLevelThresholds[level];
@@ -38,7 +38,7 @@ void Game::StartHand() {
     }
     view_.ShowMessage("Game over", s.Chips[Player] <= 0 ? "You lose!" : "You win!");
     EnableButtons(false);
-    view_.SetButtonEnabled(Button::btnnew, false);
+    SetButtonEnabled(Button::btnnew, false);
     return;
   }
 

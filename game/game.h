@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "controls.h"
 #include "play_events.h"
 #include "settings_store.h"
 #include "table_state.h"
@@ -37,6 +38,17 @@ class Game {
   TableState& state() { return state_; }
   const TableState& state() const { return state_; }
   TableView& view() { return view_; }
+  // Every control as the game last set it; the window shows this and holds nothing else.
+  const ControlState& controls() const { return controls_; }
+
+  // Whether `action` would run now (Performed) or why not; Perform asks before it runs.
+  ActionResult Allows(const Action& action) const;
+
+  // What the player typed or chose, taken before any handler runs: the edit fields'
+  // texts, a radio item, the spin control's position. Each shows it on the view too.
+  void SetFieldText(Label field, std::string_view text);
+  void SelectItem(RadioGroup group, int item);
+  void SetSpinPosition(int position);
 
   // Who hears the hand history as it happens; none by default. Not owned.
   void SetPlayListener(play::PlayListener* listener) { listener_ = listener; }
@@ -83,6 +95,10 @@ class Game {
   void SetStatusFontsWhite();
   // Deal enabled, or the three actions of a hand in play; never both.
   void EnableButtons(bool hand_in_play);
+  // One control at a time, kept in `controls_` and shown on the view.
+  void SetButtonEnabled(Button button, bool enabled);
+  void SetButtonCaption(Button button, std::string_view caption);
+  void SetPanelVisible(bool visible);
 
   // Blinds and the first hand.
   void SetHandStakes();
@@ -112,6 +128,7 @@ class Game {
 
  private:
   TableState state_;
+  ControlState controls_;
   TableView& view_;
   SettingsStore& settings_;
   // The game-over boxes of the showdown are shown once per action of the human.

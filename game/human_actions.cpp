@@ -42,7 +42,7 @@ void Game::Raise() {
   SetStatusFontsWhite();
   s.PotAwarded = 0;
   if (s.Chips[Player] < 2) return;
-  view_.SetButtonCaption(Button::btnstay, "Check");
+  SetButtonCaption(Button::btnstay, "Check");
 
   const int32_t cost = RaiseCost();
   const int32_t unit = RaiseUnit(s);
@@ -94,7 +94,7 @@ void Game::CheckOrCall() {
   game_over_announced_ = false;
   s.PotAwarded = 0;
   view_.SetLabelText(Label::playerstatus, "");
-  view_.SetButtonCaption(Button::btnstay, "Check");
+  SetButtonCaption(Button::btnstay, "Check");
   SetStatusFontsWhite();
   if (s.Street == Streets::PreFlop) s.CurrentBet = s.SmallBet;
 
@@ -122,7 +122,7 @@ void Game::Fold() {
   view_.ClearCardArea(CardArea::Player);
   SetStatusFontsWhite();
   view_.SetLabelText(Label::playerstatus, "you fold");
-  view_.SetButtonCaption(Button::btnstay, "Check");
+  SetButtonCaption(Button::btnstay, "Check");
   s.Street = Streets::HandOver;
   EnableButtons(false);
   s.Folded[Player] = 1;

@@ -29,8 +29,8 @@ std::string NotAnIntegerMessage(std::string_view text) {
 }
 
 // Reads one of the two amount fields for its "Enter" button; shows the refusal itself.
-std::optional<int32_t> ReadAmount(TableView& view, Label field) {
-  const std::optional<int32_t> v = ParseEditInteger(view.EditText(field));
+std::optional<int32_t> ReadAmount(TableView& view, std::string_view text) {
+  const std::optional<int32_t> v = ParseEditInteger(text);
   if (!v) {
     view.ShowMessage("", "Invalid value");
     return std::nullopt;
@@ -50,7 +50,7 @@ void Game::NewGame(uint32_t seed) {
   SeedRandom(s, seed);
   if (!view_.Ask("New game", "Are you sure?")) return;
 
-  const std::string text = view_.EditText(Label::money);
+  const std::string text = controls_.money;
   const std::optional<int32_t> v = ParseEditInteger(text);
   if (!v) {
     view_.ShowError(NotAnIntegerMessage(text));
@@ -76,15 +76,15 @@ void Game::NewGame(uint32_t seed) {
 }
 
 void Game::ToggleOptions() {
-  view_.SetPanelVisible(!view_.PanelVisible());
+  SetPanelVisible(!controls_.panel_visible);
 }
 
 void Game::CloseOptions() {
-  view_.SetPanelVisible(false);
+  SetPanelVisible(false);
 }
 
 void Game::EnterInitialCash() {
-  const std::optional<int32_t> v = ReadAmount(view_, Label::money);
+  const std::optional<int32_t> v = ReadAmount(view_, controls_.money);
   if (!v) return;
   state_.InitialCash = *v;
   view_.ShowMessage("", "New initial cash value confirmation");
@@ -101,7 +101,7 @@ void Game::EnterInitialCash() {
 }
 
 void Game::EnterTarget() {
-  const std::optional<int32_t> v = ReadAmount(view_, Label::until);
+  const std::optional<int32_t> v = ReadAmount(view_, controls_.until);
   if (!v) return;
   state_.UntilAmount = *v;
   if (listener_) Tell(play::TargetEntered{*v});

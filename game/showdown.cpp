@@ -145,7 +145,7 @@ void Game::Showdown() {
       text.Append(seat == Player ? " win!" : " wins");
       view_.ShowMessage("Game over", text.view());
     }
-    view_.SetButtonEnabled(Button::btnnew, false);
+    SetButtonEnabled(Button::btnnew, false);
   }
   if (game_over) game_over_announced_ = true;
 }

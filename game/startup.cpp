@@ -21,8 +21,8 @@ int RadioItemOrNone(int32_t item, int item_count) {
 void Game::StartUp(uint32_t seed) {
   TableState& s = state_;
   s.PotAwarded = 0;
-  view_.SetButtonEnabled(Button::btnnew, false);
-  view_.SetPanelVisible(false);
+  SetButtonEnabled(Button::btnnew, false);
+  SetPanelVisible(false);
   s.LeadSeat = 1;
 
   for (const SettingsKey& key : kSettingsKeys)
@@ -33,17 +33,17 @@ void Game::StartUp(uint32_t seed) {
     values[i] = {kSettingsKeys[i].section, kSettingsKeys[i].key, kSettingsKeys[i].member(s)};
   settings_.WriteIntegers(values);
 
-  view_.SelectItem(RadioGroup::cardbacks,
-                   RadioItemOrNone(SaturatingSub(s.CardBackImage, kCardBackEgypt), 2));
-  view_.SelectItem(RadioGroup::background, RadioItemOrNone(s.BackgroundChoice, 4));
-  ShowNumber(view_, Label::money, s.InitialCash);
-  ShowNumber(view_, Label::until, s.UntilAmount);
+  SelectItem(RadioGroup::cardbacks,
+             RadioItemOrNone(SaturatingSub(s.CardBackImage, kCardBackEgypt), 2));
+  SelectItem(RadioGroup::background, RadioItemOrNone(s.BackgroundChoice, 4));
+  SetFieldText(Label::money, Decimal(s.InitialCash).view());
+  SetFieldText(Label::until, Decimal(s.UntilAmount).view());
 
   s.PlayerBetSum = 0;
   s.HandsDealt = 0;
   s.PlayerAggressive = 1;
   s.AiThreshold = 100;
-  view_.SelectItem(RadioGroup::Levels, 0);
+  SelectItem(RadioGroup::Levels, 0);
 
   SeedRandom(s, seed);
 

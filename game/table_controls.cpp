@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the game shows besides the cards: the status colours, the chip labels and which
-// action buttons are enabled.
+// What the game shows besides the cards: the status colours, the chip labels, and the
+// controls, whose state the game keeps and the view shows.
 #include "game.h"
 #include "seat_lists.h"
 
@@ -17,10 +17,40 @@ void Game::RefreshChipLabels() {
 }
 
 void Game::EnableButtons(bool hand_in_play) {
-  view_.SetButtonEnabled(Button::btnnew, !hand_in_play);
-  view_.SetButtonEnabled(Button::btnstay, hand_in_play);
-  view_.SetButtonEnabled(Button::btnbet, hand_in_play);
-  view_.SetButtonEnabled(Button::btnpass, hand_in_play);
+  SetButtonEnabled(Button::btnnew, !hand_in_play);
+  SetButtonEnabled(Button::btnstay, hand_in_play);
+  SetButtonEnabled(Button::btnbet, hand_in_play);
+  SetButtonEnabled(Button::btnpass, hand_in_play);
+}
+
+void Game::SetButtonEnabled(Button button, bool enabled) {
+  controls_.enabled[static_cast<size_t>(button)] = enabled;
+  view_.SetButtonEnabled(button, enabled);
+}
+
+void Game::SetButtonCaption(Button button, std::string_view caption) {
+  controls_.caption[static_cast<size_t>(button)] = caption;
+  view_.SetButtonCaption(button, caption);
+}
+
+void Game::SetPanelVisible(bool visible) {
+  controls_.panel_visible = visible;
+  view_.SetPanelVisible(visible);
+}
+
+void Game::SetFieldText(Label field, std::string_view text) {
+  (field == Label::until ? controls_.until : controls_.money) = text;
+  view_.SetLabelText(field, text);
+}
+
+void Game::SelectItem(RadioGroup group, int item) {
+  controls_.selected[static_cast<size_t>(group)] = item;
+  view_.SelectItem(group, item);
+}
+
+void Game::SetSpinPosition(int position) {
+  controls_.spin_position = position;
+  view_.SetSpinPosition(position);
 }
 
 }  // namespace flopwright

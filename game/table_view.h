@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The narrow interface through which the game reaches the table window. The window
-// implements it with Qt; the replay tool and the tests implement it by recording.
+// The narrow interface through which the game reaches the table window: it only tells
+// the window what to show. The window implements it with Qt; the replay tool and the
+// tests implement it by recording.
 #pragma once
 
 #include <array>
@@ -96,22 +97,18 @@ class TableView {
   virtual void SetLabelText(Label label, std::string_view text) = 0;
   virtual void SetLabelColor(Label label, LabelColor color) = 0;
   virtual void SetButtonEnabled(Button button, bool enabled) = 0;
-  virtual bool ButtonEnabled(Button button) = 0;
   virtual void SetButtonCaption(Button button, std::string_view caption) = 0;
 
   // The edit fields `money` and `until` (Label::money, Label::until) are written with
-  // SetLabelText and read here.
-  virtual std::string EditText(Label field) = 0;
+  // SetLabelText. The view is only told: the game keeps every control's state
+  // (Game::controls()) and never reads a control back.
 
-  // Selected item of a radio group, -1 when none; selecting never runs a handler.
-  virtual int SelectedItem(RadioGroup group) = 0;
+  // The selected item of a radio group, -1 for none; showing it never runs a handler.
   virtual void SelectItem(RadioGroup group, int item) = 0;
 
-  // Position 1..5 of the spin control of the betting limits; setting it runs no handler.
-  virtual int SpinPosition() = 0;
+  // Position 1..5 of the spin control of the betting limits; showing it runs no handler.
   virtual void SetSpinPosition(int position) = 0;
 
-  virtual bool PanelVisible() = 0;
   virtual void SetPanelVisible(bool visible) = 0;
 
   // Canvas. DrawCard draws picture n of the card list opaquely at (x, y) and then rounds

@@ -64,8 +64,8 @@ void Game::ComputerTurn(Seat seat) {
     if (IsLive(s, after)) OpponentActs(after);
   for (Seat before : kSeatsBefore[seat])
     if (IsLive(s, before)) view_.SetLabelText(StatusLabel(before), "");
-  view_.SetButtonCaption(Button::btnstay, "Call");
-  view_.SetButtonEnabled(Button::btnbet, false);
+  SetButtonCaption(Button::btnstay, "Call");
+  SetButtonEnabled(Button::btnbet, false);
 }
 
 void Game::PassTurns(Seat first, bool stop_at_showdown) {
@@ -100,7 +100,7 @@ void Game::PlayerCallsRaise() {
     if (IsLive(s, seat)) OpponentActs(seat);
   ShowNumber(view_, Label::betsize, s.Pot);
   // When the answers put the last computer seat out the hand is over.
-  if (s.SeatsOut < 7) view_.SetButtonEnabled(Button::btnbet, true);
+  if (s.SeatsOut < 7) SetButtonEnabled(Button::btnbet, true);
   s.CurrentBet = 0;
   if (s.Street >= Streets::Flop && s.Street <= Streets::River) {
     for (Seat seat : kComputerSeats)

@@ -143,18 +143,18 @@ TableWindow::~TableWindow() = default;
 
 void TableWindow::BuildMenu() {
   struct Command {
-    const char* name;
     const char* text;
     Control control;
   };
   constexpr Command kCommands[] = {
-      {"Pokervariant1", "&New game", Control::NewGame},
-      {"Options1", "&Options", Control::Options},
-      {"About", "&About", Control::About},
+      {"&New game", Control::NewGame},
+      {"&Options", Control::Options},
+      {"&About", Control::About},
   };
   for (size_t i = 0; i < std::size(kCommands); ++i) {
     QAction* action = menuBar()->addAction(tr(kCommands[i].text));
-    action->setObjectName(QString::fromLatin1(kCommands[i].name));
+    const std::string_view name = InfoOf(kCommands[i].control).object_name;
+    action->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     // "New game" seeds the generator from the clock at the moment of the click.
     connect(action, &QAction::triggered, this, [this, control = kCommands[i].control] {
       Run({control, clock_()});
@@ -217,15 +217,26 @@ void TableWindow::BuildPanel() {
   labels_[static_cast<size_t>(Label::bigbet)] = panel_->BigBetLabel();
   RunOn(panel_->EnterButton(), &QPushButton::clicked, Control::EnterInitialCash);
   RunOn(panel_->UnenterButton(), &QPushButton::clicked, Control::EnterTarget);
-  // What the game gave the panel before it existed.
-  const PanelValues& kept = panel_values_;
-  panel_->MoneyField()->setText(ToQString(kept.money));
-  panel_->UntilField()->setText(ToQString(kept.until));
-  SetLabelText(Label::smallbet, kept.small_bet);
-  SetLabelText(Label::bigbet, kept.big_bet);
-  for (int group = 0; group < static_cast<int>(kept.selected.size()); ++group)
-    Group(static_cast<RadioGroup>(group))->SelectItem(kept.selected[static_cast<size_t>(group)]);
-  panel_->BetSpin()->SetPosition(kept.spin_position);
+  // The panel shows the controls as the game holds them, and the limits the game wrote.
+  const ControlState& controls = game_.controls();
+  panel_->MoneyField()->setText(ToQString(controls.money));
+  panel_->UntilField()->setText(ToQString(controls.until));
+  SetLabelText(Label::smallbet, unbuilt_labels_.small_bet);
+  SetLabelText(Label::bigbet, unbuilt_labels_.big_bet);
+  for (int group = 0; group < static_cast<int>(controls.selected.size()); ++group)
+    Group(static_cast<RadioGroup>(group))
+        ->SelectItem(controls.Selected(static_cast<RadioGroup>(group)));
+  panel_->BetSpin()->SetPosition(controls.spin_position);
+  // Every change of a field's text is an action of its own, typed, pasted or undone: the
+  // game holds the texts. The game's own writes come back equal and are let pass.
+  for (const auto& [field, control] : {std::pair{Label::money, Control::InitialCashText},
+                                       std::pair{Label::until, Control::TargetText}}) {
+    connect(EditField(field), &QLineEdit::textChanged, this,
+            [this, field, control](const QString& text) {
+              std::string typed = text.toStdString();
+              if (typed != game_.controls().FieldText(field)) Run({control, 0, std::move(typed)});
+            });
+  }
   // Return in a field is its "Enter" button.
   RunOn(panel_->MoneyField(), &QLineEdit::returnPressed, Control::EnterInitialCash);
   RunOn(panel_->UntilField(), &QLineEdit::returnPressed, Control::EnterTarget);
@@ -250,7 +261,7 @@ void TableWindow::BuildShortcuts() {
     RunOn(new QShortcut(QKeySequence(look.key), this), &QShortcut::activated, look.control);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    if (PanelVisible()) panel_->CloseButton()->click();
+    if (game_.controls().panel_visible) panel_->CloseButton()->click();
   });
 }
 
@@ -343,14 +354,10 @@ OptionsPanel* TableWindow::panel() {
 std::string* TableWindow::UnbuiltPanelText(Label which) {
   if (panel_ != nullptr) return nullptr;
   switch (which) {
-    case Label::money:
-      return &panel_values_.money;
-    case Label::until:
-      return &panel_values_.until;
     case Label::smallbet:
-      return &panel_values_.small_bet;
+      return &unbuilt_labels_.small_bet;
     case Label::bigbet:
-      return &panel_values_.big_bet;
+      return &unbuilt_labels_.big_bet;
     default:
       return nullptr;
   }
@@ -380,8 +387,12 @@ void TableWindow::SetLabelText(Label which, std::string_view text) {
     *kept = text;
     return;
   }
+  if (panel_ == nullptr && (which == Label::money || which == Label::until))
+    return;  // built from the game's state when the panel is first shown
   if (QLineEdit* edit = EditField(which)) {
-    edit->setText(ToQString(text));
+    // The text typed comes back as the game's own: leave the field, and its cursor, alone.
+    const QString shown = ToQString(text);
+    if (edit->text() != shown) edit->setText(shown);
     return;
   }
   if (QLabel* target = label(which)) {
@@ -404,50 +415,36 @@ void TableWindow::SetButtonEnabled(Button which, bool enabled) {
   if (had_focus) FocusTable();
 }
 
-bool TableWindow::ButtonEnabled(Button which) {
-  return button(which)->isEnabled();
-}
-
 void TableWindow::SetButtonCaption(Button which, std::string_view caption) {
   button(which)->setText(ToQString(caption));
 }
 
-std::string TableWindow::EditText(Label field) {
-  if (const std::string* kept = UnbuiltPanelText(field)) return *kept;
+std::string TableWindow::ShownText(Label field) const {
+  if (panel_ == nullptr && (field == Label::money || field == Label::until))
+    return game_.controls().FieldText(field);
+  if (field == Label::smallbet && panel_ == nullptr) return unbuilt_labels_.small_bet;
+  if (field == Label::bigbet && panel_ == nullptr) return unbuilt_labels_.big_bet;
   if (QLineEdit* edit = EditField(field)) return edit->text().toStdString();
   if (QLabel* target = label(field)) return target->text().toStdString();
   return {};
 }
 
-int TableWindow::SelectedItem(RadioGroup group) {
-  if (panel_ == nullptr) return panel_values_.selected[static_cast<size_t>(group)];
+int TableWindow::ShownItem(RadioGroup group) const {
+  if (panel_ == nullptr) {
+    // As the group does: an item outside its list shows none.
+    const int item = game_.controls().Selected(group);
+    const int count = kRadioItemCounts[static_cast<size_t>(group)];
+    return item >= 0 && item < count ? item : -1;
+  }
   return Group(group)->SelectedItem();
 }
 
 void TableWindow::SelectItem(RadioGroup group, int item) {
-  if (panel_ == nullptr) {
-    // As the group does: an item outside its list selects none.
-    const int count = kRadioItemCounts[static_cast<size_t>(group)];
-    panel_values_.selected[static_cast<size_t>(group)] = item >= 0 && item < count ? item : -1;
-    return;
-  }
-  Group(group)->SelectItem(item);
-}
-
-int TableWindow::SpinPosition() {
-  return panel_ == nullptr ? panel_values_.spin_position : panel_->BetSpin()->Position();
+  if (panel_ != nullptr) Group(group)->SelectItem(item);
 }
 
 void TableWindow::SetSpinPosition(int position) {
-  if (panel_ == nullptr) {
-    panel_values_.spin_position = position;
-    return;
-  }
-  panel_->BetSpin()->SetPosition(position);
-}
-
-bool TableWindow::PanelVisible() {
-  return panel_ != nullptr && !panel_->isHidden();
+  if (panel_ != nullptr) panel_->BetSpin()->SetPosition(position);
 }
 
 void TableWindow::SetPanelVisible(bool visible) {

@@ -61,18 +61,18 @@ class TableWindow : public QMainWindow, public TableView {
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
 
+  // What the widgets show now, read back for the window's tests: a label's or field's
+  // text, a radio group's chosen item (-1 for none). The game never reads them.
+  std::string ShownText(Label field) const;
+  int ShownItem(RadioGroup group) const;
+
   // TableView.
   void SetLabelText(Label which, std::string_view text) override;
   void SetLabelColor(Label which, LabelColor color) override;
   void SetButtonEnabled(Button which, bool enabled) override;
-  bool ButtonEnabled(Button which) override;
   void SetButtonCaption(Button which, std::string_view caption) override;
-  std::string EditText(Label field) override;
-  int SelectedItem(RadioGroup group) override;
   void SelectItem(RadioGroup group, int item) override;
-  int SpinPosition() override;
   void SetSpinPosition(int position) override;
-  bool PanelVisible() override;
   void SetPanelVisible(bool visible) override;
   void PaintBackground(int32_t choice) override;
   void DrawCard(int x, int y, int32_t picture) override;
@@ -108,11 +108,10 @@ class TableWindow : public QMainWindow, public TableView {
   QLineEdit* EditField(Label field) const;
   class RadioGroupBox* Group(RadioGroup group) const;
 
-  // What the options panel shows while it has not been built.
-  struct PanelValues {
-    std::string money, until, small_bet, big_bet;
-    std::array<int, 3> selected = {-1, -1, -1};  // by RadioGroup
-    int spin_position = 1;
+  // The panel's two limit labels while it has not been built; its controls are built
+  // from the game's state.
+  struct UnbuiltLabels {
+    std::string small_bet, big_bet;
   };
   std::string* UnbuiltPanelText(Label which);
 
@@ -125,7 +124,7 @@ class TableWindow : public QMainWindow, public TableView {
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   HistoryWindow* history_window_ = nullptr;
-  PanelValues panel_values_;
+  UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
   std::array<QAction*, 4> menu_commands_{};

@@ -135,7 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     flopwright::EvaluateHand(*a);
     pairs[p] = Of(*a);
   }
-  const auto key = [](const Result& x) { return flopwright::HandKey(x.value, x.tiebreak); };
 
   Load(*a, in);
   Load(*b, in);

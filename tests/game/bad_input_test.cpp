@@ -123,7 +123,7 @@ TEST_P(BadInputTest, EnterAnswersWithItsMessageAndChangesOnlyWhatItAccepts) {
     const auto chips = s.Chips;
     const int32_t pot = s.Pot;
     const auto settings = view.settings;
-    view.SetLabelText(field, c.text);
+    game.SetFieldText(field, c.text);
     view.ClearLog();
     field == Label::money ? game.EnterInitialCash() : game.EnterTarget();
 
@@ -154,7 +154,7 @@ TEST_P(BadInputTest, NewGameStartsWithAnyIntegerAndRefusesTheRestWithAShortError
   const BadText& c = GetParam();
   const auto chips = s.Chips;
   const auto hole = s.HoleCards;
-  view.SetLabelText(Label::money, c.text);
+  game.SetFieldText(Label::money, c.text);
   view.ClearLog();
   game.NewGame(5);
 
@@ -201,7 +201,7 @@ class ExtremeAmountTest : public ::testing::Test {
  protected:
   void NewGameWith(const std::string& amount) {
     game.StartUp(3);
-    view.SetLabelText(Label::money, amount);
+    game.SetFieldText(Label::money, amount);
     game.NewGame(11);
   }
   bool Enabled(Button b) const { return view.ButtonOf(b).enabled; }

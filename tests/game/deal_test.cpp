@@ -141,12 +141,12 @@ TEST(Deal, AiLevelTakesEffectAtTheNextDeal) {
   const std::array<int32_t, 5> thresholds = {100, 70, 50, 20, 20};  // -1 keeps the last one
   Table t;
   for (int item : {0, 1, 2, 3, -1}) {
-    t.view.selected[static_cast<int>(RadioGroup::Levels)] = item;
+    t.game.SelectItem(RadioGroup::Levels, item);
     if (!t.HandOver()) t.game.Fold();
     t.game.Deal();
     EXPECT_EQ(t.s.AiThreshold, thresholds[item < 0 ? 4 : item]) << item;
   }
-  t.view.selected[static_cast<int>(RadioGroup::Levels)] = 0;
+  t.game.SelectItem(RadioGroup::Levels, 0);
   if (!t.HandOver()) t.game.Fold();
   EXPECT_EQ(t.s.AiThreshold, 20) << "nothing but the Deal reads the level";
 }

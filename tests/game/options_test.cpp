@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "action.h"
 #include "deck.h"
 #include "game.h"
 #include "recording_view.h"
@@ -60,7 +61,7 @@ TEST_F(OptionsTest, EnterAcceptsOnlyIntegersFrom100To1000000AndWritesAfterTheCon
     const int32_t initial = g.state().InitialCash, until = g.state().UntilAmount;
     const auto chips = g.state().Chips;
     v.ClearLog();
-    v.SetLabelText(c.field, c.text);
+    g.SetFieldText(c.field, c.text);
     if (c.field == Label::money)
       g.EnterInitialCash();
     else
@@ -90,7 +91,7 @@ TEST_F(OptionsTest, EnterInTheMiddleOfAHandResetsEverySeatAndLeavesThePot) {
   const auto board = s.Board;
   const int32_t street = s.Street;
   ASSERT_GT(pot, 3);
-  view.SetLabelText(Label::money, "5000");
+  game.SetFieldText(Label::money, "5000");
   game.EnterInitialCash();
   for (int32_t c : s.Chips) EXPECT_EQ(c, 5000);
   EXPECT_EQ(s.Pot, pot);
@@ -102,13 +103,13 @@ TEST_F(OptionsTest, EnterInTheMiddleOfAHandResetsEverySeatAndLeavesThePot) {
 TEST_F(OptionsTest, FailedWriteStopsEnterBeforeTheChipsAreReset) {
   const auto chips = s.Chips;
   view.fail_writes = "cannot write /nowhere/omaha.ini";
-  view.SetLabelText(Label::money, "3000");
+  game.SetFieldText(Label::money, "3000");
   EXPECT_THROW(game.EnterInitialCash(), SettingsWriteError);
   EXPECT_EQ(s.Chips, chips);
 }
 
 TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredInitial) {
-  view.SetLabelText(Label::money, "50");  // never confirmed with "Enter"
+  game.SetFieldText(Label::money, "50");  // never confirmed with "Enter"
   s.HandsDealt = 3;
   s.PlayerBetSum = 17;
   view.ClearLog();
@@ -138,7 +139,7 @@ TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredIni
 }
 
 TEST_F(OptionsTest, NewGameWithZeroChipsPaysNoBlindButThePotStartsAtBoth) {
-  view.SetLabelText(Label::money, "0");
+  game.SetFieldText(Label::money, "0");
   game.NewGame(7);
   for (int32_t c : s.Chips) EXPECT_EQ(c, 0);
   EXPECT_EQ(s.Pot, 3);
@@ -152,7 +153,7 @@ TEST_F(OptionsTest, NewGameWithZeroChipsPaysNoBlindButThePotStartsAtBoth) {
 TEST_F(OptionsTest, NewGameWithATextThatIsNotAnIntegerStartsNothing) {
   const auto chips = s.Chips;
   const auto hole = s.HoleCards;
-  view.SetLabelText(Label::money, "12abc");
+  game.SetFieldText(Label::money, "12abc");
   view.ClearLog();
   game.NewGame(7);
   ASSERT_EQ(view.messages.size(), 2u);
@@ -227,9 +228,9 @@ TEST_F(OptionsTest, PalmTreeShowsOnEveryFaceDownCardAtOnceAndIsStored) {
 }
 
 TEST_F(OptionsTest, AiLevelTakesEffectAtTheNextDealOnly) {
-  view.SelectItem(RadioGroup::Levels, 3);
+  game.SelectItem(RadioGroup::Levels, 3);
   EXPECT_EQ(s.AiThreshold, 100);
-  view.SetLabelText(Label::money, "1200");
+  game.SetFieldText(Label::money, "1200");
   game.NewGame(5);
   EXPECT_EQ(s.AiThreshold, 100);
   game.Fold();
@@ -260,7 +261,7 @@ TEST(OptionsMends, EnterMidHandBringsSeatsWithoutChipsBackWithoutCountingThemTwi
   game.StartUp(3);
   TableState& s = game.state();
   ASSERT_EQ(s.SeatsOut, 3);
-  view.SetLabelText(Label::money, "1000");
+  game.SetFieldText(Label::money, "1000");
   game.EnterInitialCash();
   EXPECT_EQ(s.SeatsOut, 0);
   // Four seats fold; three are still in, so nobody has won uncontested.
@@ -279,11 +280,49 @@ TEST(OptionsMends, NewGameErrorNeverCutsACharacterInHalf) {
   game.StartUp(3);
   std::string text(39, 'x');
   text += "\xc3\xa9\xc3\xa9";  // two two-byte characters across the cut
-  view.SetLabelText(Label::money, text);
+  game.SetFieldText(Label::money, text);
   view.ClearLog();
   game.NewGame(1);
   ASSERT_EQ(view.messages.size(), 2u);
   EXPECT_NE(view.messages[1].find(std::string(39, 'x') + "..."), std::string::npos);
+}
+
+// The game itself refuses an item or position past the control's range: nothing runs,
+// nothing is shown and nothing reaches the settings file, whoever sends the action.
+TEST(Perform, RefusesWhatLiesOutsideAControlsRange) {
+  struct Case {
+    Action action;
+    ActionResult result;
+  };
+  const Case cases[] = {
+      {{Control::Background, 7}, ActionResult::OutOfRange},
+      {{Control::BetLimits, 9}, ActionResult::OutOfRange},
+      {{Control::BetLimits, 0}, ActionResult::OutOfRange},
+      {{Control::CardBack, 5}, ActionResult::OutOfRange},
+      {{Control::Level, 4}, ActionResult::OutOfRange},
+      {{Control::Background, 3}, ActionResult::Performed},  // the last item is in range
+      {{Control::BetLimits, 5}, ActionResult::Performed},
+      {{Control::CardBack, 0}, ActionResult::AlreadyChosen},
+  };
+  for (const Case& c : cases) {
+    RecordingView view;
+    Game game(view, view);
+    game.StartUp(3);
+    const int32_t background = game.state().BackgroundChoice;
+    const int32_t card_back = game.state().CardBackImage;
+    const int32_t small_bet = game.state().SmallBet;
+    const std::array<int, 3> selected = game.controls().selected;
+    const int spin = game.controls().spin_position;
+    view.ClearLog();
+    EXPECT_EQ(Perform(game, c.action), c.result) << static_cast<int>(c.action.control);
+    if (c.result == ActionResult::Performed) continue;
+    EXPECT_TRUE(view.events.empty()) << "nothing shown or written: " << view.events.front();
+    EXPECT_EQ(game.controls().selected, selected);
+    EXPECT_EQ(game.controls().spin_position, spin);
+    EXPECT_EQ(game.state().BackgroundChoice, background);
+    EXPECT_EQ(game.state().CardBackImage, card_back);
+    EXPECT_EQ(game.state().SmallBet, small_bet);
+  }
 }
 
 }  // namespace

@@ -204,13 +204,13 @@ class Soak {
   // The spin control and the radio items are only moved to another position or item.
   bool Spin() {
     int q = text_.Uniform(1, 4);
-    if (q >= view_.SpinPosition()) ++q;
+    if (q >= game_.controls().spin_position) ++q;
     return Perform({Control::BetLimits, static_cast<uint32_t>(q)});
   }
 
   bool ChooseItem(Control control, RadioGroup group, int last_item) {
     const int item = text_.Uniform(0, last_item);
-    if (item == view_.SelectedItem(group)) return true;
+    if (item == game_.controls().Selected(group)) return true;
     return Perform({control, static_cast<uint32_t>(item)});
   }
 

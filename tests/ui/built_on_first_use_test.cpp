@@ -93,14 +93,14 @@ TEST_F(BuiltOnFirstUse, TheOptionsPanelShowsWhatTheGameChangedBeforeItExisted) {
   EXPECT_EQ(panel->BetSpin()->Position(), reference.panel()->BetSpin()->Position());
   for (int g = 0; g < 3; ++g) {
     const auto group = static_cast<RadioGroup>(g);
-    EXPECT_EQ(form->SelectedItem(group), reference.SelectedItem(group)) << kRadioGroupNames[g];
+    EXPECT_EQ(form->ShownItem(group), reference.ShownItem(group)) << kRadioGroupNames[g];
   }
   // Built once: closing and opening again keeps the same panel and what was typed into it.
   panel->MoneyField()->setText("4321");
   form->menuCommand(1)->trigger();
   form->menuCommand(1)->trigger();
   EXPECT_EQ(form->findChildren<OptionsPanel*>().size(), 1);
-  EXPECT_EQ(form->EditText(Label::money), "4321");
+  EXPECT_EQ(form->ShownText(Label::money), "4321");
 }
 
 TEST_F(BuiltOnFirstUse, TheRulesWindowFirstShownAfterAGameIsTheOneBuiltAtOnce) {

@@ -149,7 +149,7 @@ TEST_F(OptionsPanelTest, PalmTreeShowsOnEveryFaceDownCardAtOnce) {
 
 TEST_F(OptionsPanelTest, TheLevelIsOnlyRead) {
   QTest::mouseClick(panel()->Levels()->Item(3), Qt::LeftButton);
-  EXPECT_EQ(form->SelectedItem(RadioGroup::Levels), 3);
+  EXPECT_EQ(form->ShownItem(RadioGroup::Levels), 3);
   EXPECT_EQ(form->game().state().AiThreshold, 100) << "the level waits for the next Deal";
 }
 

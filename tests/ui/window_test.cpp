@@ -71,9 +71,9 @@ TEST_F(TheWindow, StartUpDealsTheFirstHandWithTheDefaults) {
   EXPECT_TRUE(form->button(Button::btnstay)->isEnabled());
   EXPECT_TRUE(form->button(Button::btnbet)->isEnabled());
   EXPECT_TRUE(form->button(Button::btnpass)->isEnabled());
-  EXPECT_EQ(form->SelectedItem(RadioGroup::Levels), 0);
-  EXPECT_EQ(form->SelectedItem(RadioGroup::background), 0);
-  EXPECT_EQ(form->SelectedItem(RadioGroup::cardbacks), 0);
+  EXPECT_EQ(form->ShownItem(RadioGroup::Levels), 0);
+  EXPECT_EQ(form->ShownItem(RadioGroup::background), 0);
+  EXPECT_EQ(form->ShownItem(RadioGroup::cardbacks), 0);
   EXPECT_TRUE(form->panel()->isHidden());
   EXPECT_EQ(config.Read("Cash", "until"), 600);
   EXPECT_EQ(config.Read("Card", "back"), 52);
@@ -86,9 +86,9 @@ TEST_F(TheWindow, StartUpShowsTheValuesOfTheSettingsFile) {
   EXPECT_EQ(form->label(Label::cash)->text(), "500");
   EXPECT_EQ(form->panel()->UntilField()->text(), "750");
   EXPECT_EQ(form->panel()->MoneyField()->text(), "900");
-  EXPECT_EQ(form->SelectedItem(RadioGroup::background), 2);
+  EXPECT_EQ(form->ShownItem(RadioGroup::background), 2);
   EXPECT_TRUE(form->panel()->Background()->Item(2)->isChecked());
-  EXPECT_EQ(form->SelectedItem(RadioGroup::cardbacks), 1);
+  EXPECT_EQ(form->ShownItem(RadioGroup::cardbacks), 1);
   EXPECT_TRUE(form->panel()->CardBacks()->Item(1)->isChecked());
 }
 
@@ -109,7 +109,7 @@ TEST_F(TheWindow, StartUpRemovesTheTemporaryFileOfAWriteCutShort) {
 TEST_F(TheWindow, CardBackOutsideTheListSelectsNoItem) {
   config.WriteSettings("[Card]\nback=60\n");
   Open();
-  EXPECT_EQ(form->SelectedItem(RadioGroup::cardbacks), -1);
+  EXPECT_EQ(form->ShownItem(RadioGroup::cardbacks), -1);
   EXPECT_FALSE(form->panel()->CardBacks()->Item(0)->isChecked());
   EXPECT_FALSE(form->panel()->CardBacks()->Item(1)->isChecked());
 }
@@ -302,8 +302,9 @@ TEST_F(TheWindow, LabelsGrowWithTheirTexts) {
   form->SetLabelText(Label::geekstatus, "Two pair, aces and kings");
   EXPECT_GE(status->width(), status->sizeHint().width());
   EXPECT_EQ(status->text(), "Two pair, aces and kings");
-  form->SetLabelText(Label::money, "4321");
-  EXPECT_EQ(form->EditText(Label::money), "4321");
+  form->game().SetFieldText(Label::money, "4321");
+  EXPECT_EQ(form->ShownText(Label::money), "4321");
+  EXPECT_EQ(form->panel()->MoneyField()->text(), "4321") << "the panel is built from the game";
 }
 
 // Two windows with the same seed: one played by keys, one by clicks.
@@ -324,7 +325,7 @@ TEST_F(TheWindow, KeysActExactlyAsClicksWhileTheButtonIsEnabled) {
   EXPECT_TRUE(form->button(Button::btnnew)->isEnabled()) << "F folds the hand";
   for (int i = 0; i < kLabelCount; ++i) {
     const auto which = static_cast<Label>(i);
-    EXPECT_EQ(form->EditText(which), clicked.EditText(which)) << kLabelNames[i];
+    EXPECT_EQ(form->ShownText(which), clicked.ShownText(which)) << kLabelNames[i];
   }
   for (int b = 0; b < kButtonCount; ++b) {
     const auto which = static_cast<Button>(b);

@@ -50,26 +50,11 @@ void RecordingView::SetButtonCaption(Button button, std::string_view caption) {
   events.push_back("caption " + std::string(kButtonNames[static_cast<int>(button)]) + "=" +
                    std::string(caption));
 }
-std::string RecordingView::EditText(Label field) {
-  return labels[static_cast<int>(field)];
-}
-bool RecordingView::ButtonEnabled(Button button) {
-  return buttons[static_cast<int>(button)].enabled;
-}
-int RecordingView::SpinPosition() {
-  return spin_position;
-}
 void RecordingView::SetSpinPosition(int position) {
   spin_position = position;
 }
-int RecordingView::SelectedItem(RadioGroup group) {
-  return selected[static_cast<int>(group)];
-}
 void RecordingView::SelectItem(RadioGroup group, int item) {
   selected[static_cast<int>(group)] = item;
-}
-bool RecordingView::PanelVisible() {
-  return panel_visible;
 }
 void RecordingView::SetPanelVisible(bool visible) {
   panel_visible = visible;

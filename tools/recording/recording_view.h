@@ -72,14 +72,9 @@ class RecordingView : public TableView, public SettingsStore {
   void SetLabelText(Label label, std::string_view text) override;
   void SetLabelColor(Label label, LabelColor color) override;
   void SetButtonEnabled(Button button, bool enabled) override;
-  bool ButtonEnabled(Button button) override;
   void SetButtonCaption(Button button, std::string_view caption) override;
-  std::string EditText(Label field) override;
-  int SelectedItem(RadioGroup group) override;
   void SelectItem(RadioGroup group, int item) override;
-  int SpinPosition() override;
   void SetSpinPosition(int position) override;
-  bool PanelVisible() override;
   void SetPanelVisible(bool visible) override;
   void PaintBackground(int32_t choice) override;
   void DrawCard(int x, int y, int32_t picture) override;

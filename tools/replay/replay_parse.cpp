@@ -3,52 +3,12 @@
 
 #include <array>
 
+#include "controls.h"
 #include "parse_integer.h"
 
 namespace flopwright::replay {
 
 namespace {
-
-// Actions that take nothing after their keyword.
-struct BareAction {
-  std::string_view keyword;
-  Control control;
-};
-constexpr std::array<BareAction, 9> kBareActions = {{
-    {"deal", Control::Deal},
-    {"stay", Control::CheckOrCall},
-    {"raise", Control::Raise},
-    {"fold", Control::Fold},
-    {"enter", Control::EnterInitialCash},
-    {"unenter", Control::EnterTarget},
-    {"options", Control::Options},
-    {"close", Control::CloseOptions},
-    {"about", Control::About},
-}};
-
-// Actions that take one decimal number in a closed range.
-struct NumberAction {
-  std::string_view keyword;
-  Control control;
-  uint32_t low, high;
-};
-constexpr std::array<NumberAction, 5> kNumberActions = {{
-    {"seed", Control::StartUp, 0, 4294967295u},
-    {"spin", Control::BetLimits, 1, 5},
-    {"level", Control::Level, 0, 3},
-    {"background", Control::Background, 0, 3},
-    {"cardback", Control::CardBack, 0, 1},
-}};
-
-// Actions whose argument is the rest of the line after one space, taken as it stands.
-struct TextAction {
-  std::string_view keyword;
-  Control control;
-};
-constexpr std::array<TextAction, 2> kTextActions = {{
-    {"money", Control::InitialCashText},
-    {"until", Control::TargetText},
-}};
 
 bool IsBlank(std::string_view line) {
   for (char c : line)
@@ -61,11 +21,11 @@ std::optional<uint32_t> ParseUnsigned(std::string_view text) {
   return ParseInteger<uint32_t>(text);
 }
 
-std::string RangeText(const NumberAction& a) {
+std::string RangeText(const ControlInfo& a) {
   return std::to_string(a.low) + ".." + std::to_string(a.high);
 }
 
-LineResult ParseNumberAction(const NumberAction& a, std::string_view rest) {
+LineResult ParseNumberAction(const ControlInfo& a, std::string_view rest) {
   const std::optional<uint32_t> n = ParseUnsigned(rest);
   if (!n || *n < a.low || *n > a.high)
     return ParseError{std::string(a.keyword) + " needs one decimal number in " + RangeText(a)};
@@ -92,34 +52,42 @@ LineResult ParseLine(std::string_view line) {
   const bool has_rest = space != std::string_view::npos;
   const std::string_view rest = has_rest ? line.substr(space + 1) : std::string_view{};
 
-  for (const BareAction& a : kBareActions) {
+  for (const ControlInfo& a : kControls) {
     if (keyword != a.keyword) continue;
-    if (has_rest) return ParseError{std::string(a.keyword) + " takes nothing after it"};
-    return ScriptAction{{a.control, 0, {}}};
+    switch (a.argument) {
+      case ControlArgument::None:
+        if (has_rest) return ParseError{std::string(a.keyword) + " takes nothing after it"};
+        return ScriptAction{{a.control, 0, {}}};
+      case ControlArgument::Number:
+        return ParseNumberAction(a, rest);
+      case ControlArgument::Text:
+        // The text may be empty ("money "), but the space that introduces it is required,
+        // so that a line cut short is reported rather than taken as an empty field.
+        if (!has_rest)
+          return ParseError{std::string(a.keyword) + " needs a space and then its text"};
+        return ScriptAction{{a.control, 0, std::string(rest)}};
+      case ControlArgument::SeedAndAnswer:
+        return ParseNewGame(rest);
+    }
   }
-  for (const NumberAction& a : kNumberActions)
-    if (keyword == a.keyword) return ParseNumberAction(a, rest);
-  for (const TextAction& a : kTextActions) {
-    if (keyword != a.keyword) continue;
-    // The text may be empty ("money "), but the space that introduces it is required, so
-    // that a line cut short is reported rather than taken as an empty field.
-    if (!has_rest) return ParseError{std::string(a.keyword) + " needs a space and then its text"};
-    return ScriptAction{{a.control, 0, std::string(rest)}};
-  }
-  if (keyword == "newgame") return ParseNewGame(rest);
   return ParseError{"unknown action"};
 }
 
 std::string FormatLine(const ScriptAction& line) {
   const Action& action = line.action;
-  for (const BareAction& a : kBareActions)
-    if (a.control == action.control) return std::string(a.keyword);
-  for (const NumberAction& a : kNumberActions)
-    if (a.control == action.control)
+  const ControlInfo& a = InfoOf(action.control);
+  switch (a.argument) {
+    case ControlArgument::None:
+      return std::string(a.keyword);
+    case ControlArgument::Number:
       return std::string(a.keyword) + ' ' + std::to_string(action.number);
-  for (const TextAction& a : kTextActions)
-    if (a.control == action.control) return std::string(a.keyword) + ' ' + action.text;
-  return "newgame " + std::to_string(action.number) + (line.answer ? " yes" : " no");
+    case ControlArgument::Text:
+      return std::string(a.keyword) + ' ' + action.text;
+    case ControlArgument::SeedAndAnswer:
+      break;
+  }
+  return std::string(a.keyword) + ' ' + std::to_string(action.number) +
+         (line.answer ? " yes" : " no");
 }
 
 ScriptReader::Read ScriptReader::ReadLine(std::string& line) {
