@@ -57,14 +57,19 @@ int BoardCardsShown(int32_t street, bool no_contest) {
   return 0;
 }
 
-void Game::Redraw() {
+void Game::Redraw() const {
   view_.PaintBackground(state_.BackgroundChoice);
-  DrawCards();
+  ShowCards();
 }
 
 void Game::DrawCards() {
   TableState& s = state_;
   s.NoContest = (s.Folded[Player] != 0 && s.SeatsOut == 6) ? 1 : 0;
+  ShowCards();
+}
+
+void Game::ShowCards() const {
+  const TableState& s = state_;
   const bool reveal = s.Street == Streets::HandOver && s.NoContest == 0;
 
   // Card i of every seat goes down before card i + 1 of any seat.

@@ -83,14 +83,17 @@ class Game {
   void ChooseBackground(int item);  // the chosen item of `background`
   void ChooseCardBack(int item);    // the chosen item of `cardbacks`
 
-  // Paints the table anew: the background, then the cards.
-  void Redraw();
+  // Paints the table anew: the background, then the cards as the state has them. Const:
+  // a paint, also one that a modal box lets run inside a handler, changes no game state.
+  void Redraw() const;
 
  protected:
   // The steps of play that the handlers are made of; the tests reach them one by one.
 
-  // Drawing and labels.
+  // Drawing and labels. DrawCards is the step of play: it settles NoContest (one computer
+  // seat left after the human's fold) and then shows the cards.
   void DrawCards();
+  void ShowCards() const;
   void RefreshChipLabels();
   void SetStatusFontsWhite();
   // Deal enabled, or the three actions of a hand in play; never both.

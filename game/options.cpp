@@ -121,7 +121,9 @@ void Game::ChangeLimits(int position) {
 void Game::ChooseBackground(int item) {
   state_.BackgroundChoice = item;
   settings_.WriteInteger("Background", "Color", item);
-  Redraw();
+  // The whole table repainted as a step of play: its cards as DrawCards settles them.
+  view_.PaintBackground(state_.BackgroundChoice);
+  DrawCards();
 }
 
 void Game::ChooseCardBack(int item) {

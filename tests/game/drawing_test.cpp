@@ -114,5 +114,21 @@ TEST(Redraw, BackgroundFirstThenTheCards) {
   EXPECT_EQ(cards, t.view.draws);
 }
 
+// A paint may come inside a handler, while a modal box is open: it shows the table as it
+// stands and settles nothing. Here the human has folded with one computer seat left, which
+// the next step of play (not the paint) turns into a hand with no contest.
+TEST(Redraw, APaintChangesNoGameState) {
+  Table t;
+  t.s.Folded.fill(1);
+  t.s.Folded[Robot] = 0;
+  t.s.SeatsOut = 6;
+  t.s.Street = Streets::HandOver;
+  t.s.NoContest = 0;
+  t.game.Redraw();
+  EXPECT_EQ(t.s.NoContest, 0);
+  t.game.DrawCards();
+  EXPECT_EQ(t.s.NoContest, 1);
+}
+
 }  // namespace
 }  // namespace flopwright
