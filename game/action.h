@@ -8,29 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "controls.h"
+
 namespace flopwright {
 
 class Game;
-
-enum class Control {
-  StartUp,           // the window opens; number: the seed
-  Deal,              // btnnew
-  CheckOrCall,       // btnstay
-  Raise,             // btnbet
-  Fold,              // btnpass
-  NewGame,           // the menu's "New game"; number: the seed (the clock)
-  InitialCashText,   // text: typed into `money`
-  TargetText,        // text: typed into `until`
-  EnterInitialCash,  // "Enter" beside `money`
-  EnterTarget,       // "Enter" beside `until`
-  BetLimits,         // number: the spin control's new position, 1..5
-  Level,             // number: the item of `Levels` chosen, 0..3
-  Background,        // number: the item of `background` chosen, 0..3
-  CardBack,          // number: the item of `cardbacks` chosen, 0..1
-  Options,           // the menu's "Options"
-  CloseOptions,      // the panel's "Close"
-  About,             // the menu's "About"
-};
 
 struct Action {
   Action(Control c = Control::Deal, uint32_t n = 0, std::string t = {})

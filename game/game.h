@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "action.h"
 #include "controls.h"
 #include "play_events.h"
 #include "settings_store.h"
