@@ -39,13 +39,11 @@ void Game::PostBlinds(int32_t position) {
   if (position < 1 || position > 8) return;
   const BlindSeats& blinds = BlindSeatsAt(position);
   const int32_t small_paid = PayBlind(s, view_, blinds.small_blind, "small blind", s.SmallBlind);
-  if (listener_)
-    Tell(play::BlindPosted{blinds.small_blind, false, small_paid, s.Pot,
-                           small_paid > 0 && s.Chips[blinds.small_blind] <= 0});
+  Tell(play::BlindPosted{blinds.small_blind, false, small_paid, s.Pot,
+                         small_paid > 0 && s.Chips[blinds.small_blind] <= 0});
   const int32_t big_paid = PayBlind(s, view_, blinds.big_blind, "big blind", s.BigBlind);
-  if (listener_)
-    Tell(play::BlindPosted{blinds.big_blind, true, big_paid, s.Pot,
-                           big_paid > 0 && s.Chips[blinds.big_blind] <= 0});
+  Tell(play::BlindPosted{blinds.big_blind, true, big_paid, s.Pot,
+                         big_paid > 0 && s.Chips[blinds.big_blind] <= 0});
   ShowNumber(view_, ChipLabel(blinds.small_blind), s.Chips[blinds.small_blind]);
   ShowNumber(view_, ChipLabel(blinds.big_blind), s.Chips[blinds.big_blind]);
   ShowNumber(view_, Label::betsize, s.Pot);
@@ -64,12 +62,9 @@ void Game::OpenHand() {
   SetHandStakes();
   RefreshChipLabels();
   ShuffleAndDeal(state_);
-  if (listener_) {
-    const TableState& s = state_;
-    showdown_told_ = false;
-    Tell(play::HandStarted{s.ButtonPosition, s.SmallBet, s.BigBet, s.Pot, s.Chips,
-                           s.HoleCards[Player]});
-  }
+  showdown_told_ = false;
+  Tell(play::HandStarted{state_.ButtonPosition, state_.SmallBet, state_.BigBet, state_.Pot,
+                         state_.Chips, state_.HoleCards[Player]});
   DrawCards();
   SetButtonCaption(Button::btnstay, "Call");
   SetButtonEnabled(Button::btnbet, true);

@@ -20,7 +20,7 @@ void Game::StartHand() {
   for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
   const int level = controls_.Selected(RadioGroup::Levels);
   if (level >= 0 && level < static_cast<int>(kLevelThresholds.size())) {
-    if (listener_ && s.AiThreshold != kLevelThresholds[level]) Tell(play::LevelChanged{level});
+    if (s.AiThreshold != kLevelThresholds[level]) Tell(play::LevelChanged{level});
     s.AiThreshold = kLevelThresholds[level];
   }
   s.HandsDealt = SaturatingAdd(s.HandsDealt, 1);
@@ -30,12 +30,9 @@ void Game::StartHand() {
   bool computer_chips_left = false;
   for (Seat seat : kComputerSeats) computer_chips_left = computer_chips_left || s.Chips[seat] > 0;
   if (s.Chips[Player] <= 0 || !computer_chips_left) {
-    if (listener_) {
-      const bool lost = s.Chips[Player] <= 0;
-      Tell(play::GameOver{
-          lost ? play::GameEnd::YouAreOutOfChips : play::GameEnd::ComputersOutOfChips, Player,
-          s.Chips[Player]});
-    }
+    const bool lost = s.Chips[Player] <= 0;
+    Tell(play::GameOver{lost ? play::GameEnd::YouAreOutOfChips : play::GameEnd::ComputersOutOfChips,
+                        Player, s.Chips[Player]});
     view_.ShowMessage("Game over", s.Chips[Player] <= 0 ? "You lose!" : "You win!");
     EnableButtons(false);
     SetButtonEnabled(Button::btnnew, false);

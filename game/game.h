@@ -51,8 +51,10 @@ class Game {
   void SelectItem(RadioGroup group, int item);
   void SetSpinPosition(int position);
 
-  // Who hears the hand history as it happens; none by default. Not owned.
-  void SetPlayListener(play::PlayListener* listener) { listener_ = listener; }
+  // Who hears what happens, as it happens; nobody by default (nullptr). Not owned.
+  void SetPlayListener(play::PlayListener* listener) {
+    listener_ = listener != nullptr ? listener : &play::kNobodyListening;
+  }
 
   // What the human's Check/Call and Raise would put into the pot now; the handlers pay
   // these amounts, and the window's tooltips tell them.
@@ -138,12 +140,12 @@ class Game {
   // The game-over boxes of the showdown are shown once per action of the human.
   bool game_over_announced_ = false;
 
-  // The hand history. Every event is built inside `if (listener_)`, so nobody listening
-  // costs a test of a pointer.
+  // What happened, told as it happens; with nobody listening the events go to a listener
+  // that drops them.
   void Tell(const play::Event& event) { listener_->Tell(event); }
   void TellSeatActed(Seat seat, play::Move move, int32_t paid, bool cannot_pay = false);
   void TellGameStarted(bool new_game);
-  play::PlayListener* listener_ = nullptr;
+  play::PlayListener* listener_ = &play::kNobodyListening;
   // The showdown code may run more than once in a hand; the history tells it once.
   bool showdown_told_ = false;
 };

@@ -52,7 +52,7 @@ void Game::Raise() {
     PayIntoPot(s, Player, s.SmallBet);
     s.CurrentBet = s.BigBet;
   }
-  if (listener_) TellSeatActed(Player, play::Move::Raise, cost);
+  TellSeatActed(Player, play::Move::Raise, cost);
   view_.SetLabelText(Label::playerstatus, "");
 
   if (s.Street == Streets::PreFlop) {
@@ -101,7 +101,7 @@ void Game::CheckOrCall() {
   if (RaisePending(s)) {
     PlayerCallsRaise();
   } else {
-    if (listener_) TellSeatActed(Player, play::Move::Check, 0);
+    TellSeatActed(Player, play::Move::Check, 0);
     for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
     s.CurrentBet = 0;
     RecordPlayerRaise();
@@ -126,7 +126,7 @@ void Game::Fold() {
   s.Street = Streets::HandOver;
   EnableButtons(false);
   s.Folded[Player] = 1;
-  if (listener_) TellSeatActed(Player, play::Move::Fold, 0);
+  TellSeatActed(Player, play::Move::Fold, 0);
   DrawCards();
   Showdown();
 }

@@ -23,7 +23,7 @@ void Game::OpponentActs(Seat seat) {
   if ((s.StayIn != 0 || s.PeekAhead != 0) && can_pay) {
     view_.SetLabelText(StatusLabel(seat), "Calls");
     PayIntoPot(s, seat, s.CurrentBet);
-    if (listener_) TellSeatActed(seat, play::Move::Call, s.CurrentBet);
+    TellSeatActed(seat, play::Move::Call, s.CurrentBet);
     ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
     ShowNumber(view_, Label::betsize, s.Pot);
     return;
@@ -33,7 +33,7 @@ void Game::OpponentActs(Seat seat) {
   view_.ClearCardArea(SeatCardArea(seat));
   view_.SetLabelText(StatusLabel(seat), "Folds");
   s.Folded[seat] = 1;
-  if (listener_) TellSeatActed(seat, play::Move::Fold, 0, s.StayIn != 0 || s.PeekAhead != 0);
+  TellSeatActed(seat, play::Move::Fold, 0, s.StayIn != 0 || s.PeekAhead != 0);
   s.SeatsOut = SaturatingAdd(s.SeatsOut, 1);
   if (s.SeatsOut == 7) PlayerWinsUncontested();
   if (s.LeadSeat == PositionNumber(seat)) {
@@ -52,7 +52,7 @@ void Game::PlayerWinsUncontested() {
   EnableButtons(false);
   view_.SetLabelText(Label::theresult, "you win    ");
   s.Chips[Player] = SaturatingAdd(s.Chips[Player], s.Pot);
-  if (listener_) Tell(play::WonUncontested{Player, s.Pot});
+  Tell(play::WonUncontested{Player, s.Pot});
   ShowNumber(view_, Label::cash, s.Chips[Player]);
 }
 

@@ -58,7 +58,7 @@ void Game::NewGame(uint32_t seed) {
   }
   s.Chips.fill(*v);
   s.InitialCash = *v;
-  if (listener_) TellGameStarted(true);
+  TellGameStarted(true);
 
   view_.SetLabelText(Label::playerstatus, "");
   view_.SetLabelText(Label::theresult, "");
@@ -91,7 +91,7 @@ void Game::EnterInitialCash() {
   settings_.WriteInteger("Cash", "initial", *v);
   // In the middle of a hand as well: the pot, the cards and the street stay as they are.
   state_.Chips.fill(*v);
-  if (listener_) Tell(play::InitialCashEntered{*v});
+  Tell(play::InitialCashEntered{*v});
   // A seat that started the hand without chips is back in it now; left counted as out, its
   // fold would be counted twice and the human paid while other seats are still in.
   int32_t out = 0;
@@ -104,7 +104,7 @@ void Game::EnterTarget() {
   const std::optional<int32_t> v = ReadAmount(view_, controls_.until);
   if (!v) return;
   state_.UntilAmount = *v;
-  if (listener_) Tell(play::TargetEntered{*v});
+  Tell(play::TargetEntered{*v});
   view_.ShowMessage("", "New until value confirmation");
   settings_.WriteInteger("Cash", "until", *v);
 }
@@ -113,7 +113,7 @@ void Game::ChangeLimits(int position) {
   if (position < 1 || position > 5) return;  // the control's range; nothing wraps
   state_.SmallBet = 2 * position;
   state_.BigBet = 4 * position;
-  if (listener_) Tell(play::LimitsChanged{state_.SmallBet, state_.BigBet});
+  Tell(play::LimitsChanged{state_.SmallBet, state_.BigBet});
   view_.SetLabelText(Label::smallbet, Decimal(state_.SmallBet));
   view_.SetLabelText(Label::bigbet, Decimal(state_.BigBet));
 }

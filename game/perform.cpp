@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "action.h"
-
 #include "controls.h"
 #include "game.h"
 

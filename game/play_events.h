@@ -137,4 +137,11 @@ class PlayListener {
   virtual void Tell(const Event& event) = 0;
 };
 
+// The listener of a game that nobody listens to: it drops every event.
+class NoListener final : public PlayListener {
+ public:
+  void Tell(const Event&) override {}
+};
+inline NoListener kNobodyListening;
+
 }  // namespace flopwright::play

@@ -105,7 +105,7 @@ void Game::Showdown() {
         s.Chips[seat] = SaturatingAdd(s.Chips[seat], SaturatingAdd(share, odd_chip[seat] ? 1 : 0));
   }
   // The history tells the first showdown of a hand, with the cards each best hand is made of.
-  if (listener_ != nullptr && !showdown_told_) {
+  if (!showdown_told_) {
     showdown_told_ = true;
     play::ShowdownHeld held;
     held.no_contest = s.NoContest != 0;
@@ -138,8 +138,7 @@ void Game::Showdown() {
     if (s.Chips[seat] < target) continue;
     game_over = true;
     if (!game_over_announced_) {
-      if (listener_)
-        Tell(play::GameOver{play::GameEnd::ReachedTarget, static_cast<Seat>(seat), s.Chips[seat]});
+      Tell(play::GameOver{play::GameEnd::ReachedTarget, static_cast<Seat>(seat), s.Chips[seat]});
       ResultText text;
       text.Append(kSeatNames[seat].subject);
       text.Append(seat == Player ? " win!" : " wins");

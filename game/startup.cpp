@@ -58,7 +58,7 @@ void Game::StartUp(uint32_t seed) {
   ShowNumber(view_, Label::smallbet, s.SmallBet);
   ShowNumber(view_, Label::bigbet, s.BigBet);
 
-  if (listener_) TellGameStarted(false);
+  TellGameStarted(false);
   StartFirstHand();
 }
 

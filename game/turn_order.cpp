@@ -45,7 +45,7 @@ void Game::ComputerTurn(Seat seat) {
   if (s.EvalValue == s.BoardValue) s.EvalValue = 0;
   DecideRaise(s);
   if (s.RaiseAmount <= 0) {
-    if (listener_) TellSeatActed(seat, play::Move::Check, 0);
+    TellSeatActed(seat, play::Move::Check, 0);
     // Pre-flop the label keeps "Calls", a blind's text or nothing.
     if (s.Street >= Streets::Flop) view_.SetLabelText(StatusLabel(seat), "Check");
     return;
@@ -55,7 +55,7 @@ void Game::ComputerTurn(Seat seat) {
   view_.SetLabelColor(StatusLabel(seat), LabelColor::Yellow);
   s.CurrentBet = s.RaiseAmount;
   PayIntoPot(s, seat, s.CurrentBet);
-  if (listener_) TellSeatActed(seat, play::Move::Raise, s.CurrentBet);
+  TellSeatActed(seat, play::Move::Raise, s.CurrentBet);
   ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
   ShowNumber(view_, Label::betsize, s.Pot);
   s.Raiser = {};
@@ -92,7 +92,7 @@ void Game::PlayerCallsRaise() {
   const int32_t cost = CallCost();
   s.Raiser[raiser] = 0;
   PayIntoPot(s, Player, cost);
-  if (listener_) TellSeatActed(Player, play::Move::Call, cost);
+  TellSeatActed(Player, play::Move::Call, cost);
   ShowNumber(view_, Label::cash, s.Chips[Player]);
   const SeatList& answers =
       s.Street == Streets::PreFlop ? kSeatsUpTo[raiser] : kCallAnswersAfterFlop[raiser];
@@ -111,7 +111,7 @@ void Game::PlayerCallsRaise() {
 
 void Game::AdvanceStreet() {
   state_.Street = SaturatingAdd(state_.Street, 1);
-  if (listener_ && state_.Street >= Streets::Flop && state_.Street <= Streets::River) {
+  if (state_.Street >= Streets::Flop && state_.Street <= Streets::River) {
     const int shown = state_.Street == Streets::Flop ? 3 : state_.Street == Streets::Turn ? 4 : 5;
     Tell(play::StreetOpened{state_.Street, state_.Board, shown});
   }
