@@ -31,25 +31,6 @@ constexpr bool IsFacePicture(int32_t picture) {
 
 }  // namespace
 
-bool CardPlaceAt(int x, int y, CardPlace& place) {
-  for (int i = 0; i < 5; ++i) {
-    if (x == kBoardOrigin.x + kBoardOrigin.dx * i && y == kBoardOrigin.y + kBoardOrigin.dy * i) {
-      place = {CardArea::Community, i};
-      return true;
-    }
-  }
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    const CardOrigin& o = kHoleCardOrigins[seat];
-    for (int i = 0; i < 4; ++i) {
-      if (x == o.x + o.dx * i && y == o.y + o.dy * i) {
-        place = {SeatCardArea(static_cast<Seat>(seat)), i};
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 int BoardCardsShown(int32_t street, bool no_contest) {
   if (street == Streets::Flop) return 3;
   if (street == Streets::Turn) return 4;
@@ -68,25 +49,38 @@ void Game::DrawCards() {
   ShowCards();
 }
 
-void Game::ShowCards() const {
-  const TableState& s = state_;
+CardsOnTable CardsShownOn(const TableState& s) {
+  CardsOnTable shown;
   const bool reveal = s.Street == Streets::HandOver && s.NoContest == 0;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (s.Folded[seat] != 0 || s.Chips[seat] <= 0) continue;
+    const bool face_up = seat == Player || reveal;
+    // A back read from the file that names a card face must not show that face.
+    if (!face_up && IsFacePicture(s.CardBackImage)) continue;
+    auto& area = shown.area[static_cast<size_t>(SeatCardArea(static_cast<Seat>(seat)))];
+    for (int i = 0; i < 4; ++i)
+      area.picture[area.count++] = face_up ? Picture(s.HoleCards[seat][i]) : s.CardBackImage;
+  }
+  auto& board = shown.area[static_cast<size_t>(CardArea::Community)];
+  const int on_board = BoardCardsShown(s.Street, s.NoContest != 0);
+  for (int j = 0; j < on_board; ++j) board.picture[board.count++] = Picture(s.Board[j]);
+  return shown;
+}
 
-  // Card i of every seat goes down before card i + 1 of any seat.
+void Game::ShowCards() const {
+  const CardsOnTable shown = CardsShownOn(state_);
+  // Card i of every seat goes down before card i + 1 of any seat, then the board.
   for (int i = 0; i < 4; ++i) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
-      if (s.Folded[seat] != 0 || s.Chips[seat] <= 0) continue;
+      const auto& area = shown.area[static_cast<size_t>(SeatCardArea(static_cast<Seat>(seat)))];
+      if (i >= area.count) continue;
       const CardOrigin& o = kHoleCardOrigins[seat];
-      const bool face_up = seat == Player || reveal;
-      // A back read from the file that names a card face must not show that face.
-      if (!face_up && IsFacePicture(s.CardBackImage)) continue;
-      view_.DrawCard(o.x + o.dx * i, o.y + o.dy * i,
-                     face_up ? Picture(s.HoleCards[seat][i]) : s.CardBackImage);
+      view_.DrawCard(o.x + o.dx * i, o.y + o.dy * i, area.picture[i]);
     }
   }
-  const int shown = BoardCardsShown(s.Street, s.NoContest != 0);
-  for (int j = 0; j < shown; ++j)
-    view_.DrawCard(kBoardOrigin.x + kBoardOrigin.dx * j, kBoardOrigin.y, Picture(s.Board[j]));
+  const auto& board = shown.area[static_cast<size_t>(CardArea::Community)];
+  for (int j = 0; j < board.count; ++j)
+    view_.DrawCard(kBoardOrigin.x + kBoardOrigin.dx * j, kBoardOrigin.y, board.picture[j]);
 }
 
 }  // namespace flopwright

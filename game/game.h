@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "action.h"
 #include "controls.h"
@@ -22,13 +23,20 @@ inline constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
 // Community cards shown per street; 4 and 5 show all five unless the hand is no contest.
 int BoardCardsShown(int32_t street, bool no_contest);
 
-// Which card DrawCards puts with its corner at (x, y): card `index` of a seat's area, or
-// board place `index` of the community cards. False where it draws none.
-struct CardPlace {
-  CardArea area = CardArea::Community;
-  int index = 0;
+// The cards the table shows, by the rules DrawCards draws them with: per card area
+// (CardArea order) the pictures in card order, a back where a card lies face down.
+struct CardsOnTable {
+  struct Area {
+    std::array<int32_t, 5> picture{};
+    int count = 0;
+  };
+  std::array<Area, 9> area{};
 };
-bool CardPlaceAt(int x, int y, CardPlace& place);
+CardsOnTable CardsShownOn(const TableState& s);
+
+// Those cards in words, for screen readers: "Your cards: Queen of diamonds, …. Flop: …;
+// turn: …; river: …. Freak: 4 cards face down. Geek shows …".
+std::string DescribeCardsShown(const TableState& s);
 
 class Game {
  public:

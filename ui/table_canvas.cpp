@@ -58,7 +58,6 @@ void TableCanvas::PaintBackground(int32_t choice) {
   // origin, so a later fill of any rectangle continues the same pattern.
   brush_ = QBrush(tile);
   FillRect(kBackgroundRect);
-  cards_shown_.ClearedAll();
   CardsChanged();
 }
 
@@ -73,7 +72,6 @@ void TableCanvas::FillRect(const QRect& rect) {
 
 void TableCanvas::ClearCardArea(CardArea area) {
   FillRect(AreaRectangle(area));
-  cards_shown_.Cleared(area);
   CardsChanged();
 }
 
@@ -89,12 +87,11 @@ void TableCanvas::DrawCard(int x, int y, int32_t picture) {
   painter.drawPixmap(target, face);
   RoundCardCorners(painter, x, y);
   Changed(target);
-  cards_shown_.Drew(x, y, picture);
   CardsChanged();
 }
 
 QString TableCanvas::CardsText() const {
-  return QString::fromStdString(cards_shown_.Describe());
+  return describe_ ? QString::fromStdString(describe_()) : QString();
 }
 
 void TableCanvas::CardsChanged() {

@@ -13,8 +13,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
 
-#include "cards_shown.h"
 #include "table_pictures.h"
 #include "table_view.h"
 
@@ -31,6 +31,8 @@ class TableCanvas : public QWidget {
 
   // Draws the whole table into the buffer (the game's redraw).
   void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+  // Tells the cards shown in words, from the game's state.
+  void SetDescribe(std::function<std::string()> describe) { describe_ = std::move(describe); }
 
   void PaintBackground(int32_t choice);
   void DrawCard(int x, int y, int32_t picture);
@@ -62,7 +64,7 @@ class TableCanvas : public QWidget {
   QBrush brush_{Qt::black};
   bool stale_ = true;
   bool painting_ = false;
-  CardsShown cards_shown_;
+  std::function<std::string()> describe_;
   bool describing_ = false;  // a new description is due
   bool ever_shown_ = false;
 };

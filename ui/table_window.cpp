@@ -113,6 +113,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   canvas_->setObjectName(QStringLiteral("table"));
   canvas_->setAccessibleName(tr("Table"));
   canvas_->SetRedraw([this] { game_.Redraw(); });
+  canvas_->SetDescribe([this] { return DescribeCardsShown(game_.state()); });
   setCentralWidget(canvas_);
 
   BuildMenu();

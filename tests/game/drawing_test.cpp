@@ -130,5 +130,29 @@ TEST(Redraw, APaintChangesNoGameState) {
   EXPECT_EQ(t.s.NoContest, 1);
 }
 
+// The words a screen reader hears follow the game's state by the rules the cards are
+// drawn with, not the pixels: after the human's fold with one seat left the winner's
+// cards stay face down, and a back that names a card face shows nothing at all.
+TEST(DescribeCardsShown, TellsWhatTheDrawingRulesShow) {
+  Table t;
+  t.s.Folded.fill(1);
+  t.s.Folded[Robot] = 0;
+  t.s.SeatsOut = 6;
+  t.s.Street = Streets::HandOver;
+  t.game.DrawCards();  // settles the hand as no contest
+  std::string told = DescribeCardsShown(t.s);
+  EXPECT_TRUE(told.starts_with("Your cards: none. No community cards.")) << told;
+  EXPECT_NE(told.find("Robot: 4 cards face down."), std::string::npos) << told;
+  EXPECT_NE(told.find("Freak: no cards."), std::string::npos) << told;
+
+  t.s.CardBackImage = 7;  // a face, not a back
+  told = DescribeCardsShown(t.s);
+  EXPECT_NE(told.find("Robot: no cards."), std::string::npos) << told;
+  // What is told is what is drawn: as many cards as DrawCards puts down.
+  t.view.ClearLog();
+  t.game.DrawCards();
+  EXPECT_TRUE(t.view.draws.empty());
+}
+
 }  // namespace
 }  // namespace flopwright
