@@ -43,7 +43,7 @@ void StartUp(benchmark::State& state, bool together) {
       return;
     }
   }
-  SettingsFile settings(path);
+  SettingsFile settings(QFile::encodeName(path).toStdString());
   for (auto _ : state) {
     std::vector<SettingsValue> values;
     for (const SettingsKey& k : kSettingsKeys) {

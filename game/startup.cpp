@@ -25,12 +25,15 @@ void Game::StartUp(uint32_t seed) {
   view_.SetPanelVisible(false);
   s.LeadSeat = 1;
 
-  for (const SettingsKey& key : kSettingsKeys)
-    key.member(s) = settings_.ReadInteger(key.section, key.key, key.default_value);
-  // Every key goes back at once, so the file holds all of them after the first start.
+  // One read of every key: a file read key by key can change between the keys, and a
+  // read that fails throws before anything is written back.
   std::array<SettingsValue, kSettingsKeys.size()> values{};
   for (std::size_t i = 0; i < kSettingsKeys.size(); ++i)
-    values[i] = {kSettingsKeys[i].section, kSettingsKeys[i].key, kSettingsKeys[i].member(s)};
+    values[i] = {kSettingsKeys[i].section, kSettingsKeys[i].key, kSettingsKeys[i].default_value};
+  settings_.ReadIntegers(values);
+  for (std::size_t i = 0; i < kSettingsKeys.size(); ++i)
+    kSettingsKeys[i].member(s) = values[i].value;
+  // Every key goes back at once, so the file holds all of them after the first start.
   settings_.WriteIntegers(values);
 
   view_.SelectItem(RadioGroup::cardbacks,

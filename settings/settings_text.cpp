@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "file_calls.h"
 #include "parse_integer.h"
 
 namespace flopwright {
@@ -57,9 +58,10 @@ SettingsBytes Unusable(std::string reason) {
   return {SettingsBytes::State::Unusable, {}, std::move(reason)};
 }
 
+// A failed close of a file only read loses nothing.
 struct FdCloser {
   int fd;
-  ~FdCloser() { ::close(fd); }
+  ~FdCloser() { SettingsFileCalls().close(fd); }
 };
 
 std::string Because(const char* what, int error) {
@@ -68,11 +70,24 @@ std::string Because(const char* what, int error) {
 
 }  // namespace
 
-SettingsBytes ReadSettingsBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+namespace {
+
+bool SameVersion(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// One read of the file. `changed` is set when another program rewrote it in place while it
+// was read, so that the bytes may be part old and part new.
+SettingsBytes ReadOnce(const std::string& path, bool& changed) {
+  const FileCalls& calls = SettingsFileCalls();
+  changed = false;
+  const int fd = calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
   if (fd < 0) {
     const int error = errno;
-    if (error == ENOENT) return {};
+    // No file there: also when a folder on the way is a file.
+    if (error == ENOENT || error == ENOTDIR) return {};
     return Unusable(Because("it cannot be opened", error));
   }
   const FdCloser closer{fd};
@@ -88,7 +103,7 @@ SettingsBytes ReadSettingsBytes(const std::string& path) {
   bytes.data.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    const ssize_t count = calls.read(fd, buffer, sizeof buffer);
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
@@ -98,7 +113,24 @@ SettingsBytes ReadSettingsBytes(const std::string& path) {
     // The file may grow while it is read.
     if (bytes.data.size() > kMaxSettingsFileSize) return Unusable(too_large);
   }
+  struct stat after {};
+  changed = ::fstat(fd, &after) != 0 || !SameVersion(info, after) ||
+            bytes.data.size() != static_cast<std::size_t>(info.st_size);
   return bytes;
+}
+
+}  // namespace
+
+SettingsBytes ReadSettingsBytes(const std::string& path) {
+  // This program replaces the file whole, but an editor may rewrite it in place: a read
+  // that overlapped such a rewrite is made again, and one that never settles fails.
+  constexpr int kAttempts = 5;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    bool changed = false;
+    SettingsBytes bytes = ReadOnce(path, changed);
+    if (!changed) return bytes;
+  }
+  return Unusable("it changed while it was read");
 }
 
 IniReader::IniReader(std::string_view text)

@@ -68,6 +68,15 @@ void WriteBytes(const QString& path, std::string_view bytes) {
             static_cast<qint64>(bytes.size()));
 }
 
+QString DefaultPathText() {
+  return QFile::decodeName(SettingsFile::DefaultPath().c_str());
+}
+
+// A temporary file's name as a write makes it.
+QString TempName(const char* suffix) {
+  return QStringLiteral(".omaha.ini.flopwright-tmp-") + suffix;
+}
+
 // What start-up does: read every key in order, then write each back.
 void ReadAndWriteAllKeys(SettingsFile settings) {
   std::array<int32_t, kSettingsKeys.size()> values{};
@@ -92,19 +101,22 @@ class SettingsFileTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    path_ = SettingsFile::DefaultPath();
+    path_ = DefaultPathText();
   }
 
   QString Folder() const { return QFileInfo(path_).absolutePath(); }
   std::string Text() const { return ReadBytes(path_); }
   void Put(std::string_view bytes) const { WriteBytes(path_, bytes); }
-  SettingsFile Settings() const { return SettingsFile(path_); }
+  SettingsFile Settings() const { return SettingsFile(QFile::encodeName(path_).toStdString()); }
   int32_t Read(std::string_view section, std::string_view key, int32_t fallback = -777) const {
     return Settings().ReadInteger(section, key, fallback);
   }
+  // The folder without the lock file, which stays once made.
   QStringList FolderEntries() const {
-    return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot);
+    QStringList entries = QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot);
+    entries.removeOne(".omaha.ini.lock");
+    return entries;
   }
 
   // Runs the write and returns the message of the SettingsWriteError it must throw.
@@ -143,7 +155,7 @@ TEST_F(SettingsFileTest, DefaultPathIsOmahaIniInTheConfigFolder) {
 
   qunsetenv("XDG_CONFIG_HOME");
   const ScopedEnv home("HOME", QFile::encodeName(dir_.path() + "/home"));
-  EXPECT_EQ(SettingsFile::DefaultPath(), dir_.path() + "/home/.config/flopwright/omaha.ini");
+  EXPECT_EQ(DefaultPathText(), dir_.path() + "/home/.config/flopwright/omaha.ini");
 }
 
 TEST_F(SettingsFileTest, RelativeConfigFoldersAreIgnored) {
@@ -151,7 +163,7 @@ TEST_F(SettingsFileTest, RelativeConfigFoldersAreIgnored) {
   {
     const ScopedEnv xdg("XDG_CONFIG_HOME", "garbage");
     const ScopedEnv home_env("HOME", QFile::encodeName(home));
-    EXPECT_EQ(SettingsFile::DefaultPath(), home + "/.config/flopwright/omaha.ini");
+    EXPECT_EQ(DefaultPathText(), home + "/.config/flopwright/omaha.ini");
   }
   // Neither is usable: the home folder of the account.
   const passwd* account = ::getpwuid(::getuid());
@@ -160,8 +172,7 @@ TEST_F(SettingsFileTest, RelativeConfigFoldersAreIgnored) {
   for (const char* relative : {"garbage", "", "./here"}) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", relative);
     const ScopedEnv home_env("HOME", relative);
-    EXPECT_EQ(SettingsFile::DefaultPath(), account_home + "/.config/flopwright/omaha.ini")
-        << relative;
+    EXPECT_EQ(DefaultPathText(), account_home + "/.config/flopwright/omaha.ini") << relative;
   }
 }
 
@@ -506,15 +517,14 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
   const std::string old_text = "[Cash]\nfreak=5\n";
   Put(old_text);
   ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0444), 0);
-  if (::geteuid() == 0) {
-    // Root may write any file, and the file keeps its mode.
-    Settings().WriteInteger("Cash", "freak", 6);
-    EXPECT_EQ(Read("Cash", "freak"), 6);
-  } else {
-    ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 6); }),
-                    "not writable");
-    EXPECT_EQ(Text(), old_text);
-  }
+  // Also for root, whom every access check lets through: the mode bits say read-only.
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 6); }), "not writable");
+  EXPECT_EQ(Text(), old_text);
+  // Only the owner's write bit counts: the file stays the owner's to unlock.
+  ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0466), 0);
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 6); }), "not writable");
+  EXPECT_EQ(Text(), old_text);
+  ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0444), 0);
   struct stat info {};
   ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0444u);
@@ -745,60 +755,99 @@ TEST_F(SettingsFileTest, StartUpRemovesOnlyTheLeftoversOfWrites) {
   const QString folder = Folder() + "/";
   const QString outside = dir_.path() + "/outside.txt";
   WriteBytes(outside, "not ours to remove");
-  for (const char* name : {"omaha.ini.AbCd3F", "omaha.ini.zzzzzz", "omaha.ini.000000"}) {
-    WriteBytes(folder + name, "[Cash]\nfre");
+  for (const char* suffix : {"AbCd3F", "zzzzzz", "000000"}) {
+    WriteBytes(folder + TempName(suffix), "[Cash]\nfre");
   }
-  // Names that are no write's: another length, another character, another file's.
-  QStringList kept = {"omaha.ini.AbCd3",  "omaha.ini.AbCd3F7", "omaha.ini.AbC-3F",
-                      "omaha.ini-AbCd3F", "omaha.iniAbCd3F",   "other.ini.AbCd3F"};
+  // The user's own files, named as earlier versions named a write's temporary file, and
+  // names that are no write's: another length, another character, another file's.
+  QStringList kept = {"omaha.ini.backup",
+                      "omaha.ini.240101",
+                      "omaha.ini.AbCd3F",
+                      TempName("AbCd3"),
+                      TempName("AbCd3F7"),
+                      TempName("AbC-3F"),
+                      "omaha.ini.flopwright-tmp-AbCd3F",
+                      ".other.ini.flopwright-tmp-AbCd3F"};
   for (const QString& name : kept) WriteBytes(folder + name, "kept");
   // A write's name on something that is not a regular file: a link, a folder, a FIFO.
   ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(),
-                      QFile::encodeName(folder + "omaha.ini.LinkAa").constData()),
+                      QFile::encodeName(folder + TempName("LinkAa")).constData()),
             0);
-  ASSERT_TRUE(QDir().mkpath(folder + "omaha.ini.FoldAa"));
-  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "omaha.ini.FifoAa").constData(), 0600), 0);
-  // A write in progress in another copy of the game holds its file locked.
-  WriteBytes(folder + "omaha.ini.HeldAa", "in progress");
-  const int held = ::open(QFile::encodeName(folder + "omaha.ini.HeldAa").constData(), O_RDONLY);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  kept << "omaha.ini"
-       << "omaha.ini.LinkAa"
-       << "omaha.ini.FoldAa"
-       << "omaha.ini.FifoAa"
-       << "omaha.ini.HeldAa";
+  ASSERT_TRUE(QDir().mkpath(folder + TempName("FoldAa")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + TempName("FifoAa")).constData(), 0600), 0);
+  kept << "omaha.ini" << TempName("LinkAa") << TempName("FoldAa") << TempName("FifoAa");
   // Another user's file, where the test may give one away (as root).
   const passwd* nobody = ::getpwnam("nobody");
   if (::geteuid() == 0 && nobody != nullptr) {
-    WriteBytes(folder + "omaha.ini.OthrAa", "someone else's");
-    ASSERT_EQ(::chown(QFile::encodeName(folder + "omaha.ini.OthrAa").constData(), nobody->pw_uid,
+    WriteBytes(folder + TempName("OthrAa"), "someone else's");
+    ASSERT_EQ(::chown(QFile::encodeName(folder + TempName("OthrAa")).constData(), nobody->pw_uid,
                       nobody->pw_gid),
               0);
-    kept << "omaha.ini.OthrAa";
+    kept << TempName("OthrAa");
   }
 
-  Settings().RemoveStrayTemporaryFiles();
+  // While another program holds the writes' lock, its temporary file may be one in
+  // progress: nothing is removed.
+  QStringList before = FolderEntries();
+  before.sort();
+  {
+    const int lock =
+        ::open((QFile::encodeName(folder) + ".omaha.ini.lock").constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    Settings().RemoveStrayTemporaryFiles();
+    ::close(lock);
+  }
   QStringList left = FolderEntries();
+  left.sort();
+  EXPECT_EQ(left, before);
+
+  Settings().RemoveStrayTemporaryFiles();
+  left = FolderEntries();
   left.sort();
   kept.sort();
   EXPECT_EQ(left, kept);
   EXPECT_EQ(ReadBytes(outside), "not ours to remove");
   EXPECT_EQ(Read("Cash", "freak"), 5);
-  ::close(held);
+}
+
+TEST_F(SettingsFileTest, CleanUpNeverTakesTheFileOfAWriteInProgress) {
+  // One program writes while another starts again and again: each start's clean-up runs
+  // while a write may have just made its temporary file.
+  Put("[Cash]\nfreak=0\n");
+  const pid_t cleaner = ::fork();
+  if (cleaner == 0) {
+    ::alarm(60);
+    for (;;) Settings().RemoveStrayTemporaryFiles();
+  }
+  int failed = 0;
+  std::string first_failure;
+  SettingsFile settings = Settings();
+  for (int32_t value = 1; value <= 2000; ++value) {
+    try {
+      settings.WriteInteger("Cash", "freak", value);
+    } catch (const SettingsWriteError& error) {
+      if (failed++ == 0) first_failure = error.what();
+    }
+  }
+  ::kill(cleaner, SIGKILL);
+  ::waitpid(cleaner, nullptr, 0);
+  EXPECT_EQ(failed, 0) << first_failure;
+  EXPECT_EQ(Read("Cash", "freak"), 2000);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
 }
 
 TEST_F(SettingsFileTest, LeftoversAreLookedForBesideTheFileALinkNames) {
   const QString real = dir_.path() + "/real/omaha.ini";
   WriteBytes(real, "[Cash]\nfreak=5\n");
-  WriteBytes(real + ".AbCdEf", "left over");
+  WriteBytes(dir_.path() + "/real/" + TempName("AbCdEf"), "left over");
   ASSERT_TRUE(QDir().mkpath(Folder()));
   ASSERT_EQ(::symlink("../real/omaha.ini", QFile::encodeName(path_).constData()), 0);
-  WriteBytes(path_ + ".AbCdEf", "beside the link: not a write's");
+  WriteBytes(Folder() + "/" + TempName("AbCdEf"), "beside the link: not a write's");
   Settings().RemoveStrayTemporaryFiles();
   EXPECT_EQ(QDir(dir_.path() + "/real").entryList(QDir::Files | QDir::Hidden),
-            QStringList{"omaha.ini"});
-  EXPECT_EQ(FolderEntries(), (QStringList{"omaha.ini", "omaha.ini.AbCdEf"}));
+            (QStringList{".omaha.ini.lock", "omaha.ini"}));
+  EXPECT_EQ(FolderEntries(), (QStringList{TempName("AbCdEf"), "omaha.ini"}));
 }
 
 // The start-up set of writes, with the values a file gives and then with others.

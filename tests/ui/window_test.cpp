@@ -3,6 +3,7 @@
 // settings that cannot be written.
 #include <QAccessible>
 #include <QAction>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -96,7 +97,8 @@ TEST_F(TheWindow, StartUpShowsTheValuesOfTheSettingsFile) {
 // start of the window clears it away and keeps the file itself.
 TEST_F(TheWindow, StartUpRemovesTheTemporaryFileOfAWriteCutShort) {
   config.WriteSettings("[Cash]\nplayer=500\n");
-  const QString leftover = config.SettingsPath() + ".Ab3dEf";
+  const QString leftover =
+      QFileInfo(config.SettingsPath()).absolutePath() + "/.omaha.ini.flopwright-tmp-Ab3dEf";
   QFile file(leftover);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("[Cash]\npla");
