@@ -47,6 +47,19 @@ std::string_view LineEndOf(std::string_view text) {
   return text.substr(end + 1, 1) == "\n" ? "\r\n" : "\r";
 }
 
+// The line end for a line the editor adds between `before` and `after`: the file's own,
+// unless it would join a lone CR before it or a LF after it into one CRLF and so take away
+// a line of the user's (a file whose first line ends with a lone CR, and a blank line that
+// ends with LF).
+std::string_view LineEndBetween(std::string_view line_end, std::string_view before,
+                                std::string_view after) {
+  if ((line_end == "\r" && after.starts_with('\n')) ||
+      (line_end == "\n" && before.ends_with('\r'))) {
+    return "\r\n";
+  }
+  return line_end;
+}
+
 // Whether the last line of `text`, which ends with a line end, holds blanks only.
 bool LastLineIsBlank(std::string_view text) {
   text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
@@ -211,7 +224,8 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value) {
   const std::string_view line_end = LineEndOf(text);
-  const std::string entry = std::string(key) + '=' + std::string(value) + std::string(line_end);
+  const std::string entry_text = std::string(key) + '=' + std::string(value);
+  const std::string entry = entry_text + std::string(line_end);
   IniReader lines(text);
   IniLine line;
   std::optional<IniLine> after;  // the last entry of the section, else its last header
@@ -229,14 +243,17 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
   }
   if (after) {
     const std::string_view before = text.substr(0, after->next);
-    return std::string(before) + (after->has_line_end ? "" : std::string(line_end)) + entry +
-           std::string(text.substr(after->next));
+    const std::string_view rest = text.substr(after->next);
+    return std::string(before) + (after->has_line_end ? "" : std::string(line_end)) + entry_text +
+           std::string(LineEndBetween(line_end, entry_text, rest)) + std::string(rest);
   }
   std::string result(text);
   const size_t body = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   if (text.size() > body) {
     if (!text.ends_with('\n') && !text.ends_with('\r')) result += line_end;
-    if (!LastLineIsBlank(std::string_view(result).substr(body))) result += line_end;
+    if (!LastLineIsBlank(std::string_view(result).substr(body))) {
+      result += LineEndBetween(line_end, result, {});
+    }
   }
   return result + '[' + std::string(section) + ']' + std::string(line_end) + entry;
 }
