@@ -3,6 +3,7 @@
 // and the faults of the file system a write must survive with the old file whole.
 #include "settings_file.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -19,11 +20,17 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "file_calls.h"
 #include "settings_keys.h"
 
 namespace flopwright {
@@ -936,6 +943,256 @@ TEST_F(SettingsFileTest, FailedWriteOfSeveralLeavesTheOldFileWhole) {
   const SettingsValue writes[] = {{"Cash", "freak", 6}, {"Cash", "fr=eak", 7}};
   ExpectNamesFile(WriteError([&] { Settings().WriteIntegers(writes); }), "not valid");
   EXPECT_EQ(Text(), old_text);
+}
+
+TEST_F(SettingsFileTest, PathsThatAreNotUtf8AreKeptAsBytes) {
+  // A folder name no text encoding can hold, from the environment to the system calls.
+  const std::string config = QFile::encodeName(dir_.path()).toStdString() + "/cfg\xff\xfe";
+  const ScopedEnv xdg("XDG_CONFIG_HOME", QByteArray::fromStdString(config));
+  const std::string path = SettingsFile::DefaultPath();
+  EXPECT_EQ(path, config + "/flopwright/omaha.ini");
+  SettingsFile settings(path);
+  settings.WriteInteger("Cash", "player", 777);
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(settings.ReadInteger("Cash", "player", 1200), 777);
+
+  // And a file name of such bytes, as --ini gives it.
+  const std::string named = config + "/x\xff.ini";
+  SettingsFile(named).WriteInteger("Cash", "freak", 5);
+  EXPECT_EQ(SettingsFile(named).ReadInteger("Cash", "freak", 0), 5);
+
+  // Nothing was made under another spelling of the names.
+  const auto entries = [](const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+      while (const dirent* e = ::readdir(d)) {
+        if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..")
+          names.insert(e->d_name);
+      }
+      ::closedir(d);
+    }
+    return names;
+  };
+  EXPECT_EQ(entries(QFile::encodeName(dir_.path()).toStdString()),
+            std::set<std::string>{"cfg\xff\xfe"});
+  EXPECT_EQ(entries(config), (std::set<std::string>{".x\xff.ini.lock", "flopwright", "x\xff.ini"}));
+  // QTemporaryDir cannot remove names that are not text.
+  for (const std::string& file :
+       {path, config + "/flopwright/.omaha.ini.lock", named, config + "/.x\xff.ini.lock"}) {
+    EXPECT_EQ(::unlink(file.c_str()), 0) << file;
+  }
+  EXPECT_EQ(::rmdir((config + "/flopwright").c_str()), 0);
+  EXPECT_EQ(::rmdir(config.c_str()), 0);
+}
+
+TEST_F(SettingsFileTest, FailedReadAtStartUpIsAnErrorAndWritesNothing) {
+  const std::string old_text = "[Cash]\nplayer=777\n";
+  const auto start_up = [&]() -> std::string {
+    std::vector<SettingsValue> values;
+    for (const SettingsKey& k : kSettingsKeys)
+      values.push_back({k.section, k.key, k.default_value});
+    try {
+      Settings().ReadIntegers(values);
+      Settings().WriteIntegers(values);
+    } catch (const SettingsReadError& error) {
+      return error.what();
+    }
+    return "start-up did not fail";
+  };
+  // Unreadable by its mode (root reads it all the same, so only for a user).
+  Put(old_text);
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0200), 0);
+    ExpectNamesFile(start_up(), "cannot be read");
+    ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0600), 0);
+    EXPECT_EQ(Text(), old_text);
+  }
+  // A folder in its place.
+  ASSERT_TRUE(QFile::remove(path_));
+  ASSERT_TRUE(QDir().mkpath(path_));
+  ExpectNamesFile(start_up(), "is a folder");
+  EXPECT_TRUE(QFileInfo(path_).isDir());
+}
+
+// Fault injection: the n-th call of one kind of system call fails.
+enum class Call { open, read, write, fsync, rename, fchmod, flock, close };
+constexpr const char* kCallNames[] = {"open",   "read",   "write", "fsync",
+                                      "rename", "fchmod", "flock", "close"};
+struct Injection {
+  Call call;
+  int nth;
+  int seen = 0;
+  bool fired = false;
+};
+Injection* injection = nullptr;
+
+bool Fails(Call call) {
+  if (injection == nullptr || injection->call != call || ++injection->seen != injection->nth)
+    return false;
+  injection->fired = true;
+  return true;
+}
+
+// Puts the failing calls in place for its life.
+class InjectedFaults {
+ public:
+  explicit InjectedFaults(Injection& one) {
+    injection = &one;
+    FileCalls& calls = SettingsFileCalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+      if (Fails(Call::open)) return errno = EIO, -1;
+      return SystemFileCalls().open(path, flags, mode);
+    };
+    calls.read = [](int fd, void* buffer, size_t size) -> ssize_t {
+      if (Fails(Call::read)) return errno = EIO, -1;
+      return SystemFileCalls().read(fd, buffer, size);
+    };
+    calls.write = [](int fd, const void* buffer, size_t size) -> ssize_t {
+      if (Fails(Call::write)) return errno = ENOSPC, -1;
+      return SystemFileCalls().write(fd, buffer, size);
+    };
+    calls.fsync = [](int fd) {
+      if (Fails(Call::fsync)) return errno = EIO, -1;
+      return SystemFileCalls().fsync(fd);
+    };
+    calls.rename = [](const char* from, const char* to) {
+      if (Fails(Call::rename)) return errno = EIO, -1;
+      return SystemFileCalls().rename(from, to);
+    };
+    calls.fchmod = [](int fd, mode_t mode) {
+      if (Fails(Call::fchmod)) return errno = EPERM, -1;
+      return SystemFileCalls().fchmod(fd, mode);
+    };
+    calls.flock = [](int fd, int operation) {
+      if (Fails(Call::flock)) return errno = ENOLCK, -1;
+      return SystemFileCalls().flock(fd, operation);
+    };
+    calls.close = [](int fd) {
+      // Linux frees the descriptor also when close reports an error.
+      if (Fails(Call::close)) return SystemFileCalls().close(fd), errno = EIO, -1;
+      return SystemFileCalls().close(fd);
+    };
+  }
+  ~InjectedFaults() {
+    SettingsFileCalls() = SystemFileCalls();
+    injection = nullptr;
+  }
+  InjectedFaults(const InjectedFaults&) = delete;
+  InjectedFaults& operator=(const InjectedFaults&) = delete;
+};
+
+TEST_F(SettingsFileTest, EveryFailedSystemCallLeavesAWholeFileAndIsTold) {
+  // Start-up over a file of the player's: the clean-up, the one read, the write-back.
+  const std::string old_text = "; the player's\n[Cash]\nplayer=777\n";
+  const auto start_up = [&]() -> std::string {
+    std::vector<SettingsValue> values;
+    for (const SettingsKey& k : kSettingsKeys)
+      values.push_back({k.section, k.key, k.default_value});
+    try {
+      SettingsFile settings = Settings();
+      settings.RemoveStrayTemporaryFiles();
+      settings.ReadIntegers(values);
+      settings.WriteIntegers(values);
+    } catch (const SettingsError& error) {
+      return error.what();
+    }
+    return {};
+  };
+  Put(old_text);
+  ASSERT_EQ(start_up(), "");
+  const std::string new_text = Text();
+  ASSERT_NE(new_text.find("player=777"), std::string::npos);
+
+  // Failures that lose nothing and so are not told: the clean-up's lock (it removes nothing
+  // then), and the close of a descriptor only read or of the lock after the write is done.
+  const std::set<std::pair<Call, int>> kNothingToTell = {{Call::open, 1},  {Call::flock, 1},
+                                                         {Call::close, 1}, {Call::close, 2},
+                                                         {Call::close, 3}, {Call::close, 5}};
+  std::string table = "call    n  file    told\n";
+  for (int c = 0; c < 8; ++c) {
+    for (int n = 1;; ++n) {
+      Injection one{static_cast<Call>(c), n};
+      Put(old_text);
+      std::string told;
+      {
+        const InjectedFaults faults(one);
+        told = start_up();
+      }
+      if (!one.fired) break;
+      const std::string after = Text();
+      const std::string file = after == old_text ? "old" : after == new_text ? "new" : "TORN";
+      table += std::string(kCallNames[c]) + std::string(8 - std::strlen(kCallNames[c]), ' ') +
+               std::to_string(n) + "  " + file + std::string(8 - file.size(), ' ') +
+               (told.empty() ? "nothing" : told) + "\n";
+      const bool quiet = kNothingToTell.contains({one.call, n});
+      EXPECT_EQ(told.empty(), quiet) << kCallNames[c] << " #" << n << ": " << told;
+      EXPECT_EQ(after, told.empty() ? new_text : old_text) << kCallNames[c] << " #" << n;
+      if (!told.empty()) ExpectNamesFile(told, "");
+      EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"}) << kCallNames[c] << " #" << n;
+    }
+  }
+  std::cout << table;
+}
+
+TEST_F(SettingsFileTest, TwoProgramsWritingDifferentKeysNeverRevertEachOther) {
+  // Two windows: one changes only the background, the other only the card back, each
+  // checking before and after every write that its own key still holds its last value.
+  const char* count_text = std::getenv("FLOPWRIGHT_TWO_WRITERS");
+  const int writes = count_text != nullptr ? std::atoi(count_text) : 400;
+  Put(kFreshFile);
+  const char* keys[2][2] = {{"Background", "Color"}, {"Card", "back"}};
+  pid_t children[2];
+  int pipes[2][2];
+  for (int w = 0; w < 2; ++w) {
+    ASSERT_EQ(::pipe(pipes[w]), 0);
+    children[w] = ::fork();
+    if (children[w] == 0) {
+      ::close(pipes[w][0]);
+      ::alarm(600);
+      SettingsFile settings = Settings();
+      int landed = 0, reported = 0, reverted = 0;
+      int32_t last = settings.ReadInteger(keys[w][0], keys[w][1], -1);
+      for (int32_t value = 1; value <= writes; ++value) {
+        if (settings.ReadInteger(keys[w][0], keys[w][1], -1) != last) ++reverted;
+        try {
+          settings.WriteInteger(keys[w][0], keys[w][1], value);
+          last = value;
+        } catch (const SettingsWriteError&) {
+          ++reported;
+          continue;
+        }
+        if (settings.ReadInteger(keys[w][0], keys[w][1], -1) == value) {
+          ++landed;
+        } else {
+          ++reverted;
+        }
+      }
+      const std::string report =
+          std::to_string(landed) + " " + std::to_string(reported) + " " + std::to_string(reverted);
+      ssize_t ignored = ::write(pipes[w][1], report.data(), report.size());
+      (void)ignored;
+      ::_exit(0);
+    }
+    ::close(pipes[w][1]);
+  }
+  for (int w = 0; w < 2; ++w) {
+    char buffer[128] = {};
+    const ssize_t size = ::read(pipes[w][0], buffer, sizeof buffer - 1);
+    ::close(pipes[w][0]);
+    int status = 0;
+    ::waitpid(children[w], &status, 0);
+    ASSERT_GT(size, 0);
+    int landed = -1, reported = -1, reverted = -1;
+    ASSERT_EQ(std::sscanf(buffer, "%d %d %d", &landed, &reported, &reverted), 3);
+    std::cout << keys[w][0] << "/" << keys[w][1] << ": " << writes << " writes, " << landed
+              << " landed, " << reported << " reported, " << reverted << " reverted\n";
+    EXPECT_EQ(landed + reported, writes);
+    EXPECT_EQ(reverted, 0);
+  }
+  EXPECT_EQ(Read("Background", "Color"), writes);
+  EXPECT_EQ(Read("Card", "back"), writes);
+  EXPECT_EQ(Text().size(), kFreshFile.size() + 2 * (std::to_string(writes).size() - 1) - 1);
 }
 
 }  // namespace
