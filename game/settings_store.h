@@ -45,6 +45,14 @@ class SettingsStore {
   // is missing or its value bad. Throws SettingsReadError when the store cannot be read
   // (a store that does not exist yet is no error: every key is missing).
   virtual void ReadIntegers(std::span<SettingsValue> values) = 0;
+
+  // Start-up's read and write-back in one: every key read as ReadIntegers reads it, then
+  // all of them written as WriteIntegers writes them. A store that other programs share
+  // does both under one lock, so that nothing they write in between is undone.
+  virtual void ReadAndWriteBack(std::span<SettingsValue> values) {
+    ReadIntegers(values);
+    WriteIntegers(values);
+  }
   // Throws SettingsWriteError when the write fails.
   virtual void WriteInteger(std::string_view section, std::string_view key, int32_t value) = 0;
 

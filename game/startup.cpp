@@ -26,15 +26,14 @@ void Game::StartUp(uint32_t seed) {
   s.LeadSeat = 1;
 
   // One read of every key: a file read key by key can change between the keys, and a
-  // read that fails throws before anything is written back.
+  // read that fails throws before anything is written back. Every key goes back at once,
+  // so the file holds all of them after the first start.
   std::array<SettingsValue, kSettingsKeys.size()> values{};
   for (std::size_t i = 0; i < kSettingsKeys.size(); ++i)
     values[i] = {kSettingsKeys[i].section, kSettingsKeys[i].key, kSettingsKeys[i].default_value};
-  settings_.ReadIntegers(values);
+  settings_.ReadAndWriteBack(values);
   for (std::size_t i = 0; i < kSettingsKeys.size(); ++i)
     kSettingsKeys[i].member(s) = values[i].value;
-  // Every key goes back at once, so the file holds all of them after the first start.
-  settings_.WriteIntegers(values);
 
   view_.SelectItem(RadioGroup::cardbacks,
                    RadioItemOrNone(SaturatingSub(s.CardBackImage, kCardBackEgypt), 2));

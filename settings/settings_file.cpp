@@ -137,17 +137,25 @@ std::string SettingsFile::DefaultPath() {
   return ConfigFolder() + "/flopwright/omaha.ini";
 }
 
+namespace {
+
+// The values of the keys that the file's text holds; the others keep theirs.
+void TakeValues(std::string_view text, std::span<SettingsValue> values) {
+  for (SettingsValue& v : values) {
+    if (!IsValidIniName(v.section, ']') || !IsValidIniName(v.key, '=')) continue;
+    const std::optional<std::string_view> value = FindIniValue(text, v.section, v.key);
+    if (value) v.value = ParseSettingsInteger(*value).value_or(v.value);
+  }
+}
+
+}  // namespace
+
 void SettingsFile::ReadIntegers(std::span<SettingsValue> values) {
   const std::string shown_path = AbsolutePath(path_);
   try {
     const SettingsBytes file = ReadSettingsBytes(path_);
     if (file.state == SettingsBytes::State::Unusable) ThrowReadError(shown_path, file.reason);
-    if (file.state == SettingsBytes::State::Missing) return;
-    for (SettingsValue& v : values) {
-      if (!IsValidIniName(v.section, ']') || !IsValidIniName(v.key, '=')) continue;
-      const std::optional<std::string_view> text = FindIniValue(file.data, v.section, v.key);
-      if (text) v.value = ParseSettingsInteger(*text).value_or(v.value);
-    }
+    if (file.state == SettingsBytes::State::Read) TakeValues(file.data, values);
   } catch (const std::bad_alloc&) {
     ThrowReadError(shown_path, "out of memory");
   }
@@ -170,13 +178,22 @@ void SettingsFile::WriteInteger(std::string_view section, std::string_view key, 
 }
 
 void SettingsFile::WriteIntegers(std::span<const SettingsValue> values) {
+  Update({}, values);
+}
+
+void SettingsFile::ReadAndWriteBack(std::span<SettingsValue> values) {
+  Update(values, values);
+}
+
+void SettingsFile::Update(std::span<SettingsValue> read_into,
+                          std::span<const SettingsValue> writes) {
   const std::string shown_path = AbsolutePath(path_);
-  for (const SettingsValue& v : values) {
+  for (const SettingsValue& v : writes) {
     if (!IsValidIniName(v.section, ']') || !IsValidIniName(v.key, '=')) {
       ThrowWriteError(shown_path, "the section or key name is not valid");
     }
   }
-  if (values.empty()) return;
+  if (writes.empty()) return;
   try {
     const std::optional<std::string> target = ResolveLinks(path_);
     if (!target) ThrowWriteError(shown_path, "too many symbolic links");
@@ -189,9 +206,15 @@ void SettingsFile::WriteIntegers(std::span<const SettingsValue> values) {
     const SettingsLock lock(*target, true);
     if (!lock.error().empty()) ThrowWriteError(shown_path, lock.error());
     SettingsBytes file = ReadSettingsBytes(*target);
-    if (file.state == SettingsBytes::State::Unusable) ThrowWriteError(shown_path, file.reason);
+    if (file.state == SettingsBytes::State::Unusable) {
+      // What start-up could not read, it must not write over.
+      if (!read_into.empty()) ThrowReadError(shown_path, file.reason);
+      ThrowWriteError(shown_path, file.reason);
+    }
+    // `writes` may be `read_into` itself: the values read are the values written.
+    TakeValues(file.data, read_into);
     std::string text = std::move(file.data);
-    for (const SettingsValue& v : values) {
+    for (const SettingsValue& v : writes) {
       text = SetIniValue(text, v.section, v.key, Decimal(v.value));
       // A file the game reads must stay one it reads after the game's own writes.
       if (text.size() > kMaxSettingsFileSize) {

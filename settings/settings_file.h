@@ -51,6 +51,11 @@ class SettingsFile : public SettingsStore {
   // each change only their own, and no clean-up takes the write's temporary file.
   void WriteIntegers(std::span<const SettingsValue> values) override;
 
+  // ReadIntegers and then WriteIntegers of the values read, under one hold of the lock and
+  // on one read of the file. Throws SettingsReadError when the file cannot be read (nothing
+  // is written then), SettingsWriteError when it cannot be written.
+  void ReadAndWriteBack(std::span<SettingsValue> values) override;
+
   // Removes the temporary files that writes cut short (a kill, a power cut) left beside
   // the file: regular files of the user named as this program names them
   // (".omaha.ini.flopwright-tmp-" and six letters or digits), under the same lock as the
@@ -60,6 +65,10 @@ class SettingsFile : public SettingsStore {
   void RemoveStrayTemporaryFiles() const;
 
  private:
+  // Under the lock: reads the file, takes the values of `read_into` from it, makes the
+  // `writes` and replaces the file.
+  void Update(std::span<SettingsValue> read_into, std::span<const SettingsValue> writes);
+
   std::string path_;
 };
 

@@ -993,8 +993,7 @@ TEST_F(SettingsFileTest, FailedReadAtStartUpIsAnErrorAndWritesNothing) {
     for (const SettingsKey& k : kSettingsKeys)
       values.push_back({k.section, k.key, k.default_value});
     try {
-      Settings().ReadIntegers(values);
-      Settings().WriteIntegers(values);
+      Settings().ReadAndWriteBack(values);
     } catch (const SettingsReadError& error) {
       return error.what();
     }
@@ -1092,8 +1091,7 @@ TEST_F(SettingsFileTest, EveryFailedSystemCallLeavesAWholeFileAndIsTold) {
     try {
       SettingsFile settings = Settings();
       settings.RemoveStrayTemporaryFiles();
-      settings.ReadIntegers(values);
-      settings.WriteIntegers(values);
+      settings.ReadAndWriteBack(values);
     } catch (const SettingsError& error) {
       return error.what();
     }
@@ -1106,9 +1104,8 @@ TEST_F(SettingsFileTest, EveryFailedSystemCallLeavesAWholeFileAndIsTold) {
 
   // Failures that lose nothing and so are not told: the clean-up's lock (it removes nothing
   // then), and the close of a descriptor only read or of the lock after the write is done.
-  const std::set<std::pair<Call, int>> kNothingToTell = {{Call::open, 1},  {Call::flock, 1},
-                                                         {Call::close, 1}, {Call::close, 2},
-                                                         {Call::close, 3}, {Call::close, 5}};
+  const std::set<std::pair<Call, int>> kNothingToTell = {
+      {Call::open, 1}, {Call::flock, 1}, {Call::close, 1}, {Call::close, 2}, {Call::close, 4}};
   std::string table = "call    n  file    told\n";
   for (int c = 0; c < 8; ++c) {
     for (int n = 1;; ++n) {
@@ -1137,10 +1134,25 @@ TEST_F(SettingsFileTest, EveryFailedSystemCallLeavesAWholeFileAndIsTold) {
 
 TEST_F(SettingsFileTest, TwoProgramsWritingDifferentKeysNeverRevertEachOther) {
   // Two windows: one changes only the background, the other only the card back, each
-  // checking before and after every write that its own key still holds its last value.
+  // checking before and after every write that its own key still holds its last value;
+  // and a third copy of the game starting again and again, writing every key back.
   const char* count_text = std::getenv("FLOPWRIGHT_TWO_WRITERS");
   const int writes = count_text != nullptr ? std::atoi(count_text) : 400;
   Put(kFreshFile);
+  const pid_t starter = ::fork();
+  if (starter == 0) {
+    ::alarm(600);
+    for (;;) {
+      std::vector<SettingsValue> values;
+      for (const SettingsKey& k : kSettingsKeys)
+        values.push_back({k.section, k.key, k.default_value});
+      try {
+        Settings().ReadAndWriteBack(values);
+      } catch (const SettingsError&) {
+        ::_exit(1);
+      }
+    }
+  }
   const char* keys[2][2] = {{"Background", "Color"}, {"Card", "back"}};
   pid_t children[2];
   int pipes[2][2];
@@ -1190,8 +1202,13 @@ TEST_F(SettingsFileTest, TwoProgramsWritingDifferentKeysNeverRevertEachOther) {
     EXPECT_EQ(landed + reported, writes);
     EXPECT_EQ(reverted, 0);
   }
+  int status = 0;
+  EXPECT_EQ(::waitpid(starter, &status, WNOHANG), 0) << "a start-up failed";
+  ::kill(starter, SIGKILL);
+  ::waitpid(starter, nullptr, 0);
   EXPECT_EQ(Read("Background", "Color"), writes);
   EXPECT_EQ(Read("Card", "back"), writes);
+  // The start-ups added no line: every key was there.
   EXPECT_EQ(Text().size(), kFreshFile.size() + 2 * (std::to_string(writes).size() - 1) - 1);
 }
 

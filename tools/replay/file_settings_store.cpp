@@ -14,6 +14,10 @@ void FileSettingsStore::ReadIntegers(std::span<SettingsValue> values) {
   file_->ReadIntegers(values);
 }
 
+void FileSettingsStore::ReadAndWriteBack(std::span<SettingsValue> values) {
+  file_->ReadAndWriteBack(values);
+}
+
 void FileSettingsStore::WriteInteger(std::string_view section, std::string_view key,
                                      int32_t value) {
   file_->WriteInteger(section, key, value);

@@ -20,6 +20,7 @@ class FileSettingsStore : public SnapshotStore {
   ~FileSettingsStore() override;
 
   void ReadIntegers(std::span<SettingsValue> values) override;
+  void ReadAndWriteBack(std::span<SettingsValue> values) override;
   void WriteInteger(std::string_view section, std::string_view key, int32_t value) override;
   void WriteIntegers(std::span<const SettingsValue> values) override;
   IniSnapshot Snapshot() override;
