@@ -26,6 +26,7 @@ fold
 # the history still written.
 mkdir pipe
 mkfifo pipe/out
+# shellcheck disable=SC2094 # a reader opened first, so the writer's open does not block
 exec 3<>pipe/out 4>pipe/out
 exec 3<&-
 printf '%s' "$game" | "$tool" --ini pipe/omaha.ini --history pipe/history.txt >&4 2>pipe/err
@@ -67,7 +68,9 @@ status=$?
 grep -q 'cannot write the history to limit/history.txt: File too large' limit/err ||
   fail "history past the size limit: message: $(cat limit/err)"
 [ "$(cat limit/history.txt)" = "the old history" ] || fail "history past the size limit: torn"
-[ "$(ls -A limit | grep -c tmp)" = 0 ] || fail "history past the size limit: $(ls -A limit)"
+for left in limit/.history.txt.flopwright-tmp-*; do
+  [ ! -e "$left" ] || fail "history past the size limit: $left left"
+done
 
 # A FIFO named as the history is refused, not replaced by a regular file.
 mkfifo limit/fifo
@@ -86,7 +89,8 @@ status=$?
 [ "$status" = 0 ] || fail "path not UTF-8: exit status $status: $(cat bytes.err)"
 grep -q '"player":"777"' bytes.out || fail "path not UTF-8: the file named was not read"
 grep -q 'initial=' "$folder/$ini" || fail "path not UTF-8: start-up did not write the file named"
-[ "$(ls -A "$folder" | wc -l)" = 2 ] || fail "path not UTF-8: other files made: $(ls -A "$folder")"
+[ ! -e "$(printf 'cfg\357\277\275\357\277\275')" ] || fail "path not UTF-8: a mangled folder was made"
+[ "$(find "$folder" -mindepth 1 | wc -l)" = 2 ] || fail "path not UTF-8: other files made in the folder"
 
 [ "$failures" = 0 ] || exit 1
 echo "all cases passed"
