@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
@@ -1082,51 +1083,71 @@ class InjectedFaults {
 };
 
 TEST_F(SettingsFileTest, EveryFailedSystemCallLeavesAWholeFileAndIsTold) {
-  // Start-up over a file of the player's: the clean-up, the one read, the write-back.
   const std::string old_text = "; the player's\n[Cash]\nplayer=777\n";
-  const auto start_up = [&]() -> std::string {
+  // Start-up over a file of the player's: the clean-up, the one read, the write-back.
+  const auto start_up = [&] {
     std::vector<SettingsValue> values;
     for (const SettingsKey& k : kSettingsKeys)
       values.push_back({k.section, k.key, k.default_value});
-    try {
-      SettingsFile settings = Settings();
-      settings.RemoveStrayTemporaryFiles();
-      settings.ReadAndWriteBack(values);
-    } catch (const SettingsError& error) {
-      return error.what();
-    }
-    return {};
+    SettingsFile settings = Settings();
+    settings.RemoveStrayTemporaryFiles();
+    settings.ReadAndWriteBack(values);
   };
-  Put(old_text);
-  ASSERT_EQ(start_up(), "");
-  const std::string new_text = Text();
-  ASSERT_NE(new_text.find("player=777"), std::string::npos);
-
-  // Failures that lose nothing and so are not told: the clean-up's lock (it removes nothing
-  // then), and the close of a descriptor only read or of the lock after the write is done.
-  const std::set<std::pair<Call, int>> kNothingToTell = {
-      {Call::open, 1}, {Call::flock, 1}, {Call::close, 1}, {Call::close, 2}, {Call::close, 4}};
-  std::string table = "call    n  file    told\n";
-  for (int c = 0; c < 8; ++c) {
-    for (int n = 1;; ++n) {
-      Injection one{static_cast<Call>(c), n};
-      Put(old_text);
-      std::string told;
-      {
-        const InjectedFaults faults(one);
-        told = start_up();
+  // A change in play: one key written.
+  const auto play = [&] { Settings().WriteInteger("Background", "Color", 2); };
+  struct Scenario {
+    const char* name;
+    std::function<void()> run;
+    // Failures that lose nothing and so are not told: the clean-up's lock (it removes
+    // nothing then), the close of a descriptor only read, and of the lock once the new
+    // file is in place.
+    std::set<std::pair<Call, int>> nothing_to_tell;
+  };
+  const Scenario scenarios[] = {
+      {"start-up",
+       start_up,
+       {{Call::open, 1}, {Call::flock, 1}, {Call::close, 1}, {Call::close, 2}, {Call::close, 4}}},
+      {"play", play, {{Call::close, 1}, {Call::close, 3}}},
+  };
+  std::string table = "scenario  call    n  file  told\n";
+  for (const Scenario& scenario : scenarios) {
+    const auto told_by = [&]() -> std::string {
+      try {
+        scenario.run();
+      } catch (const SettingsError& error) {
+        return error.what();
       }
-      if (!one.fired) break;
-      const std::string after = Text();
-      const std::string file = after == old_text ? "old" : after == new_text ? "new" : "TORN";
-      table += std::string(kCallNames[c]) + std::string(8 - std::strlen(kCallNames[c]), ' ') +
-               std::to_string(n) + "  " + file + std::string(8 - file.size(), ' ') +
-               (told.empty() ? "nothing" : told) + "\n";
-      const bool quiet = kNothingToTell.contains({one.call, n});
-      EXPECT_EQ(told.empty(), quiet) << kCallNames[c] << " #" << n << ": " << told;
-      EXPECT_EQ(after, told.empty() ? new_text : old_text) << kCallNames[c] << " #" << n;
-      if (!told.empty()) ExpectNamesFile(told, "");
-      EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"}) << kCallNames[c] << " #" << n;
+      return {};
+    };
+    Put(old_text);
+    ASSERT_EQ(told_by(), "") << scenario.name;
+    const std::string new_text = Text();
+    ASSERT_NE(new_text, old_text);
+    ASSERT_NE(new_text.find("player=777"), std::string::npos);
+    for (int c = 0; c < 8; ++c) {
+      for (int n = 1;; ++n) {
+        Injection one{static_cast<Call>(c), n};
+        Put(old_text);
+        std::string told;
+        {
+          const InjectedFaults faults(one);
+          told = told_by();
+        }
+        if (!one.fired) break;
+        const std::string after = Text();
+        const std::string file = after == old_text ? "old" : after == new_text ? "new" : "TORN";
+        char row[64];
+        std::snprintf(row, sizeof row, "%-9s %-7s %d  %-4s  ", scenario.name, kCallNames[c], n,
+                      file.c_str());
+        table += row + (told.empty() ? std::string("nothing") : told) + "\n";
+        const std::string where =
+            std::string(scenario.name) + " " + kCallNames[c] + " #" + std::to_string(n);
+        EXPECT_EQ(told.empty(), scenario.nothing_to_tell.contains({one.call, n}))
+            << where << ": " << told;
+        EXPECT_EQ(after, told.empty() ? new_text : old_text) << where;
+        if (!told.empty()) ExpectNamesFile(told, "");
+        EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"}) << where;
+      }
     }
   }
   std::cout << table;
