@@ -44,7 +44,7 @@ namespace {
 
 class NullSettings : public SettingsStore {
  public:
-  int32_t ReadInteger(std::string_view, std::string_view, int32_t d) override { return d; }
+  void ReadIntegers(std::span<SettingsValue>) override {}
   void WriteInteger(std::string_view, std::string_view, int32_t) override {}
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings file's share of start-up: every key read, then every key written back, on a
+// The settings file's share of start-up: every key read, then every key written back (as
+// start-up does it, and key by key with a read and a replace each for comparison), on a
 // file of a usual size and on one of 1 MiB (many other keys, the game's own at the end, so
 // that every read scans the whole file).
 #include <benchmark/benchmark.h>
@@ -43,17 +44,20 @@ void StartUp(benchmark::State& state, bool together) {
       return;
     }
   }
-  SettingsFile settings(path);
+  SettingsFile settings(QFile::encodeName(path).toStdString());
   for (auto _ : state) {
     std::vector<SettingsValue> values;
+    if (together) {
+      // What start-up does: one read and one replace under the lock.
+      for (const SettingsKey& k : kSettingsKeys)
+        values.push_back({k.section, k.key, k.default_value});
+      settings.ReadAndWriteBack(values);
+      continue;
+    }
     for (const SettingsKey& k : kSettingsKeys) {
       values.push_back({k.section, k.key, settings.ReadInteger(k.section, k.key, k.default_value)});
     }
-    if (together) {
-      settings.WriteIntegers(values);
-    } else {
-      for (const SettingsValue& v : values) settings.WriteInteger(v.section, v.key, v.value);
-    }
+    for (const SettingsValue& v : values) settings.WriteInteger(v.section, v.key, v.value);
   }
   state.SetLabel(std::to_string(QFile(path).size()) + " bytes");
 }

@@ -25,13 +25,15 @@ void Game::StartUp(uint32_t seed) {
   SetPanelVisible(false);
   s.LeadSeat = 1;
 
-  for (const SettingsKey& key : kSettingsKeys)
-    key.member(s) = settings_.ReadInteger(key.section, key.key, key.default_value);
-  // Every key goes back at once, so the file holds all of them after the first start.
+  // One read of every key: a file read key by key can change between the keys, and a
+  // read that fails throws before anything is written back. Every key goes back at once,
+  // so the file holds all of them after the first start.
   std::array<SettingsValue, kSettingsKeys.size()> values{};
   for (std::size_t i = 0; i < kSettingsKeys.size(); ++i)
-    values[i] = {kSettingsKeys[i].section, kSettingsKeys[i].key, kSettingsKeys[i].member(s)};
-  settings_.WriteIntegers(values);
+    values[i] = {kSettingsKeys[i].section, kSettingsKeys[i].key, kSettingsKeys[i].default_value};
+  settings_.ReadAndWriteBack(values);
+  for (std::size_t i = 0; i < kSettingsKeys.size(); ++i)
+    kSettingsKeys[i].member(s) = values[i].value;
 
   SelectItem(RadioGroup::cardbacks,
              RadioItemOrNone(SaturatingSub(s.CardBackImage, kCardBackEgypt), 2));

@@ -8,166 +8,168 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <new>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "atomic_file.h"
 #include "decimal.h"
+#include "file_calls.h"
 
 namespace flopwright {
 namespace {
 
-// Deeper than any sane chain of links; stops a loop of dangling links.
-constexpr int kMaxLinkDepth = 40;
-
-// A write's temporary file: the target's name, a dot and six of these (QSaveFile's
-// pattern too, which earlier versions used).
-constexpr std::string_view kSuffixCharacters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr size_t kSuffixLength = 6;
-
-QString ErrnoText(int error) {
-  return QString::fromStdString(std::generic_category().message(error));
+std::string ErrnoText(int error) {
+  return std::generic_category().message(error);
 }
 
-[[noreturn]] void ThrowWriteError(const QString& shown_path, const QString& reason) {
-  throw SettingsWriteError(QStringLiteral("The settings file \"%1\" cannot be written: %2.")
-                               .arg(shown_path, reason)
-                               .toStdString());
+[[noreturn]] void ThrowWriteError(const std::string& shown_path, const std::string& reason) {
+  throw SettingsWriteError("The settings file \"" + shown_path + "\" cannot be written: " + reason +
+                           ".");
+}
+
+[[noreturn]] void ThrowReadError(const std::string& shown_path, const std::string& reason) {
+  throw SettingsReadError("The settings file \"" + shown_path + "\" cannot be read: " + reason +
+                          ".");
+}
+
+bool IsAbsolute(const char* path) {
+  return path != nullptr && path[0] == '/';
+}
+
+// The path without empty, "." and ".." parts or a slash at the end, as bytes.
+std::string CleanPath(const std::string& path) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string clean;
+  for (const std::string& part : parts) clean += '/' + part;
+  return clean.empty() ? "/" : clean;
 }
 
 // $XDG_CONFIG_HOME, else $HOME/.config, each only when absolute (the XDG rules call a
 // relative one invalid), else the .config folder in the account's home.
-QString ConfigFolder() {
-  const QString config_home = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
-  if (QDir::isAbsolutePath(config_home)) return config_home;
-  QString home = QFile::decodeName(qgetenv("HOME"));
-  if (!QDir::isAbsolutePath(home)) {
+std::string ConfigFolder() {
+  const char* config_home = std::getenv("XDG_CONFIG_HOME");
+  if (IsAbsolute(config_home)) return config_home;
+  std::string home;
+  if (const char* env_home = std::getenv("HOME"); IsAbsolute(env_home)) {
+    home = env_home;
+  } else {
     const passwd* account = ::getpwuid(::getuid());
-    home = account != nullptr ? QFile::decodeName(account->pw_dir) : QString();
-    if (!QDir::isAbsolutePath(home)) home = QDir::rootPath();
+    home = account != nullptr && IsAbsolute(account->pw_dir) ? account->pw_dir : "/";
   }
-  return QDir::cleanPath(home) + QStringLiteral("/.config");
+  home = CleanPath(home);
+  return (home == "/" ? "" : home) + "/.config";
 }
 
-// The file a write must replace. A rename over the name it is given would turn a symbolic
-// link into a regular file; so links are followed here, also dangling ones, whose target
-// the write then creates.
-std::optional<QString> ResolveLinks(const QString& path) {
-  const QFileInfo info(path);
-  const QString canonical = info.canonicalFilePath();
-  if (!canonical.isEmpty()) return canonical;
-  QString current = info.absoluteFilePath();
-  for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-    const QFileInfo link(current);
-    if (!link.isSymLink()) return current;
-    current = link.symLinkTarget();
-  }
-  return std::nullopt;
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
-bool IsTemporaryName(std::string_view name, std::string_view target_name) {
-  if (name.size() != target_name.size() + 1 + kSuffixLength || !name.starts_with(target_name) ||
-      name[target_name.size()] != '.') {
-    return false;
-  }
-  return std::all_of(name.end() - kSuffixLength, name.end(),
-                     [](char c) { return kSuffixCharacters.find(c) != std::string_view::npos; });
+std::string NameOf(const std::string& path) {
+  return path.substr(path.find_last_of('/') + 1);
 }
 
-// The temporary file of a write, removed again unless it has become the file.
-struct PendingFile {
-  int fd = -1;
-  std::string path;
-  PendingFile() = default;
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
-  ~PendingFile() {
-    if (fd >= 0) ::close(fd);
-    if (!path.empty()) ::unlink(path.c_str());
+// The one advisory lock of the settings file: every write, and the clean-up of leftovers,
+// hold it. A lock file of its own survives the rename that replaces the settings file, so
+// every program locks the same inode.
+class SettingsLock {
+ public:
+  // Empty `error()` when the lock is held. `wait` says whether to wait for another
+  // program's write to end; without it, a lock held elsewhere is an error "busy".
+  SettingsLock(const std::string& target, bool wait) {
+    const FileCalls& calls = SettingsFileCalls();
+    const std::string path = LockFilePath(target);
+    constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+    fd_ = calls.open(path.c_str(), O_RDWR | kFlags, 0666);
+    // Another user's lock file, readable only: a read-only descriptor locks as well.
+    if (fd_ < 0 && errno == EACCES) fd_ = calls.open(path.c_str(), O_RDONLY | kFlags, 0);
+    if (fd_ < 0) {
+      error_ = "its lock file cannot be opened (" + ErrnoText(errno) + ")";
+      return;
+    }
+    int result = 0;
+    do {
+      result = calls.flock(fd_, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) error_ = "it cannot be locked (" + ErrnoText(errno) + ")";
   }
+  ~SettingsLock() {
+    // The close releases the lock; the write it guarded is done, whatever the close says.
+    if (fd_ >= 0) SettingsFileCalls().close(fd_);
+  }
+  SettingsLock(const SettingsLock&) = delete;
+  SettingsLock& operator=(const SettingsLock&) = delete;
+
+  const std::string& error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  std::string error_;
 };
 
-// The new text goes to a temporary file beside the target, which is renamed over it only
-// after every byte is written and synced; on any failure the old file stays.
-void ReplaceFile(const QString& target, std::string_view data, const QString& shown_path) {
-  const std::string target_path = QFile::encodeName(target).toStdString();
-  struct stat old {};
-  const bool exists = ::stat(target_path.c_str(), &old) == 0;
-  // A file its owner made read-only is left alone, though the rename could replace it.
-  if (exists && ::faccessat(AT_FDCWD, target_path.c_str(), W_OK, AT_EACCESS) != 0 &&
-      (errno == EACCES || errno == EPERM)) {
-    ThrowWriteError(shown_path, QStringLiteral("it is not writable"));
+}  // namespace
+
+std::string LockFilePath(const std::string& target) {
+  return FolderOf(target) + "/." + NameOf(target) + ".lock";
+}
+
+SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
+
+std::string SettingsFile::DefaultPath() {
+  return ConfigFolder() + "/flopwright/omaha.ini";
+}
+
+namespace {
+
+// The values of the keys that the file's text holds; the others keep theirs.
+void TakeValues(std::string_view text, std::span<SettingsValue> values) {
+  for (SettingsValue& v : values) {
+    if (!IsValidIniName(v.section, ']') || !IsValidIniName(v.key, '=')) continue;
+    const std::optional<std::string_view> value = FindIniValue(text, v.section, v.key);
+    if (value) v.value = ParseSettingsInteger(*value).value_or(v.value);
   }
-  // Made here rather than by mkstemp, so that a new file gets its permissions from the
-  // umask without the process changing its umask.
-  PendingFile temp;
-  for (int attempt = 0; temp.fd < 0; ++attempt) {
-    temp.path = target_path + '.';
-    for (size_t i = 0; i < kSuffixLength; ++i) {
-      temp.path += kSuffixCharacters[QRandomGenerator::global()->bounded(
-          static_cast<quint32>(kSuffixCharacters.size()))];
-    }
-    temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (temp.fd < 0 && (errno != EEXIST || attempt == 99)) {
-      const int error = errno;
-      temp.path.clear();
-      ThrowWriteError(shown_path, ErrnoText(error));
-    }
-  }
-  // Held until the rename, so that another copy of the game starting meanwhile does not
-  // take this file for a leftover.
-  ::flock(temp.fd, LOCK_EX);
-  if (exists && ::fchmod(temp.fd, old.st_mode & 0777) != 0) {
-    ThrowWriteError(shown_path, ErrnoText(errno));
-  }
-  for (size_t done = 0; done < data.size();) {
-    // After a short write (file size limit, full disk) the next call fails and says why.
-    const ssize_t count = ::write(temp.fd, data.data() + done, data.size() - done);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) ThrowWriteError(shown_path, ErrnoText(count < 0 ? errno : ENOSPC));
-    done += static_cast<size_t>(count);
-  }
-  // The one sync of the write; a full disk or a failing device may show only here. A file
-  // system that cannot sync at all (EINVAL) has nothing to report.
-  if (::fsync(temp.fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
-    ThrowWriteError(shown_path, ErrnoText(errno));
-  }
-  if (::rename(temp.path.c_str(), target_path.c_str()) != 0) {
-    ThrowWriteError(shown_path, ErrnoText(errno));
-  }
-  temp.path.clear();
 }
 
 }  // namespace
 
-SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
-
-QString SettingsFile::DefaultPath() {
-  return ConfigFolder() + QStringLiteral("/flopwright/omaha.ini");
+void SettingsFile::ReadIntegers(std::span<SettingsValue> values) {
+  const std::string shown_path = AbsolutePath(path_);
+  try {
+    const SettingsBytes file = ReadSettingsBytes(path_);
+    if (file.state == SettingsBytes::State::Unusable) ThrowReadError(shown_path, file.reason);
+    if (file.state == SettingsBytes::State::Read) TakeValues(file.data, values);
+  } catch (const std::bad_alloc&) {
+    ThrowReadError(shown_path, "out of memory");
+  }
 }
 
 int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key,
                                   int32_t default_value) {
-  if (!IsValidIniName(section, ']') || !IsValidIniName(key, '=')) return default_value;
+  SettingsValue value{section, key, default_value};
   try {
-    const SettingsBytes file = ReadSettingsBytes(QFile::encodeName(path_).toStdString());
-    if (file.state != SettingsBytes::State::Read) return default_value;
-    const std::optional<std::string_view> value = FindIniValue(file.data, section, key);
-    if (!value) return default_value;
-    return ParseSettingsInteger(*value).value_or(default_value);
-  } catch (const std::bad_alloc&) {
+    ReadIntegers({&value, 1});
+  } catch (const SettingsReadError&) {
     return default_value;
   }
+  return value.value;
 }
 
 void SettingsFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
@@ -176,46 +178,71 @@ void SettingsFile::WriteInteger(std::string_view section, std::string_view key, 
 }
 
 void SettingsFile::WriteIntegers(std::span<const SettingsValue> values) {
-  const QString shown_path = QFileInfo(path_).absoluteFilePath();
-  for (const SettingsValue& v : values) {
+  Update({}, values);
+}
+
+void SettingsFile::ReadAndWriteBack(std::span<SettingsValue> values) {
+  Update(values, values);
+}
+
+void SettingsFile::Update(std::span<SettingsValue> read_into,
+                          std::span<const SettingsValue> writes) {
+  const std::string shown_path = AbsolutePath(path_);
+  for (const SettingsValue& v : writes) {
     if (!IsValidIniName(v.section, ']') || !IsValidIniName(v.key, '=')) {
-      ThrowWriteError(shown_path, QStringLiteral("the section or key name is not valid"));
+      ThrowWriteError(shown_path, "the section or key name is not valid");
     }
   }
-  if (values.empty()) return;
+  if (writes.empty()) return;
   try {
-    const std::optional<QString> target = ResolveLinks(path_);
-    if (!target) ThrowWriteError(shown_path, QStringLiteral("too many symbolic links"));
-    const QString folder = QFileInfo(*target).absolutePath();
-    if (!QDir().mkpath(folder)) {
-      ThrowWriteError(shown_path, QStringLiteral("the folder \"%1\" cannot be made").arg(folder));
+    const std::optional<std::string> target = ResolveLinks(path_);
+    if (!target) ThrowWriteError(shown_path, "too many symbolic links");
+    const std::string folder = FolderOf(*target);
+    if (!MakeFolders(folder)) {
+      ThrowWriteError(shown_path, "the folder \"" + folder + "\" cannot be made");
     }
-    SettingsBytes file = ReadSettingsBytes(QFile::encodeName(*target).toStdString());
+    // Held from before the read to after the rename: the file read is the file replaced,
+    // and a write of another key by another program lands before or after this one whole.
+    const SettingsLock lock(*target, true);
+    if (!lock.error().empty()) ThrowWriteError(shown_path, lock.error());
+    SettingsBytes file = ReadSettingsBytes(*target);
     if (file.state == SettingsBytes::State::Unusable) {
-      ThrowWriteError(shown_path, QString::fromStdString(file.reason));
+      // What start-up could not read, it must not write over.
+      if (!read_into.empty()) ThrowReadError(shown_path, file.reason);
+      ThrowWriteError(shown_path, file.reason);
     }
+    // `writes` may be `read_into` itself: the values read are the values written.
+    TakeValues(file.data, read_into);
     std::string text = std::move(file.data);
-    for (const SettingsValue& v : values) {
+    for (const SettingsValue& v : writes) {
       text = SetIniValue(text, v.section, v.key, Decimal(v.value));
       // A file the game reads must stay one it reads after the game's own writes.
       if (text.size() > kMaxSettingsFileSize) {
-        ThrowWriteError(
-            shown_path,
-            QStringLiteral("it would grow larger than %1 bytes").arg(kMaxSettingsFileSize));
+        ThrowWriteError(shown_path, "it would grow larger than " +
+                                        std::to_string(kMaxSettingsFileSize) + " bytes");
       }
     }
-    ReplaceFile(*target, text, shown_path);
+    const std::string failure = ReplaceFile(*target, text);
+    if (!failure.empty()) ThrowWriteError(shown_path, failure);
   } catch (const std::bad_alloc&) {
-    ThrowWriteError(shown_path, QStringLiteral("out of memory"));
+    ThrowWriteError(shown_path, "out of memory");
   }
 }
 
 void SettingsFile::RemoveStrayTemporaryFiles() const {
-  const std::optional<QString> target = ResolveLinks(path_);
+  const std::optional<std::string> target = ResolveLinks(path_);
   if (!target) return;
-  const QFileInfo target_info(*target);
-  const std::string target_name = QFile::encodeName(target_info.fileName()).toStdString();
-  DIR* folder = ::opendir(QFile::encodeName(target_info.absolutePath()).constData());
+  const std::string folder_path = FolderOf(*target);
+  const std::string target_name = NameOf(*target);
+  struct stat folder_info {};
+  // No folder yet: nothing was ever written, and the lock file is not made for nothing.
+  if (::stat(folder_path.c_str(), &folder_info) != 0 || !S_ISDIR(folder_info.st_mode)) return;
+  // Under the writes' lock no write of this program is in progress, so every temporary
+  // file found is one that a killed write left. While another program writes, the
+  // clean-up waits for the next start rather than holding this one up.
+  const SettingsLock lock(*target, false);
+  if (!lock.error().empty()) return;
+  DIR* folder = ::opendir(folder_path.c_str());
   if (folder == nullptr) return;
   const int dir = ::dirfd(folder);
   while (const dirent* entry = ::readdir(folder)) {
@@ -224,9 +251,7 @@ void SettingsFile::RemoveStrayTemporaryFiles() const {
         ::openat(dir, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) continue;  // a link, or no file of ours
     struct stat info {};
-    // A write in progress holds its file locked.
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
       ::unlinkat(dir, entry->d_name, 0);
     }
     ::close(fd);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "file_calls.h"
 #include "parse_integer.h"
 
 namespace flopwright {
@@ -46,6 +47,19 @@ std::string_view LineEndOf(std::string_view text) {
   return text.substr(end + 1, 1) == "\n" ? "\r\n" : "\r";
 }
 
+// The line end for a line the editor adds between `before` and `after`: the file's own,
+// unless it would join a lone CR before it or a LF after it into one CRLF and so take away
+// a line of the user's (a file whose first line ends with a lone CR, and a blank line that
+// ends with LF).
+std::string_view LineEndBetween(std::string_view line_end, std::string_view before,
+                                std::string_view after) {
+  if ((line_end == "\r" && after.starts_with('\n')) ||
+      (line_end == "\n" && before.ends_with('\r'))) {
+    return "\r\n";
+  }
+  return line_end;
+}
+
 // Whether the last line of `text`, which ends with a line end, holds blanks only.
 bool LastLineIsBlank(std::string_view text) {
   text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
@@ -57,9 +71,10 @@ SettingsBytes Unusable(std::string reason) {
   return {SettingsBytes::State::Unusable, {}, std::move(reason)};
 }
 
+// A failed close of a file only read loses nothing.
 struct FdCloser {
   int fd;
-  ~FdCloser() { ::close(fd); }
+  ~FdCloser() { SettingsFileCalls().close(fd); }
 };
 
 std::string Because(const char* what, int error) {
@@ -68,11 +83,24 @@ std::string Because(const char* what, int error) {
 
 }  // namespace
 
-SettingsBytes ReadSettingsBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+namespace {
+
+bool SameVersion(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// One read of the file. `changed` is set when another program rewrote it in place while it
+// was read, so that the bytes may be part old and part new.
+SettingsBytes ReadOnce(const std::string& path, bool& changed) {
+  const FileCalls& calls = SettingsFileCalls();
+  changed = false;
+  const int fd = calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
   if (fd < 0) {
     const int error = errno;
-    if (error == ENOENT) return {};
+    // No file there: also when a folder on the way is a file.
+    if (error == ENOENT || error == ENOTDIR) return {};
     return Unusable(Because("it cannot be opened", error));
   }
   const FdCloser closer{fd};
@@ -88,7 +116,7 @@ SettingsBytes ReadSettingsBytes(const std::string& path) {
   bytes.data.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    const ssize_t count = calls.read(fd, buffer, sizeof buffer);
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
@@ -98,7 +126,24 @@ SettingsBytes ReadSettingsBytes(const std::string& path) {
     // The file may grow while it is read.
     if (bytes.data.size() > kMaxSettingsFileSize) return Unusable(too_large);
   }
+  struct stat after {};
+  changed = ::fstat(fd, &after) != 0 || !SameVersion(info, after) ||
+            bytes.data.size() != static_cast<std::size_t>(info.st_size);
   return bytes;
+}
+
+}  // namespace
+
+SettingsBytes ReadSettingsBytes(const std::string& path) {
+  // This program replaces the file whole, but an editor may rewrite it in place: a read
+  // that overlapped such a rewrite is made again, and one that never settles fails.
+  constexpr int kAttempts = 5;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    bool changed = false;
+    SettingsBytes bytes = ReadOnce(path, changed);
+    if (!changed) return bytes;
+  }
+  return Unusable("it changed while it was read");
 }
 
 IniReader::IniReader(std::string_view text)
@@ -179,7 +224,8 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value) {
   const std::string_view line_end = LineEndOf(text);
-  const std::string entry = std::string(key) + '=' + std::string(value) + std::string(line_end);
+  const std::string entry_text = std::string(key) + '=' + std::string(value);
+  const std::string entry = entry_text + std::string(line_end);
   IniReader lines(text);
   IniLine line;
   std::optional<IniLine> after;  // the last entry of the section, else its last header
@@ -197,14 +243,17 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
   }
   if (after) {
     const std::string_view before = text.substr(0, after->next);
-    return std::string(before) + (after->has_line_end ? "" : std::string(line_end)) + entry +
-           std::string(text.substr(after->next));
+    const std::string_view rest = text.substr(after->next);
+    return std::string(before) + (after->has_line_end ? "" : std::string(line_end)) + entry_text +
+           std::string(LineEndBetween(line_end, entry_text, rest)) + std::string(rest);
   }
   std::string result(text);
   const size_t body = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   if (text.size() > body) {
     if (!text.ends_with('\n') && !text.ends_with('\r')) result += line_end;
-    if (!LastLineIsBlank(std::string_view(result).substr(body))) result += line_end;
+    if (!LastLineIsBlank(std::string_view(result).substr(body))) {
+      result += LineEndBetween(line_end, result, {});
+    }
   }
   return result + '[' + std::string(section) + ']' + std::string(line_end) + entry;
 }

@@ -33,7 +33,9 @@ struct SettingsBytes {
 
 // The whole file, read only when it is a regular file of at most kMaxSettingsFileSize
 // bytes. Opened without blocking and checked on the open descriptor, so a FIFO or a device
-// at the path can neither hang nor stream forever.
+// at the path can neither hang nor stream forever. A missing file (or a file on the way
+// where a folder should be) is Missing; a read that overlaps another program's rewrite in
+// place is made again, and Unusable when it never settles.
 SettingsBytes ReadSettingsBytes(const std::string& path);
 
 struct IniLine {

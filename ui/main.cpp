@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #ifdef __GLIBC__
@@ -47,11 +50,51 @@ class AfterFirstPaint : public QObject {
   }
 };
 
+constexpr const char* kNoDisplay =
+    "flopwright: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n";
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+// Whether the arguments choose a platform for Qt (-platform NAME).
+bool PlatformArgument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+      return true;
+  }
+  return false;
+}
+
+// Qt ends a program whose platform cannot be opened (a display that is gone, a plugin that
+// does not load) with a fatal message and abort(), which leaves a core dump. During the
+// making of the application that is a start-up that failed: said so, and exit status 1.
+QtMessageHandler qt_handler = nullptr;
+void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    qt_handler(type, context, text);
+    return;
+  }
+  std::fprintf(stderr, "%s\n%s", text.toLocal8Bit().constData(), kNoDisplay);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   flopwright::IgnoreFileSizeSignal();
+  // Qt's default on Linux is xcb, which needs DISPLAY; with neither display named and no
+  // platform chosen, nothing can be shown.
+  if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
+      !PlatformArgument(argc, argv)) {
+    std::fputs(kNoDisplay, stderr);
+    return 1;
+  }
+  qt_handler = qInstallMessageHandler(EndWithoutDisplay);
   QApplication app(argc, argv);
+  qInstallMessageHandler(qt_handler);
   // The settings file lives under the application's name, with no organisation.
   QApplication::setApplicationName(QStringLiteral("flopwright"));
   QApplication::setApplicationVersion(QString::fromLatin1(flopwright::kVersion));

@@ -36,8 +36,10 @@ bool SameName(std::string_view a, std::string_view b) {
 // The settings in memory: the fuzzer plays thousands of sessions a second.
 class MemoryStore : public SnapshotStore {
  public:
-  int32_t ReadInteger(std::string_view section, std::string_view key,
-                      int32_t default_value) override {
+  void ReadIntegers(std::span<SettingsValue> values) override {
+    for (SettingsValue& v : values) v.value = ReadInteger(v.section, v.key, v.value);
+  }
+  int32_t ReadInteger(std::string_view section, std::string_view key, int32_t default_value) {
     const std::string* text = Find(section, key);
     int32_t value = 0;
     if (text == nullptr) return default_value;

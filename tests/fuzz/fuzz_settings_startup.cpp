@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +37,7 @@ class FuzzFolder {
   }
   ~FuzzFolder() {
     ::unlink(File().c_str());
+    ::unlink(LockFilePath(File()).c_str());
     ::rmdir(folder_.c_str());
   }
   FuzzFolder(const FuzzFolder&) = delete;
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  SettingsFile file(QString::fromStdString(path));
+  SettingsFile file(path);
 
   const std::array<int32_t, 12> read = ValuesIn(file, false);
   Require(ReadFile(path) == bytes, "reading changed the file");

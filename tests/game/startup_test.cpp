@@ -143,6 +143,17 @@ TEST(StartUp, FailedWriteEndsStartUpBeforeTheFirstHand) {
   EXPECT_EQ(view.Text(Label::betsize), "");
 }
 
+TEST(StartUp, FailedReadEndsStartUpWithoutWritingADefault) {
+  RecordingView view;
+  view.settings = {{"cash/player", 777}};
+  view.fail_reads = "cannot read omaha.ini";
+  SteppedGame game(view, view);
+  EXPECT_THROW(game.StartUp(1), SettingsReadError);
+  for (const std::string& e : view.events) EXPECT_NE(e.rfind("write ", 0), 0u) << e;
+  EXPECT_EQ(view.settings.at("cash/player"), 777);
+  EXPECT_TRUE(view.draws.empty());
+}
+
 TEST(StartUp, SameSeedDealsTheSameHand) {
   Table a(12345);
   Table b(12345);

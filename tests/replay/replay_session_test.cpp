@@ -15,10 +15,11 @@ namespace {
 // Settings in memory, in the order they were first written; writes fail on demand.
 class MemoryStore : public SnapshotStore {
  public:
-  int32_t ReadInteger(std::string_view section, std::string_view key,
-                      int32_t default_value) override {
-    const auto it = values.find(Id(section, key));
-    return it == values.end() ? default_value : it->second;
+  void ReadIntegers(std::span<SettingsValue> read) override {
+    for (SettingsValue& v : read) {
+      const auto it = values.find(Id(v.section, v.key));
+      if (it != values.end()) v.value = it->second;
+    }
   }
   void WriteInteger(std::string_view section, std::string_view key, int32_t value) override {
     if (failing) throw SettingsWriteError("cannot write memory.ini");

@@ -6,6 +6,7 @@
 #   [-DBLOCK_PARENT=1: make the settings file's directory a plain file, so every write fails]
 #   [-DSTART_TEXT=...: the settings file's text before the run, which must be the same after it]
 #   [-DLEFTOVER=name: a file beside the settings file before the run, which must be gone after it]
+#   [-DKEEP=name: a file beside the settings file before the run, which must be there after it]
 #   [-DFILE_SIZE_LIMIT=n: run the tool under ulimit -f n]
 #   [-DSTRACE=path: run the tool under strace, every fsync failing with EIO]
 foreach(var TOOL WORK STATUS RECORDS STDERR_REGEX)
@@ -30,6 +31,9 @@ endif()
 get_filename_component(ini_folder "${INI_PATH}" DIRECTORY)
 if(DEFINED LEFTOVER)
   file(WRITE "${ini_folder}/${LEFTOVER}" "[Cash]\nfre")
+endif()
+if(DEFINED KEEP)
+  file(WRITE "${ini_folder}/${KEEP}" "[Cash]\nfreak=9\n")
 endif()
 if(DEFINED ARGS)
   string(REPLACE "|" ";" args "${ARGS}")
@@ -79,6 +83,9 @@ if(DEFINED START_TEXT)
 endif()
 if(DEFINED LEFTOVER AND EXISTS "${ini_folder}/${LEFTOVER}")
   string(APPEND problems "the leftover ${LEFTOVER} is still there\n")
+endif()
+if(DEFINED KEEP AND NOT EXISTS "${ini_folder}/${KEEP}")
+  string(APPEND problems "the user's file ${KEEP} was removed\n")
 endif()
 if(problems)
   message(FATAL_ERROR "${problems}")

@@ -3,6 +3,7 @@
 // and the faults of the file system a write must survive with the old file whole.
 #include "settings_file.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -19,11 +20,18 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "file_calls.h"
 #include "settings_keys.h"
 
 namespace flopwright {
@@ -68,6 +76,15 @@ void WriteBytes(const QString& path, std::string_view bytes) {
             static_cast<qint64>(bytes.size()));
 }
 
+QString DefaultPathText() {
+  return QFile::decodeName(SettingsFile::DefaultPath().c_str());
+}
+
+// A temporary file's name as a write makes it.
+QString TempName(const char* suffix) {
+  return QStringLiteral(".omaha.ini.flopwright-tmp-") + suffix;
+}
+
 // What start-up does: read every key in order, then write each back.
 void ReadAndWriteAllKeys(SettingsFile settings) {
   std::array<int32_t, kSettingsKeys.size()> values{};
@@ -92,19 +109,22 @@ class SettingsFileTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    path_ = SettingsFile::DefaultPath();
+    path_ = DefaultPathText();
   }
 
   QString Folder() const { return QFileInfo(path_).absolutePath(); }
   std::string Text() const { return ReadBytes(path_); }
   void Put(std::string_view bytes) const { WriteBytes(path_, bytes); }
-  SettingsFile Settings() const { return SettingsFile(path_); }
+  SettingsFile Settings() const { return SettingsFile(QFile::encodeName(path_).toStdString()); }
   int32_t Read(std::string_view section, std::string_view key, int32_t fallback = -777) const {
     return Settings().ReadInteger(section, key, fallback);
   }
+  // The folder without the lock file, which stays once made.
   QStringList FolderEntries() const {
-    return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot);
+    QStringList entries = QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot);
+    entries.removeOne(".omaha.ini.lock");
+    return entries;
   }
 
   // Runs the write and returns the message of the SettingsWriteError it must throw.
@@ -143,7 +163,7 @@ TEST_F(SettingsFileTest, DefaultPathIsOmahaIniInTheConfigFolder) {
 
   qunsetenv("XDG_CONFIG_HOME");
   const ScopedEnv home("HOME", QFile::encodeName(dir_.path() + "/home"));
-  EXPECT_EQ(SettingsFile::DefaultPath(), dir_.path() + "/home/.config/flopwright/omaha.ini");
+  EXPECT_EQ(DefaultPathText(), dir_.path() + "/home/.config/flopwright/omaha.ini");
 }
 
 TEST_F(SettingsFileTest, RelativeConfigFoldersAreIgnored) {
@@ -151,7 +171,7 @@ TEST_F(SettingsFileTest, RelativeConfigFoldersAreIgnored) {
   {
     const ScopedEnv xdg("XDG_CONFIG_HOME", "garbage");
     const ScopedEnv home_env("HOME", QFile::encodeName(home));
-    EXPECT_EQ(SettingsFile::DefaultPath(), home + "/.config/flopwright/omaha.ini");
+    EXPECT_EQ(DefaultPathText(), home + "/.config/flopwright/omaha.ini");
   }
   // Neither is usable: the home folder of the account.
   const passwd* account = ::getpwuid(::getuid());
@@ -160,8 +180,7 @@ TEST_F(SettingsFileTest, RelativeConfigFoldersAreIgnored) {
   for (const char* relative : {"garbage", "", "./here"}) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", relative);
     const ScopedEnv home_env("HOME", relative);
-    EXPECT_EQ(SettingsFile::DefaultPath(), account_home + "/.config/flopwright/omaha.ini")
-        << relative;
+    EXPECT_EQ(DefaultPathText(), account_home + "/.config/flopwright/omaha.ini") << relative;
   }
 }
 
@@ -506,15 +525,14 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
   const std::string old_text = "[Cash]\nfreak=5\n";
   Put(old_text);
   ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0444), 0);
-  if (::geteuid() == 0) {
-    // Root may write any file, and the file keeps its mode.
-    Settings().WriteInteger("Cash", "freak", 6);
-    EXPECT_EQ(Read("Cash", "freak"), 6);
-  } else {
-    ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 6); }),
-                    "not writable");
-    EXPECT_EQ(Text(), old_text);
-  }
+  // Also for root, whom every access check lets through: the mode bits say read-only.
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 6); }), "not writable");
+  EXPECT_EQ(Text(), old_text);
+  // Only the owner's write bit counts: the file stays the owner's to unlock.
+  ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0466), 0);
+  ExpectNamesFile(WriteError([&] { Settings().WriteInteger("Cash", "freak", 6); }), "not writable");
+  EXPECT_EQ(Text(), old_text);
+  ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0444), 0);
   struct stat info {};
   ASSERT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0444u);
@@ -745,60 +763,99 @@ TEST_F(SettingsFileTest, StartUpRemovesOnlyTheLeftoversOfWrites) {
   const QString folder = Folder() + "/";
   const QString outside = dir_.path() + "/outside.txt";
   WriteBytes(outside, "not ours to remove");
-  for (const char* name : {"omaha.ini.AbCd3F", "omaha.ini.zzzzzz", "omaha.ini.000000"}) {
-    WriteBytes(folder + name, "[Cash]\nfre");
+  for (const char* suffix : {"AbCd3F", "zzzzzz", "000000"}) {
+    WriteBytes(folder + TempName(suffix), "[Cash]\nfre");
   }
-  // Names that are no write's: another length, another character, another file's.
-  QStringList kept = {"omaha.ini.AbCd3",  "omaha.ini.AbCd3F7", "omaha.ini.AbC-3F",
-                      "omaha.ini-AbCd3F", "omaha.iniAbCd3F",   "other.ini.AbCd3F"};
+  // The user's own files, named as earlier versions named a write's temporary file, and
+  // names that are no write's: another length, another character, another file's.
+  QStringList kept = {"omaha.ini.backup",
+                      "omaha.ini.240101",
+                      "omaha.ini.AbCd3F",
+                      TempName("AbCd3"),
+                      TempName("AbCd3F7"),
+                      TempName("AbC-3F"),
+                      "omaha.ini.flopwright-tmp-AbCd3F",
+                      ".other.ini.flopwright-tmp-AbCd3F"};
   for (const QString& name : kept) WriteBytes(folder + name, "kept");
   // A write's name on something that is not a regular file: a link, a folder, a FIFO.
   ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(),
-                      QFile::encodeName(folder + "omaha.ini.LinkAa").constData()),
+                      QFile::encodeName(folder + TempName("LinkAa")).constData()),
             0);
-  ASSERT_TRUE(QDir().mkpath(folder + "omaha.ini.FoldAa"));
-  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "omaha.ini.FifoAa").constData(), 0600), 0);
-  // A write in progress in another copy of the game holds its file locked.
-  WriteBytes(folder + "omaha.ini.HeldAa", "in progress");
-  const int held = ::open(QFile::encodeName(folder + "omaha.ini.HeldAa").constData(), O_RDONLY);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  kept << "omaha.ini"
-       << "omaha.ini.LinkAa"
-       << "omaha.ini.FoldAa"
-       << "omaha.ini.FifoAa"
-       << "omaha.ini.HeldAa";
+  ASSERT_TRUE(QDir().mkpath(folder + TempName("FoldAa")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + TempName("FifoAa")).constData(), 0600), 0);
+  kept << "omaha.ini" << TempName("LinkAa") << TempName("FoldAa") << TempName("FifoAa");
   // Another user's file, where the test may give one away (as root).
   const passwd* nobody = ::getpwnam("nobody");
   if (::geteuid() == 0 && nobody != nullptr) {
-    WriteBytes(folder + "omaha.ini.OthrAa", "someone else's");
-    ASSERT_EQ(::chown(QFile::encodeName(folder + "omaha.ini.OthrAa").constData(), nobody->pw_uid,
+    WriteBytes(folder + TempName("OthrAa"), "someone else's");
+    ASSERT_EQ(::chown(QFile::encodeName(folder + TempName("OthrAa")).constData(), nobody->pw_uid,
                       nobody->pw_gid),
               0);
-    kept << "omaha.ini.OthrAa";
+    kept << TempName("OthrAa");
   }
 
-  Settings().RemoveStrayTemporaryFiles();
+  // While another program holds the writes' lock, its temporary file may be one in
+  // progress: nothing is removed.
+  QStringList before = FolderEntries();
+  before.sort();
+  {
+    const int lock =
+        ::open((QFile::encodeName(folder) + ".omaha.ini.lock").constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    Settings().RemoveStrayTemporaryFiles();
+    ::close(lock);
+  }
   QStringList left = FolderEntries();
+  left.sort();
+  EXPECT_EQ(left, before);
+
+  Settings().RemoveStrayTemporaryFiles();
+  left = FolderEntries();
   left.sort();
   kept.sort();
   EXPECT_EQ(left, kept);
   EXPECT_EQ(ReadBytes(outside), "not ours to remove");
   EXPECT_EQ(Read("Cash", "freak"), 5);
-  ::close(held);
+}
+
+TEST_F(SettingsFileTest, CleanUpNeverTakesTheFileOfAWriteInProgress) {
+  // One program writes while another starts again and again: each start's clean-up runs
+  // while a write may have just made its temporary file.
+  Put("[Cash]\nfreak=0\n");
+  const pid_t cleaner = ::fork();
+  if (cleaner == 0) {
+    ::alarm(60);
+    for (;;) Settings().RemoveStrayTemporaryFiles();
+  }
+  int failed = 0;
+  std::string first_failure;
+  SettingsFile settings = Settings();
+  for (int32_t value = 1; value <= 2000; ++value) {
+    try {
+      settings.WriteInteger("Cash", "freak", value);
+    } catch (const SettingsWriteError& error) {
+      if (failed++ == 0) first_failure = error.what();
+    }
+  }
+  ::kill(cleaner, SIGKILL);
+  ::waitpid(cleaner, nullptr, 0);
+  EXPECT_EQ(failed, 0) << first_failure;
+  EXPECT_EQ(Read("Cash", "freak"), 2000);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
 }
 
 TEST_F(SettingsFileTest, LeftoversAreLookedForBesideTheFileALinkNames) {
   const QString real = dir_.path() + "/real/omaha.ini";
   WriteBytes(real, "[Cash]\nfreak=5\n");
-  WriteBytes(real + ".AbCdEf", "left over");
+  WriteBytes(dir_.path() + "/real/" + TempName("AbCdEf"), "left over");
   ASSERT_TRUE(QDir().mkpath(Folder()));
   ASSERT_EQ(::symlink("../real/omaha.ini", QFile::encodeName(path_).constData()), 0);
-  WriteBytes(path_ + ".AbCdEf", "beside the link: not a write's");
+  WriteBytes(Folder() + "/" + TempName("AbCdEf"), "beside the link: not a write's");
   Settings().RemoveStrayTemporaryFiles();
   EXPECT_EQ(QDir(dir_.path() + "/real").entryList(QDir::Files | QDir::Hidden),
-            QStringList{"omaha.ini"});
-  EXPECT_EQ(FolderEntries(), (QStringList{"omaha.ini", "omaha.ini.AbCdEf"}));
+            (QStringList{".omaha.ini.lock", "omaha.ini"}));
+  EXPECT_EQ(FolderEntries(), (QStringList{TempName("AbCdEf"), "omaha.ini"}));
 }
 
 // The start-up set of writes, with the values a file gives and then with others.
@@ -887,6 +944,293 @@ TEST_F(SettingsFileTest, FailedWriteOfSeveralLeavesTheOldFileWhole) {
   const SettingsValue writes[] = {{"Cash", "freak", 6}, {"Cash", "fr=eak", 7}};
   ExpectNamesFile(WriteError([&] { Settings().WriteIntegers(writes); }), "not valid");
   EXPECT_EQ(Text(), old_text);
+}
+
+TEST_F(SettingsFileTest, PathsThatAreNotUtf8AreKeptAsBytes) {
+  // A folder name no text encoding can hold, from the environment to the system calls.
+  const std::string config = QFile::encodeName(dir_.path()).toStdString() + "/cfg\xff\xfe";
+  const ScopedEnv xdg("XDG_CONFIG_HOME", QByteArray::fromStdString(config));
+  const std::string path = SettingsFile::DefaultPath();
+  EXPECT_EQ(path, config + "/flopwright/omaha.ini");
+  SettingsFile settings(path);
+  settings.WriteInteger("Cash", "player", 777);
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(settings.ReadInteger("Cash", "player", 1200), 777);
+
+  // And a file name of such bytes, as --ini gives it.
+  const std::string named = config + "/x\xff.ini";
+  SettingsFile(named).WriteInteger("Cash", "freak", 5);
+  EXPECT_EQ(SettingsFile(named).ReadInteger("Cash", "freak", 0), 5);
+
+  // Nothing was made under another spelling of the names.
+  const auto entries = [](const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+      while (const dirent* e = ::readdir(d)) {
+        if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..")
+          names.insert(e->d_name);
+      }
+      ::closedir(d);
+    }
+    return names;
+  };
+  EXPECT_EQ(entries(QFile::encodeName(dir_.path()).toStdString()),
+            std::set<std::string>{"cfg\xff\xfe"});
+  EXPECT_EQ(entries(config), (std::set<std::string>{".x\xff.ini.lock", "flopwright", "x\xff.ini"}));
+  // QTemporaryDir cannot remove names that are not text.
+  for (const std::string& file :
+       {path, config + "/flopwright/.omaha.ini.lock", named, config + "/.x\xff.ini.lock"}) {
+    EXPECT_EQ(::unlink(file.c_str()), 0) << file;
+  }
+  EXPECT_EQ(::rmdir((config + "/flopwright").c_str()), 0);
+  EXPECT_EQ(::rmdir(config.c_str()), 0);
+}
+
+TEST_F(SettingsFileTest, FailedReadAtStartUpIsAnErrorAndWritesNothing) {
+  const std::string old_text = "[Cash]\nplayer=777\n";
+  const auto start_up = [&]() -> std::string {
+    std::vector<SettingsValue> values;
+    for (const SettingsKey& k : kSettingsKeys)
+      values.push_back({k.section, k.key, k.default_value});
+    try {
+      Settings().ReadAndWriteBack(values);
+    } catch (const SettingsReadError& error) {
+      return error.what();
+    }
+    return "start-up did not fail";
+  };
+  // Unreadable by its mode (root reads it all the same, so only for a user).
+  Put(old_text);
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0200), 0);
+    ExpectNamesFile(start_up(), "cannot be read");
+    ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0600), 0);
+    EXPECT_EQ(Text(), old_text);
+  }
+  // A folder in its place.
+  ASSERT_TRUE(QFile::remove(path_));
+  ASSERT_TRUE(QDir().mkpath(path_));
+  ExpectNamesFile(start_up(), "is a folder");
+  EXPECT_TRUE(QFileInfo(path_).isDir());
+}
+
+// Fault injection: the n-th call of one kind of system call fails.
+enum class Call { open, read, write, fsync, rename, fchmod, flock, close };
+constexpr const char* kCallNames[] = {"open",   "read",   "write", "fsync",
+                                      "rename", "fchmod", "flock", "close"};
+struct Injection {
+  Call call;
+  int nth;
+  int seen = 0;
+  bool fired = false;
+};
+Injection* injection = nullptr;
+
+bool Fails(Call call) {
+  if (injection == nullptr || injection->call != call || ++injection->seen != injection->nth)
+    return false;
+  injection->fired = true;
+  return true;
+}
+
+// Puts the failing calls in place for its life.
+class InjectedFaults {
+ public:
+  explicit InjectedFaults(Injection& one) {
+    injection = &one;
+    FileCalls& calls = SettingsFileCalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+      if (Fails(Call::open)) return errno = EIO, -1;
+      return SystemFileCalls().open(path, flags, mode);
+    };
+    calls.read = [](int fd, void* buffer, size_t size) -> ssize_t {
+      if (Fails(Call::read)) return errno = EIO, -1;
+      return SystemFileCalls().read(fd, buffer, size);
+    };
+    calls.write = [](int fd, const void* buffer, size_t size) -> ssize_t {
+      if (Fails(Call::write)) return errno = ENOSPC, -1;
+      return SystemFileCalls().write(fd, buffer, size);
+    };
+    calls.fsync = [](int fd) {
+      if (Fails(Call::fsync)) return errno = EIO, -1;
+      return SystemFileCalls().fsync(fd);
+    };
+    calls.rename = [](const char* from, const char* to) {
+      if (Fails(Call::rename)) return errno = EIO, -1;
+      return SystemFileCalls().rename(from, to);
+    };
+    calls.fchmod = [](int fd, mode_t mode) {
+      if (Fails(Call::fchmod)) return errno = EPERM, -1;
+      return SystemFileCalls().fchmod(fd, mode);
+    };
+    calls.flock = [](int fd, int operation) {
+      if (Fails(Call::flock)) return errno = ENOLCK, -1;
+      return SystemFileCalls().flock(fd, operation);
+    };
+    calls.close = [](int fd) {
+      // Linux frees the descriptor also when close reports an error.
+      if (Fails(Call::close)) return SystemFileCalls().close(fd), errno = EIO, -1;
+      return SystemFileCalls().close(fd);
+    };
+  }
+  ~InjectedFaults() {
+    SettingsFileCalls() = SystemFileCalls();
+    injection = nullptr;
+  }
+  InjectedFaults(const InjectedFaults&) = delete;
+  InjectedFaults& operator=(const InjectedFaults&) = delete;
+};
+
+TEST_F(SettingsFileTest, EveryFailedSystemCallLeavesAWholeFileAndIsTold) {
+  const std::string old_text = "; the player's\n[Cash]\nplayer=777\n";
+  // Start-up over a file of the player's: the clean-up, the one read, the write-back.
+  const auto start_up = [&] {
+    std::vector<SettingsValue> values;
+    for (const SettingsKey& k : kSettingsKeys)
+      values.push_back({k.section, k.key, k.default_value});
+    SettingsFile settings = Settings();
+    settings.RemoveStrayTemporaryFiles();
+    settings.ReadAndWriteBack(values);
+  };
+  // A change in play: one key written.
+  const auto play = [&] { Settings().WriteInteger("Background", "Color", 2); };
+  struct Scenario {
+    const char* name;
+    std::function<void()> run;
+    // Failures that lose nothing and so are not told: the clean-up's lock (it removes
+    // nothing then), the close of a descriptor only read, and of the lock once the new
+    // file is in place.
+    std::set<std::pair<Call, int>> nothing_to_tell;
+  };
+  const Scenario scenarios[] = {
+      {"start-up",
+       start_up,
+       {{Call::open, 1}, {Call::flock, 1}, {Call::close, 1}, {Call::close, 2}, {Call::close, 4}}},
+      {"play", play, {{Call::close, 1}, {Call::close, 3}}},
+  };
+  std::string table = "scenario  call    n  file  told\n";
+  for (const Scenario& scenario : scenarios) {
+    const auto told_by = [&]() -> std::string {
+      try {
+        scenario.run();
+      } catch (const SettingsError& error) {
+        return error.what();
+      }
+      return {};
+    };
+    Put(old_text);
+    ASSERT_EQ(told_by(), "") << scenario.name;
+    const std::string new_text = Text();
+    ASSERT_NE(new_text, old_text);
+    ASSERT_NE(new_text.find("player=777"), std::string::npos);
+    for (int c = 0; c < 8; ++c) {
+      for (int n = 1;; ++n) {
+        Injection one{static_cast<Call>(c), n};
+        Put(old_text);
+        std::string told;
+        {
+          const InjectedFaults faults(one);
+          told = told_by();
+        }
+        if (!one.fired) break;
+        const std::string after = Text();
+        const std::string file = after == old_text ? "old" : after == new_text ? "new" : "TORN";
+        char row[64];
+        std::snprintf(row, sizeof row, "%-9s %-7s %d  %-4s  ", scenario.name, kCallNames[c], n,
+                      file.c_str());
+        table += row + (told.empty() ? std::string("nothing") : told) + "\n";
+        const std::string where =
+            std::string(scenario.name) + " " + kCallNames[c] + " #" + std::to_string(n);
+        EXPECT_EQ(told.empty(), scenario.nothing_to_tell.contains({one.call, n}))
+            << where << ": " << told;
+        EXPECT_EQ(after, told.empty() ? new_text : old_text) << where;
+        if (!told.empty()) ExpectNamesFile(told, "");
+        EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"}) << where;
+      }
+    }
+  }
+  std::cout << table;
+}
+
+TEST_F(SettingsFileTest, TwoProgramsWritingDifferentKeysNeverRevertEachOther) {
+  // Two windows: one changes only the background, the other only the card back, each
+  // checking before and after every write that its own key still holds its last value;
+  // and a third copy of the game starting again and again, writing every key back.
+  const char* count_text = std::getenv("FLOPWRIGHT_TWO_WRITERS");
+  const int writes = count_text != nullptr ? std::atoi(count_text) : 400;
+  Put(kFreshFile);
+  const pid_t starter = ::fork();
+  if (starter == 0) {
+    ::alarm(600);
+    for (;;) {
+      std::vector<SettingsValue> values;
+      for (const SettingsKey& k : kSettingsKeys)
+        values.push_back({k.section, k.key, k.default_value});
+      try {
+        Settings().ReadAndWriteBack(values);
+      } catch (const SettingsError&) {
+        ::_exit(1);
+      }
+    }
+  }
+  const char* keys[2][2] = {{"Background", "Color"}, {"Card", "back"}};
+  pid_t children[2];
+  int pipes[2][2];
+  for (int w = 0; w < 2; ++w) {
+    ASSERT_EQ(::pipe(pipes[w]), 0);
+    children[w] = ::fork();
+    if (children[w] == 0) {
+      ::close(pipes[w][0]);
+      ::alarm(600);
+      SettingsFile settings = Settings();
+      int landed = 0, reported = 0, reverted = 0;
+      int32_t last = settings.ReadInteger(keys[w][0], keys[w][1], -1);
+      for (int32_t value = 1; value <= writes; ++value) {
+        if (settings.ReadInteger(keys[w][0], keys[w][1], -1) != last) ++reverted;
+        try {
+          settings.WriteInteger(keys[w][0], keys[w][1], value);
+          last = value;
+        } catch (const SettingsWriteError&) {
+          ++reported;
+          continue;
+        }
+        if (settings.ReadInteger(keys[w][0], keys[w][1], -1) == value) {
+          ++landed;
+        } else {
+          ++reverted;
+        }
+      }
+      const std::string report =
+          std::to_string(landed) + " " + std::to_string(reported) + " " + std::to_string(reverted);
+      ssize_t ignored = ::write(pipes[w][1], report.data(), report.size());
+      (void)ignored;
+      ::_exit(0);
+    }
+    ::close(pipes[w][1]);
+  }
+  for (int w = 0; w < 2; ++w) {
+    char buffer[128] = {};
+    const ssize_t size = ::read(pipes[w][0], buffer, sizeof buffer - 1);
+    ::close(pipes[w][0]);
+    int status = 0;
+    ::waitpid(children[w], &status, 0);
+    ASSERT_GT(size, 0);
+    int landed = -1, reported = -1, reverted = -1;
+    ASSERT_EQ(std::sscanf(buffer, "%d %d %d", &landed, &reported, &reverted), 3);
+    std::cout << keys[w][0] << "/" << keys[w][1] << ": " << writes << " writes, " << landed
+              << " landed, " << reported << " reported, " << reverted << " reverted\n";
+    EXPECT_EQ(landed + reported, writes);
+    EXPECT_EQ(reverted, 0);
+  }
+  int status = 0;
+  EXPECT_EQ(::waitpid(starter, &status, WNOHANG), 0) << "a start-up failed";
+  ::kill(starter, SIGKILL);
+  ::waitpid(starter, nullptr, 0);
+  EXPECT_EQ(Read("Background", "Color"), writes);
+  EXPECT_EQ(Read("Card", "back"), writes);
+  // The start-ups added no line: every key was there.
+  EXPECT_EQ(Text().size(), kFreshFile.size() + 2 * (std::to_string(writes).size() - 1) - 1);
 }
 
 }  // namespace

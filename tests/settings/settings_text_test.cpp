@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace flopwright {
 namespace {
@@ -109,6 +111,75 @@ TEST(IniEditor, KeepsEveryLineItDoesNotUnderstand) {
   const std::string added = SetIniValue(text, "Card", "back", "53");
   EXPECT_EQ(added, text + "\n\n[Card]\nback=53\n");
   EXPECT_EQ(FindIniValue(added, "Card", "back"), "53");
+}
+
+// The lines of the text as the reader splits them, each without its line end.
+std::vector<std::string> LinesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  IniReader reader(text);
+  IniLine line;
+  size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (reader.Next(line)) {
+    std::string_view content = text.substr(start, line.next - start);
+    while (content.ends_with('\r') || content.ends_with('\n')) content.remove_suffix(1);
+    lines.emplace_back(content);
+    start = line.next;
+  }
+  return lines;
+}
+
+TEST(IniEditor, AnAddedLineNeverJoinsTheLineEndsAroundItIntoOne) {
+  // A file whose first line ends with a lone CR gets its added lines ended so; before a
+  // blank line that ends with LF, or after a lone CR, that would make one CRLF of two line
+  // ends and a blank line of the user's would go.
+  const EditCase cases[] = {
+      {"\r[Cash]\r\n\n", "Cash", "freak", "5", "\r[Cash]\r\nfreak=5\r\n\n"},
+      {"[Cash]\rx=1\n\n[Card]\n", "Cash", "freak", "5", "[Cash]\rx=1\nfreak=5\r\n\n[Card]\n"},
+      {"x=1\n[Card]\r", "Cash", "freak", "5", "x=1\n[Card]\r\r\n[Cash]\nfreak=5\n"},
+  };
+  for (const EditCase& c : cases) {
+    EXPECT_EQ(SetIniValue(c.before, c.section, c.key, c.value), c.after) << c.before;
+  }
+
+  // Every small file of these lines and line ends: the result is the text with one run of
+  // bytes put in, the reader finds the text's lines in it in order with one run of new
+  // lines among them, and the value reads back.
+  constexpr std::string_view kLines[] = {"[Cash]", "x=1", "", ";c", "[Card]"};
+  constexpr std::string_view kEnds[] = {"\r", "\n", "\r\n", ""};
+  constexpr int kKinds = 5 * 4;
+  for (int count = 1; count <= 3; ++count) {
+    int files = 1;
+    for (int i = 0; i < count; ++i) files *= kKinds;
+    for (int code = 0; code < files; ++code) {
+      std::string text;
+      for (int i = 0, rest = code; i < count; ++i, rest /= kKinds) {
+        text += kLines[rest % kKinds % 5];
+        text += kEnds[rest % kKinds / 5];
+      }
+      for (const auto& [section, key] : {std::pair{"Cash"sv, "freak"sv}, {"Other"sv, "k"sv}}) {
+        const std::string written = SetIniValue(text, section, key, "5");
+        size_t same_start = 0;
+        while (same_start < text.size() && written[same_start] == text[same_start]) ++same_start;
+        size_t same_end = 0;
+        while (same_end < text.size() - same_start &&
+               text[text.size() - 1 - same_end] == written[written.size() - 1 - same_end]) {
+          ++same_end;
+        }
+        EXPECT_EQ(same_start + same_end, text.size()) << text << " -> " << written;
+        const std::vector<std::string> before = LinesOf(text);
+        const std::vector<std::string> after = LinesOf(written);
+        size_t first = 0;
+        while (first < before.size() && before[first] == after[first]) ++first;
+        size_t last = 0;
+        while (last < before.size() - first &&
+               before[before.size() - 1 - last] == after[after.size() - 1 - last]) {
+          ++last;
+        }
+        EXPECT_EQ(first + last, before.size()) << "a line went: " << text << " -> " << written;
+        EXPECT_EQ(FindIniValue(written, section, key), "5") << written;
+      }
+    }
+  }
 }
 
 TEST(IniReader, ClassifiesLinesAndTheSectionTheyStandIn) {

@@ -72,7 +72,8 @@ void ConfigHome::WriteSettings(const QByteArray& contents) const {
 }
 
 int32_t ConfigHome::Read(const char* section, const char* key, int32_t fallback) const {
-  return SettingsFile(SettingsPath()).ReadInteger(section, key, fallback);
+  return SettingsFile(QFile::encodeName(SettingsPath()).toStdString())
+      .ReadInteger(section, key, fallback);
 }
 
 void TableWindowTest::SetUp() {}

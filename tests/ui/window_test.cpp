@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table window: its controls, its start-up state, its keys and its handling of
 // settings that cannot be written.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QAction>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <cstdio>
 #include <sstream>
 
 #include "options_panel.h"
+#include "settings_file.h"
 #include "start_up.h"
 #include "table_canvas.h"
 #include "ui_test_support.h"
@@ -96,7 +102,8 @@ TEST_F(TheWindow, StartUpShowsTheValuesOfTheSettingsFile) {
 // start of the window clears it away and keeps the file itself.
 TEST_F(TheWindow, StartUpRemovesTheTemporaryFileOfAWriteCutShort) {
   config.WriteSettings("[Cash]\nplayer=500\n");
-  const QString leftover = config.SettingsPath() + ".Ab3dEf";
+  const QString leftover =
+      QFileInfo(config.SettingsPath()).absolutePath() + "/.omaha.ini.flopwright-tmp-Ab3dEf";
   QFile file(leftover);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("[Cash]\npla");
@@ -104,6 +111,38 @@ TEST_F(TheWindow, StartUpRemovesTheTemporaryFileOfAWriteCutShort) {
   Open();
   EXPECT_FALSE(QFile::exists(leftover));
   EXPECT_EQ(form->label(Label::cash)->text(), "500");
+}
+
+// A configuration folder whose name is not UTF-8 is the folder the window reads and
+// writes, not one of another spelling.
+TEST_F(TheWindow, ConfigFolderThatIsNotUtf8IsUsedAsItIs) {
+  // The test's own configuration folder, where the settings path lies.
+  const QString base =
+      config.SettingsPath().chopped(QStringLiteral("/flopwright/omaha.ini").size());
+  const std::string home = QFile::encodeName(base).toStdString() + "/cfg\xff\xfe";
+  const std::string folder = home + "/flopwright";
+  const std::string file = folder + "/omaha.ini";
+  ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("[Cash]\nplayer=777\n", out);
+    std::fclose(out);
+  }
+  const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home));
+  Open();
+  qputenv("XDG_CONFIG_HOME", previous);
+  EXPECT_EQ(form->label(Label::cash)->text(), "777");
+  form.reset();
+  SettingsFile written(file);
+  EXPECT_EQ(written.ReadInteger("Cash", "initial", -1), 1200) << "start-up wrote the file named";
+  // QTemporaryDir cannot remove names that are not text.
+  for (const std::string& name : {file, folder + "/.omaha.ini.lock"})
+    EXPECT_EQ(::unlink(name.c_str()), 0) << name;
+  EXPECT_EQ(::rmdir(folder.c_str()), 0);
+  EXPECT_EQ(::rmdir(home.c_str()), 0);
 }
 
 TEST_F(TheWindow, CardBackOutsideTheListSelectsNoItem) {

@@ -88,6 +88,10 @@ int32_t RecordingView::ReadInteger(std::string_view section, std::string_view ke
   auto it = settings.find(SettingsId(section, key));
   return it == settings.end() ? default_value : it->second;
 }
+void RecordingView::ReadIntegers(std::span<SettingsValue> values) {
+  if (!fail_reads.empty()) throw SettingsReadError(fail_reads);
+  for (SettingsValue& v : values) v.value = ReadInteger(v.section, v.key, v.value);
+}
 void RecordingView::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
   if (!fail_writes.empty()) throw SettingsWriteError(fail_writes);
   settings[SettingsId(section, key)] = value;

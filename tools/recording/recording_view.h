@@ -62,6 +62,8 @@ class RecordingView : public TableView, public SettingsStore {
 
   // In-memory settings, keyed by "section/key" in lower case, unless a backend is set.
   std::map<std::string, int32_t> settings;
+  // When set, reads throw SettingsReadError with this text.
+  std::string fail_reads;
   // When set, writes throw SettingsWriteError with this text.
   std::string fail_writes;
 
@@ -85,8 +87,9 @@ class RecordingView : public TableView, public SettingsStore {
   void ShowRulesWindow() override;
 
   // SettingsStore.
-  int32_t ReadInteger(std::string_view section, std::string_view key,
-                      int32_t default_value) override;
+  void ReadIntegers(std::span<SettingsValue> values) override;
+  // The value of one key, or `default_value`.
+  int32_t ReadInteger(std::string_view section, std::string_view key, int32_t default_value);
   void WriteInteger(std::string_view section, std::string_view key, int32_t value) override;
 };
 

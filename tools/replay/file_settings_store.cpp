@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_settings_store.h"
 
-#include <QFile>
-
 #include "settings_file.h"
 
 namespace flopwright::replay {
 
 FileSettingsStore::FileSettingsStore(const std::string& path)
-    : path_(path), file_(std::make_unique<SettingsFile>(QFile::decodeName(path.c_str()))) {}
+    : path_(path), file_(std::make_unique<SettingsFile>(path)) {}
 
 FileSettingsStore::~FileSettingsStore() = default;
 
-int32_t FileSettingsStore::ReadInteger(std::string_view section, std::string_view key,
-                                       int32_t default_value) {
-  return file_->ReadInteger(section, key, default_value);
+void FileSettingsStore::ReadIntegers(std::span<SettingsValue> values) {
+  file_->ReadIntegers(values);
+}
+
+void FileSettingsStore::ReadAndWriteBack(std::span<SettingsValue> values) {
+  file_->ReadAndWriteBack(values);
 }
 
 void FileSettingsStore::WriteInteger(std::string_view section, std::string_view key,

@@ -19,8 +19,8 @@ class FileSettingsStore : public SnapshotStore {
   explicit FileSettingsStore(const std::string& path);
   ~FileSettingsStore() override;
 
-  int32_t ReadInteger(std::string_view section, std::string_view key,
-                      int32_t default_value) override;
+  void ReadIntegers(std::span<SettingsValue> values) override;
+  void ReadAndWriteBack(std::span<SettingsValue> values) override;
   void WriteInteger(std::string_view section, std::string_view key, int32_t value) override;
   void WriteIntegers(std::span<const SettingsValue> values) override;
   IniSnapshot Snapshot() override;

@@ -9,7 +9,13 @@
 
 namespace flopwright::replay {
 
-// Writes `text` as it is (UTF-8) to `path`, replacing the file; false when it fails.
-bool WriteHistoryFile(const std::string& path, std::string_view text);
+// Writes `text` as it is (UTF-8) to `path`, replacing the file whole as the settings are
+// replaced (through links to their target); a folder, FIFO or device there is refused.
+// Returns the reason it failed, empty on success; the old file then stays as it was.
+std::string WriteHistoryFile(const std::string& path, std::string_view text);
+
+// Whether `a` and `b` name the same file: the same path, the same file by device and inode
+// (a hard link, a symbolic link), or links that end at the same name not made yet.
+bool NameSameFile(const std::string& a, const std::string& b);
 
 }  // namespace flopwright::replay

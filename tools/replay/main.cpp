@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // omaha-replay: plays the game without a window from a seed and a list of clicks on
 // standard input, and writes one JSON record per step to standard output.
-#include <QFile>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -63,7 +63,7 @@ int Run(const std::string& ini_path, play::PlayListener* history) {
   // Each line is played and its record written before the next one is read.
   std::ios::sync_with_stdio(false);
   ScriptReader reader(std::cin);
-  SettingsFile(QFile::decodeName(ini_path.c_str())).RemoveStrayTemporaryFiles();
+  SettingsFile(ini_path).RemoveStrayTemporaryFiles();
   FileSettingsStore store(ini_path);
   ReplaySession session(store);
   session.SetPlayListener(history);
@@ -80,7 +80,7 @@ int Run(const std::string& ini_path, play::PlayListener* history) {
     if (!started) {
       try {
         record = session.StartUp(line.action.action.number, line.raw);
-      } catch (const SettingsWriteError& e) {
+      } catch (const SettingsError& e) {
         std::cerr << "omaha-replay: " << e.what() << '\n';
         return kExitFailure;
       }
@@ -104,18 +104,31 @@ int Run(const std::string& ini_path, play::PlayListener* history) {
 
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
+  // A reader that goes away (| head) makes the next record fail with EPIPE, which is
+  // reported, and the history is still written.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::optional<Arguments> args = ParseArguments(argc, argv);
   if (!args) {
     std::cerr << kUsage;
+    return kExitMalformed;
+  }
+  // The history would replace the settings with its text.
+  if (args->history_path && NameSameFile(*args->history_path, args->ini_path)) {
+    std::cerr << "omaha-replay: --history " << *args->history_path
+              << " names the settings file; give the history a file of its own\n";
     return kExitMalformed;
   }
   try {
     play::HistoryText history;
     const int status = Run(args->ini_path, args->history_path ? &history : nullptr);
     // The history of the steps played, also when a bad line ended the input.
-    if (args->history_path && !WriteHistoryFile(*args->history_path, history.Text())) {
-      std::cerr << "omaha-replay: cannot write the history to " << *args->history_path << '\n';
-      return kExitFailure;
+    if (args->history_path) {
+      const std::string failure = WriteHistoryFile(*args->history_path, history.Text());
+      if (!failure.empty()) {
+        std::cerr << "omaha-replay: cannot write the history to " << *args->history_path << ": "
+                  << failure << '\n';
+        return kExitFailure;
+      }
     }
     return status;
   } catch (const std::exception& e) {
