@@ -96,8 +96,19 @@ OmahaBest PlainBestOmaha(const std::array<Card, 4>& hole, const std::array<Card,
 
 namespace {
 
+bool RealAndDifferent(const hand_value_internal::FiveCards& five) {
+  uint64_t seen = 0;
+  for (const Card& c : five) {
+    if (!IsRealCard(c)) return false;
+    seen |= uint64_t{1} << (13 * c.suit + c.rank);
+  }
+  return std::popcount(seen) == 5;
+}
+
+// The chosen five with their name. The fast path names five real, different cards by the
+// bitmask valuation, which gives the general one's value for them in half the time.
 ShowdownHand ShowdownHandOf(const std::array<Card, 4>& hole, const std::array<Card, 5>& board,
-                            const OmahaBest& found) {
+                            const OmahaBest& found, bool fast) {
   using namespace hand_value_internal;
   ShowdownHand best;
   best.rank = found.rank;
@@ -109,7 +120,9 @@ ShowdownHand ShowdownHandOf(const std::array<Card, 4>& hole, const std::array<Ca
   ChosenHand& chosen = best.chosen;
   chosen.hole = {best_five[0], best_five[1]};
   chosen.board = {best_five[2], best_five[3], best_five[4]};
-  const FiveCardValue v = ValueFiveCardsGeneral(best_five, Streets::HandOver);
+  const FiveCardValue v = fast && RealAndDifferent(best_five)
+                              ? ValueFiveCardsBitmask(best_five, Streets::HandOver)
+                              : ValueFiveCardsGeneral(best_five, Streets::HandOver);
   chosen.value = v.value;
   chosen.tiebreak = v.tiebreak;
   // The name carries the first deciding rank, except a straight flush's, whose name has
@@ -123,12 +136,12 @@ ShowdownHand ShowdownHandOf(const std::array<Card, 4>& hole, const std::array<Ca
 }  // namespace
 
 ShowdownHand BestShowdownHand(const std::array<Card, 4>& hole, const std::array<Card, 5>& board) {
-  return ShowdownHandOf(hole, board, FastBestOmaha(hole, board));
+  return ShowdownHandOf(hole, board, FastBestOmaha(hole, board), true);
 }
 
 ShowdownHand PlainBestShowdownHand(const std::array<Card, 4>& hole,
                                    const std::array<Card, 5>& board) {
-  return ShowdownHandOf(hole, board, PlainBestOmaha(hole, board));
+  return ShowdownHandOf(hole, board, PlainBestOmaha(hole, board), false);
 }
 
 }  // namespace flopwright
