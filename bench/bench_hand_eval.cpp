@@ -169,6 +169,18 @@ void BM_FastBestOmahaSharedBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_FastBestOmahaSharedBoard);
 
+// The board's part alone.
+void BM_PrepareOmahaBoard(benchmark::State& state) {
+  const std::vector<SeatDeal>& deals = Deals();
+  size_t next = 0;
+  for (auto _ : state) {
+    const OmahaBoard board = PrepareOmahaBoard(deals[next].board);
+    benchmark::DoNotOptimize(board);
+    next = next + kSeatCount == deals.size() ? 0 : next + kSeatCount;
+  }
+}
+BENCHMARK(BM_PrepareOmahaBoard);
+
 // One five-card hand in the standard order.
 template <HandRank (*Rank)(const std::array<Card, 5>&)>
 void BM_FiveCards(benchmark::State& state) {

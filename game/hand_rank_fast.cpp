@@ -157,6 +157,19 @@ constexpr uint64_t BitOf(const Card& c) {
   return uint64_t{1} << (c.suit * 13 + c.rank);
 }
 
+// Adds the cards to `seen`; false unless each is real and none was there before.
+template <size_t N>
+inline bool AddDifferent(const std::array<Card, N>& cards, uint64_t& seen) {
+  bool different = true;
+  for (const Card& c : cards) {
+    if (!IsReal(c)) return false;
+    const uint64_t bit = BitOf(c);
+    different = different && (seen & bit) == 0;
+    seen |= bit;
+  }
+  return different;
+}
+
 uint32_t TripleOf(const Card& x, const Card& y, const Card& z) {
   return kTripleIndex[static_cast<size_t>((x.rank * kRanks + y.rank) * kRanks + z.rank)];
 }
@@ -175,14 +188,9 @@ size_t FastRankTableBytes() {
 }
 
 HandRank FastRankFiveCards(const std::array<Card, 5>& cards) {
-  uint64_t seen = 0;
-  bool real = true;
-  for (const Card& c : cards) {
-    real = real && IsReal(c);
-    if (real) seen |= BitOf(c);
-  }
   // Anything but five real, different cards is left to the plain form, which decides it.
-  if (!real || std::popcount(seen) != 5) return RankFiveCards(cards);
+  uint64_t seen = 0;
+  if (!AddDifferent(cards, seen)) return RankFiveCards(cards);
   const uint32_t unsuited =
       kUnsuited[PairOf(cards[0], cards[1]) + TripleOf(cards[2], cards[3], cards[4])] >> kPlaceBits;
   const int s = cards[0].suit;
@@ -196,12 +204,7 @@ OmahaBoard PrepareOmahaBoard(const std::array<Card, 5>& board) {
   OmahaBoard b;
   b.cards = board;
   uint64_t seen = 0;
-  bool real = true;
-  for (const Card& c : board) {
-    real = real && IsReal(c);
-    if (real) seen |= BitOf(c);
-  }
-  if (!real || std::popcount(seen) != 5) return b;
+  if (!AddDifferent(board, seen)) return b;
   b.real = true;
   b.seen = seen;
   for (size_t t = 0; t < kBoardTriples.size(); ++t) {
@@ -209,13 +212,19 @@ OmahaBoard PrepareOmahaBoard(const std::array<Card, 5>& board) {
     b.triple[t] = static_cast<uint16_t>(TripleOf(board[tr[0]], board[tr[1]], board[tr[2]]));
   }
   // Five cards hold three of at most one suit; without three, no hand is a flush.
-  for (int s = 0; s < 4; ++s) {
-    if (std::popcount(seen >> (13 * s) & 0x1FFF) < 3) continue;
-    size_t suited = 0;
-    for (size_t i = 0; i < board.size(); ++i)
-      if (board[i].suit == s) suited |= size_t{1} << i;
-    b.flush_suit = s;
-    b.suited_triples = kTriplesWithin[suited];
+  // Without branches on the suits, which are as good as random.
+  uint32_t suit_counts = 0;           // four bits a suit
+  std::array<uint32_t, 4> of_suit{};  // bit i: board card i
+  for (size_t i = 0; i < board.size(); ++i) {
+    suit_counts += 1u << (4 * board[i].suit);
+    of_suit[static_cast<size_t>(board[i].suit)] |= 1u << i;
+  }
+  // A count of 3..5 reaches the top bit of its four when 5 is added.
+  const uint32_t three_or_more = (suit_counts + 0x5555u) & 0x8888u;
+  if (three_or_more != 0) {
+    const auto s = static_cast<size_t>(std::countr_zero(three_or_more) / 4);
+    b.flush_suit = static_cast<int>(s);
+    b.suited_triples = kTriplesWithin[of_suit[s]];
   }
   return b;
 }
@@ -223,12 +232,7 @@ OmahaBoard PrepareOmahaBoard(const std::array<Card, 5>& board) {
 OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board) {
   using hand_value_internal::kHolePairs;
   uint64_t seen = board.seen;
-  bool real = board.real;
-  for (const Card& c : hole) {
-    real = real && IsReal(c);
-    if (real) seen |= BitOf(c);
-  }
-  if (!real || std::popcount(seen) != 9) return PlainBestOmaha(hole, board.cards);
+  if (!board.real || !AddDifferent(hole, seen)) return PlainBestOmaha(hole, board.cards);
 
   // Each candidate is its key above 63 less its place in the order of trial, so that the
   // greatest is the best hand and, among equals, the first tried.
