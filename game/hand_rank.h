@@ -92,6 +92,7 @@ struct ShowdownHand {
   HandRank rank;
   ChosenHand chosen;
 };
+// Found by the fast form.
 ShowdownHand BestShowdownHand(const std::array<Card, 4>& hole, const std::array<Card, 5>& board);
 // The same from the plain form, for the tests and the benchmark.
 ShowdownHand PlainBestShowdownHand(const std::array<Card, 4>& hole,

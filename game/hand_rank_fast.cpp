@@ -86,9 +86,9 @@ constexpr std::array<uint16_t, kRanks * kRanks * kRanks> MakeTripleIndex() {
 constexpr std::array<uint16_t, kRanks* kRanks* kRanks> kTripleIndex = MakeTripleIndex();
 
 // The unsuited key of the ranks a <= b beside every triple of ranks, shifted up to leave
-// room for a place in the order of trial (FastBestOmaha); 0 where the five
-// would hold one rank five times, which real, different cards never do. One row per
-// constant so that each stays within the compilers' default step limits.
+// room for a place in the order of trial (FastBestOmaha); 0 where the five would hold one
+// rank five times, which real, different cards never do. One row per constant, so that
+// each stays within the compilers' default limits on constant evaluation.
 using Row = std::array<uint32_t, kTripleSets>;
 constexpr Row MakeRow(int a, int b) {
   Row row{};
@@ -134,10 +134,10 @@ constexpr uint32_t SuitedKey(uint32_t unsuited) {
 
 // The triples (bit t: kBoardTriples[t]) made only of the board cards in `cards` (bit i:
 // board card i), and likewise the hole pairs of the hole cards in `cards`.
-template <size_t N, size_t M>
-constexpr std::array<uint16_t, 1 << N> MakeWithin(
-    const std::array<std::array<size_t, M>, 1 << N == 32 ? 10 : 6>& sets) {
-  std::array<uint16_t, 1 << N> within{};
+template <size_t Cards, size_t Sets, size_t Size>
+constexpr std::array<uint16_t, size_t{1} << Cards> MakeWithin(
+    const std::array<std::array<size_t, Size>, Sets>& sets) {
+  std::array<uint16_t, size_t{1} << Cards> within{};
   for (size_t cards = 0; cards < within.size(); ++cards)
     for (size_t k = 0; k < sets.size(); ++k) {
       bool all = true;
@@ -147,8 +147,8 @@ constexpr std::array<uint16_t, 1 << N> MakeWithin(
   return within;
 }
 constexpr std::array<uint16_t, 32> kTriplesWithin =
-    MakeWithin<5, 3>(hand_value_internal::kBoardTriples);
-constexpr std::array<uint16_t, 16> kPairsWithin = MakeWithin<4, 2>(hand_value_internal::kHolePairs);
+    MakeWithin<5>(hand_value_internal::kBoardTriples);
+constexpr std::array<uint16_t, 16> kPairsWithin = MakeWithin<4>(hand_value_internal::kHolePairs);
 
 constexpr bool IsReal(const Card& c) {
   return static_cast<uint32_t>(c.rank) <= 12 && static_cast<uint32_t>(c.suit) <= 3;
@@ -234,8 +234,8 @@ OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board
   uint64_t seen = board.seen;
   if (!board.real || !AddDifferent(hole, seen)) return PlainBestOmaha(hole, board.cards);
 
-  // Each candidate is its key above 63 less its place in the order of trial, so that the
-  // greatest is the best hand and, among equals, the first tried.
+  // A candidate is its key with, in the six bits below, 63 less its place in the order of
+  // trial: the greatest is the best hand and, among equal hands, the first tried.
   constexpr uint32_t kLast = (1u << kPlaceBits) - 1;
   std::array<uint32_t, 6> pair{};
   for (size_t p = 0; p < kHolePairs.size(); ++p)
