@@ -153,21 +153,53 @@ constexpr std::array<uint16_t, 16> kPairsWithin = MakeWithin<4>(hand_value_inter
 constexpr bool IsReal(const Card& c) {
   return static_cast<uint32_t>(c.rank) <= 12 && static_cast<uint32_t>(c.suit) <= 3;
 }
-constexpr uint64_t BitOf(const Card& c) {
-  return uint64_t{1} << (c.suit * 13 + c.rank);
-}
 
-// Adds the cards to `seen`; false unless each is real and none was there before.
+// Adds the cards to `seen`; false unless each is real and none was there before. No
+// branch per card: the shift is kept in range for any card, and its bit counts only when
+// the card is real.
 template <size_t N>
 inline bool AddDifferent(const std::array<Card, N>& cards, uint64_t& seen) {
-  bool different = true;
+  bool real = true;
+  uint64_t again = 0;
   for (const Card& c : cards) {
-    if (!IsReal(c)) return false;
-    const uint64_t bit = BitOf(c);
-    different = different && (seen & bit) == 0;
+    real = IsReal(c) && real;
+    const uint64_t bit = uint64_t{1} << ((c.suit * 13 + c.rank) & 63);
+    again |= seen & bit;
     seen |= bit;
   }
-  return different;
+  return real && again == 0;
+}
+
+// The ten triples' indices, written out: two additions and a load each.
+template <size_t... T>
+void TripleIndices(const std::array<Card, 5>& board, std::array<uint16_t, 10>& out,
+                   std::index_sequence<T...>) {
+  using hand_value_internal::kBoardTriples;
+  std::array<int, 5> low{};
+  std::array<int, 5> middle{};
+  std::array<int, 5> high{};
+  for (size_t i = 0; i < board.size(); ++i) {
+    low[i] = board[i].rank;
+    middle[i] = kRanks * low[i];
+    high[i] = kRanks * middle[i];
+  }
+  ((out[T] = kTripleIndex[static_cast<size_t>(
+        high[kBoardTriples[T][0]] + middle[kBoardTriples[T][1]] + low[kBoardTriples[T][2]])]),
+   ...);
+}
+
+// The six pairs' indices, likewise.
+template <size_t... P>
+void PairIndices(const std::array<Card, 4>& hole, std::array<uint32_t, 6>& out,
+                 std::index_sequence<P...>) {
+  using hand_value_internal::kHolePairs;
+  std::array<int, 4> low{};
+  std::array<int, 4> high{};
+  for (size_t i = 0; i < hole.size(); ++i) {
+    low[i] = hole[i].rank;
+    high[i] = kRanks * low[i];
+  }
+  ((out[P] = kPairIndex[static_cast<size_t>(high[kHolePairs[P][0]] + low[kHolePairs[P][1]])]), ...);
 }
 
 uint32_t TripleOf(const Card& x, const Card& y, const Card& z) {
@@ -207,10 +239,7 @@ OmahaBoard PrepareOmahaBoard(const std::array<Card, 5>& board) {
   if (!AddDifferent(board, seen)) return b;
   b.real = true;
   b.seen = seen;
-  for (size_t t = 0; t < kBoardTriples.size(); ++t) {
-    const auto& tr = kBoardTriples[t];
-    b.triple[t] = static_cast<uint16_t>(TripleOf(board[tr[0]], board[tr[1]], board[tr[2]]));
-  }
+  TripleIndices(board, b.triple, std::make_index_sequence<kBoardTriples.size()>{});
   // Five cards hold three of at most one suit; without three, no hand is a flush.
   // Without branches on the suits, which are as good as random.
   uint32_t suit_counts = 0;           // four bits a suit
@@ -238,8 +267,7 @@ OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board
   // trial: the greatest is the best hand and, among equal hands, the first tried.
   constexpr uint32_t kLast = (1u << kPlaceBits) - 1;
   std::array<uint32_t, 6> pair{};
-  for (size_t p = 0; p < kHolePairs.size(); ++p)
-    pair[p] = PairOf(hole[kHolePairs[p][0]], hole[kHolePairs[p][1]]);
+  PairIndices(hole, pair, std::make_index_sequence<kHolePairs.size()>{});
   const auto candidate = [&](size_t p, size_t t) {
     return kUnsuited[pair[p] + board.triple[t]] | (kLast - static_cast<uint32_t>(p * 10 + t));
   };
