@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of valuing hands: one pair with the board (ten combinations), a seat's best Omaha
-// hand (sixty), and the showdown's standard order. Deals are made before timing; the allocation
-// counter shows that the timed loop allocates nothing.
+// hand (sixty), and the showdown's standard order, plain and by tables. Deals are made before
+// timing; the allocation counter shows that the timed loop allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -110,33 +110,92 @@ void BM_BestHand(benchmark::State& state) {
 }
 BENCHMARK(BM_BestHand<BestHandScore>)->Name("BM_BestHandScore");
 
-// What the showdown pays for each seat still in: its best hand in the standard order.
-void BM_BestShowdownHand(benchmark::State& state) {
+// What the showdown pays for each seat still in: its best hand in the standard order, with
+// the chosen five cards' name. The plain form ranks all sixty hands card by card.
+template <ShowdownHand (*Best)(const std::array<Card, 4>&, const std::array<Card, 5>&)>
+void BM_ShowdownHand(benchmark::State& state) {
   const std::vector<SeatDeal>& deals = Deals();
   size_t next = 0;
   const long before = g_allocations.load();
   for (auto _ : state) {
     const SeatDeal& d = deals[next];
     next = next + 1 == deals.size() ? 0 : next + 1;
-    const ShowdownHand hand = BestShowdownHand(d.hole, d.board);
+    const ShowdownHand hand = Best(d.hole, d.board);
     benchmark::DoNotOptimize(hand.rank.key);
   }
   CountAllocations(state, before);
 }
-BENCHMARK(BM_BestShowdownHand);
+BENCHMARK(BM_ShowdownHand<BestShowdownHand>)->Name("BM_BestShowdownHand");
+BENCHMARK(BM_ShowdownHand<PlainBestShowdownHand>)->Name("BM_PlainBestShowdownHand");
 
-// One five-card hand in the standard order.
-void BM_RankFiveCards(benchmark::State& state) {
+void TableBytes(benchmark::State& state) {
+  state.counters["table_bytes"] = static_cast<double>(FastRankTableBytes());
+}
+
+// One Omaha hand: the best of the sixty and which one it is, nothing else.
+template <OmahaBest (*Best)(const std::array<Card, 4>&, const std::array<Card, 5>&)>
+void BM_Omaha(benchmark::State& state) {
   const std::vector<SeatDeal>& deals = Deals();
   size_t next = 0;
   for (auto _ : state) {
     const SeatDeal& d = deals[next];
     next = next + 1 == deals.size() ? 0 : next + 1;
-    const HandRank rank = RankFiveCards({d.hole[0], d.hole[1], d.board[0], d.board[1], d.board[2]});
-    benchmark::DoNotOptimize(rank.key);
+    const OmahaBest best = Best(d.hole, d.board);
+    benchmark::DoNotOptimize(best);
+  }
+  TableBytes(state);
+}
+BENCHMARK(BM_Omaha<PlainBestOmaha>)->Name("BM_PlainBestOmaha");
+BENCHMARK(BM_Omaha<FastBestOmaha>)->Name("BM_FastBestOmaha");
+
+// The showdown's pattern: the board's part worked out once for the eight seats of a deal;
+// the time is per seat.
+void BM_FastBestOmahaSharedBoard(benchmark::State& state) {
+  const std::vector<SeatDeal>& deals = Deals();
+  size_t next = 0;
+  for (auto _ : state) {
+    const OmahaBoard board = PrepareOmahaBoard(deals[next].board);
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+      const OmahaBest best = FastBestOmaha(deals[next + seat].hole, board);
+      benchmark::DoNotOptimize(best);
+    }
+    next = next + kSeatCount == deals.size() ? 0 : next + kSeatCount;
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kSeatCount);
+  state.counters["ns_per_seat"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kSeatCount,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  TableBytes(state);
+}
+BENCHMARK(BM_FastBestOmahaSharedBoard);
+
+// The board's part alone.
+void BM_PrepareOmahaBoard(benchmark::State& state) {
+  const std::vector<SeatDeal>& deals = Deals();
+  size_t next = 0;
+  for (auto _ : state) {
+    const OmahaBoard board = PrepareOmahaBoard(deals[next].board);
+    benchmark::DoNotOptimize(board);
+    next = next + kSeatCount == deals.size() ? 0 : next + kSeatCount;
   }
 }
-BENCHMARK(BM_RankFiveCards);
+BENCHMARK(BM_PrepareOmahaBoard);
+
+// One five-card hand in the standard order.
+template <HandRank (*Rank)(const std::array<Card, 5>&)>
+void BM_FiveCards(benchmark::State& state) {
+  const std::vector<SeatDeal>& deals = Deals();
+  size_t next = 0;
+  for (auto _ : state) {
+    const SeatDeal& d = deals[next];
+    next = next + 1 == deals.size() ? 0 : next + 1;
+    const HandRank rank = Rank({d.hole[0], d.hole[1], d.board[0], d.board[1], d.board[2]});
+    benchmark::DoNotOptimize(rank.key);
+  }
+  TableBytes(state);
+}
+BENCHMARK(BM_FiveCards<RankFiveCards>)->Name("BM_RankFiveCards");
+BENCHMARK(BM_FiveCards<FastRankFiveCards>)->Name("BM_FastRankFiveCards");
 
 }  // namespace
 }  // namespace flopwright

@@ -75,28 +75,54 @@ HandRank RankFiveCards(const std::array<Card, 5>& cards) {
   return MakeRank(category, order, n);
 }
 
-ShowdownHand BestShowdownHand(const std::array<Card, 4>& hole, const std::array<Card, 5>& board) {
+OmahaBest PlainBestOmaha(const std::array<Card, 4>& hole, const std::array<Card, 5>& board) {
   using namespace hand_value_internal;
-  ShowdownHand best;
-  FiveCards best_five{};
+  OmahaBest best;
   bool first = true;
-  for (const auto& pair : kHolePairs) {
-    for (const auto& triple : kBoardTriples) {
-      const FiveCards five = {hole[pair[0]], hole[pair[1]], board[triple[0]], board[triple[1]],
-                              board[triple[2]]};
-      const HandRank rank = RankFiveCards(five);
+  for (size_t p = 0; p < kHolePairs.size(); ++p) {
+    for (size_t t = 0; t < kBoardTriples.size(); ++t) {
+      const auto& pair = kHolePairs[p];
+      const auto& triple = kBoardTriples[t];
+      const HandRank rank = RankFiveCards(
+          {hole[pair[0]], hole[pair[1]], board[triple[0]], board[triple[1]], board[triple[2]]});
       if (first || rank > best.rank) {
-        best.rank = rank;
-        best_five = five;
+        best = {rank, static_cast<uint8_t>(p), static_cast<uint8_t>(t)};
       }
       first = false;
     }
   }
+  return best;
+}
+
+namespace {
+
+bool RealAndDifferent(const hand_value_internal::FiveCards& five) {
+  uint64_t seen = 0;
+  for (const Card& c : five) {
+    if (!IsRealCard(c)) return false;
+    seen |= uint64_t{1} << (13 * c.suit + c.rank);
+  }
+  return std::popcount(seen) == 5;
+}
+
+// The chosen five with their name. The fast path names five real, different cards by the
+// bitmask valuation, which gives the general one's value for them in half the time.
+ShowdownHand ShowdownHandOf(const std::array<Card, 4>& hole, const std::array<Card, 5>& board,
+                            const OmahaBest& found, bool fast) {
+  using namespace hand_value_internal;
+  ShowdownHand best;
+  best.rank = found.rank;
+  const auto& pair = kHolePairs[found.pair];
+  const auto& triple = kBoardTriples[found.triple];
+  const FiveCards best_five = {hole[pair[0]], hole[pair[1]], board[triple[0]], board[triple[1]],
+                               board[triple[2]]};
 
   ChosenHand& chosen = best.chosen;
   chosen.hole = {best_five[0], best_five[1]};
   chosen.board = {best_five[2], best_five[3], best_five[4]};
-  const FiveCardValue v = ValueFiveCardsGeneral(best_five, Streets::HandOver);
+  const FiveCardValue v = fast && RealAndDifferent(best_five)
+                              ? ValueFiveCardsBitmask(best_five, Streets::HandOver)
+                              : ValueFiveCardsGeneral(best_five, Streets::HandOver);
   chosen.value = v.value;
   chosen.tiebreak = v.tiebreak;
   // The name carries the first deciding rank, except a straight flush's, whose name has
@@ -105,6 +131,17 @@ ShowdownHand BestShowdownHand(const std::array<Card, 4>& hole, const std::array<
   for (int i = named; i < best.rank.DecidingRankCount(); ++i)
     chosen.counted.rank[static_cast<size_t>(chosen.counted.count++)] = best.rank.DecidingRank(i);
   return best;
+}
+
+}  // namespace
+
+ShowdownHand BestShowdownHand(const std::array<Card, 4>& hole, const std::array<Card, 5>& board) {
+  return ShowdownHandOf(hole, board, FastBestOmaha(hole, board), true);
+}
+
+ShowdownHand PlainBestShowdownHand(const std::array<Card, 4>& hole,
+                                   const std::array<Card, 5>& board) {
+  return ShowdownHandOf(hole, board, PlainBestOmaha(hole, board), false);
 }
 
 }  // namespace flopwright

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 
 #include "hand_eval.h"
@@ -44,7 +45,43 @@ struct HandRank {
 };
 
 // Real cards only (rank 0..12, suit 0..3); any other card ranks the hand lowest of all.
+// The plain form of the order, card by card: the reference the fast forms are checked
+// against.
 HandRank RankFiveCards(const std::array<Card, 5>& cards);
+
+// The same key by lookup tables (hand_rank_fast.cpp), for any five cards.
+HandRank FastRankFiveCards(const std::array<Card, 5>& cards);
+
+// The bytes of the fast forms' tables, all of them built by the compiler.
+size_t FastRankTableBytes();
+
+// The best of the sixty Omaha hands of two hole and three board cards, and where it lies:
+// `pair` indexes hand_value_internal::kHolePairs, `triple` kBoardTriples. Among equal hands
+// the first tried, pairs before triples, is the one chosen.
+struct OmahaBest {
+  HandRank rank;
+  uint8_t pair = 0;
+  uint8_t triple = 0;
+  friend bool operator==(const OmahaBest&, const OmahaBest&) = default;
+};
+
+// The plain form: RankFiveCards on each of the sixty.
+OmahaBest PlainBestOmaha(const std::array<Card, 4>& hole, const std::array<Card, 5>& board);
+
+// What the fast form learns of a board once for all the seats.
+struct OmahaBoard {
+  std::array<Card, 5> cards{};
+  bool real = false;                  // five real, different cards; else the plain form decides
+  uint64_t seen = 0;                  // the cards, bit 13 * suit + rank
+  std::array<uint16_t, 10> triple{};  // each triple's ranks, as the tables index them
+  int flush_suit = -1;                // the suit with three board cards or more, if any
+  uint16_t suited_triples = 0;        // bit t: triple t all of flush_suit
+};
+OmahaBoard PrepareOmahaBoard(const std::array<Card, 5>& board);
+
+// Same result as PlainBestOmaha, for any cards.
+OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board);
+OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const std::array<Card, 5>& board);
 
 // A seat's showdown hand: the best of the sixty hands of exactly two of its four hole cards
 // and three of the five board cards. Among equal hands the first in the order the
@@ -55,6 +92,10 @@ struct ShowdownHand {
   HandRank rank;
   ChosenHand chosen;
 };
+// Found by the fast form.
 ShowdownHand BestShowdownHand(const std::array<Card, 4>& hole, const std::array<Card, 5>& board);
+// The same from the plain form, for the tests and the benchmark.
+ShowdownHand PlainBestShowdownHand(const std::array<Card, 4>& hole,
+                                   const std::array<Card, 5>& board);
 
 }  // namespace flopwright
