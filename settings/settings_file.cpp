@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <new>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,13 @@
 #include "file_calls.h"
 
 namespace flopwright {
+
+namespace {
+// How long start-up watches an empty settings file for another program's rewrite: five
+// looks 20 ms apart, a tenth of a second only when the file is empty.
+constexpr int kEmptyFileLooks = 5;
+constexpr std::chrono::milliseconds kEmptyFileWait{20};
+}  // namespace
 namespace {
 
 std::string ErrnoText(int error) {
@@ -206,6 +215,15 @@ void SettingsFile::Update(std::span<SettingsValue> read_into,
     const SettingsLock lock(*target, true);
     if (!lock.error().empty()) ThrowWriteError(shown_path, lock.error());
     SettingsBytes file = ReadSettingsBytes(*target);
+    // An empty file that is there may be another program's rewrite in place, caught between
+    // its truncation and its write: start-up looks again a few times before it takes the
+    // file for empty and writes the defaults into it.
+    for (int look = 0; look < kEmptyFileLooks && !read_into.empty() &&
+                       file.state == SettingsBytes::State::Read && file.data.empty();
+         ++look) {
+      std::this_thread::sleep_for(kEmptyFileWait);
+      file = ReadSettingsBytes(*target);
+    }
     if (file.state == SettingsBytes::State::Unusable) {
       // What start-up could not read, it must not write over.
       if (!read_into.empty()) ThrowReadError(shown_path, file.reason);

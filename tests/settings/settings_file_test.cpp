@@ -20,7 +20,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +31,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "file_calls.h"
@@ -985,6 +988,33 @@ TEST_F(SettingsFileTest, PathsThatAreNotUtf8AreKeptAsBytes) {
   }
   EXPECT_EQ(::rmdir((config + "/flopwright").c_str()), 0);
   EXPECT_EQ(::rmdir(config.c_str()), 0);
+}
+
+// An editor that saves in place empties the file before it writes it again: start-up
+// that comes in between must not take the empty file for the player's and write the
+// defaults over what comes a moment later.
+TEST_F(SettingsFileTest, StartUpWaitsOutAnEmptyFileThatIsBeingRewritten) {
+  Put("");
+  std::thread rewriter([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Put("[Cash]\nplayer=777\n");
+  });
+  std::vector<SettingsValue> values;
+  for (const SettingsKey& k : kSettingsKeys) values.push_back({k.section, k.key, k.default_value});
+  Settings().ReadAndWriteBack(values);
+  rewriter.join();
+  const auto player = std::find_if(values.begin(), values.end(), [](const SettingsValue& v) {
+    return v.section == "Cash" && v.key == "player";
+  });
+  ASSERT_NE(player, values.end());
+  EXPECT_EQ(player->value, 777);
+  EXPECT_NE(Text().find("player=777"), std::string::npos) << Text();
+
+  // A file that stays empty is empty: it gets the defaults.
+  Put("");
+  for (size_t i = 0; i < values.size(); ++i) values[i].value = kSettingsKeys[i].default_value;
+  Settings().ReadAndWriteBack(values);
+  EXPECT_NE(Text().find("player=1200"), std::string::npos) << Text();
 }
 
 TEST_F(SettingsFileTest, FailedReadAtStartUpIsAnErrorAndWritesNothing) {
