@@ -3,16 +3,25 @@
 // and what the table tells screen readers about its cards.
 #include "history_window.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <csignal>
+#include <functional>
 
+#include "action.h"
 #include "card_text.h"
+#include "game.h"
+#include "recording_view.h"
 #include "table_canvas.h"
 #include "ui_test_support.h"
 
@@ -21,8 +30,13 @@ namespace {
 
 using TheHistory = TableWindowTest;
 
+// The lines the view shows, each ended by a line end as in a saved file.
 QString Shown(const HistoryWindow* window) {
-  return window->TextView()->toPlainText() + QStringLiteral("\n");
+  const QAbstractItemModel* model = window->TextView()->model();
+  QString text;
+  for (int row = 0; row < model->rowCount(); ++row)
+    text += model->index(row, 0).data().toString() + QLatin1Char('\n');
+  return text;
 }
 
 QString HistoryText(const TableWindow& form) {
@@ -166,30 +180,43 @@ TEST_F(TheHistory, AFailedSaveNamesTheFileAndTouchesNothing) {
             QStringList{"inside"});
 }
 
-// Qt tells screen readers of each change of the text view's document as one text
-// insertion; each new line must come as one change holding the whole line, not as its
-// coloured pieces. (Offscreen there is no accessibility bridge to watch the events
-// themselves.)
-TEST_F(TheHistory, EachNewLineReachesTheTextViewAsOneInsertion) {
+// Screen readers hear of each new line as a row added to the list; each new line must come
+// as one row holding the whole line, which is also the row's accessible name. (Offscreen
+// there is no accessibility bridge to watch the events themselves.)
+TEST_F(TheHistory, EachNewLineReachesTheViewAsOneWholeRow) {
   Open();
   form->ShowHistory();
-  QTextDocument* document = form->historyWindow()->TextView()->document();
-  QStringList inserted;
-  QObject::connect(document, &QTextDocument::contentsChange, document,
-                   [&](int from, int removed, int added) {
-                     EXPECT_EQ(removed, 0);
-                     QTextCursor piece(document);
-                     piece.setPosition(from);
-                     piece.setPosition(from + added, QTextCursor::KeepAnchor);
-                     inserted << piece.selectedText();
-                   });
+  HistoryWindow* history = form->historyWindow();
+  const QAbstractItemModel* model = history->TextView()->model();
+  const int before = model->rowCount();
+  std::vector<std::pair<int, int>> inserted;
+  QObject::connect(
+      model, &QAbstractItemModel::rowsInserted, model,
+      [&](const QModelIndex&, int first, int last) { inserted.emplace_back(first, last); });
   QTest::mouseClick(form->button(Button::btnpass), Qt::LeftButton);
-  ASSERT_FALSE(inserted.isEmpty());
-  const std::vector<play::HistoryLine>& lines = form->history().lines();
-  const QString newest = QString::fromStdString(lines.back().text);
-  ASSERT_FALSE(lines.back().winner && newest.isEmpty());
-  EXPECT_EQ(inserted.back(), QChar(QChar::ParagraphSeparator) + newest);
-  for (const QString& piece : inserted) EXPECT_TRUE(piece.startsWith(QChar::ParagraphSeparator));
+  ASSERT_FALSE(inserted.empty());
+  const play::HistoryText::Lines lines = form->history().lines();
+  ASSERT_EQ(static_cast<size_t>(model->rowCount()), lines.size());
+  int next = before;
+  for (const auto& [first, last] : inserted) {
+    EXPECT_EQ(first, next);
+    EXPECT_EQ(last, first) << "one line, one row";
+    next = last + 1;
+  }
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(history->TextView());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  EXPECT_EQ(list->text(QAccessible::Name), "Hand history");
+  EXPECT_EQ(list->childCount(), model->rowCount());
+  for (int row = before; row < model->rowCount(); ++row) {
+    const QString line = QString::fromUtf8(lines[static_cast<size_t>(row)].text.data(),
+                                           static_cast<qsizetype>(lines[row].text.size()));
+    EXPECT_EQ(model->index(row, 0).data().toString(), line);
+    QAccessibleInterface* item = list->child(row);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->text(QAccessible::Name), line);
+  }
 }
 
 TEST_F(TheHistory, CheckAndRaiseTooltipsTellTheCost) {
