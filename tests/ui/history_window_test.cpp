@@ -158,26 +158,155 @@ TEST_F(TheHistory, SaveWritesTheWholeHistoryAsUtf8) {
 TEST_F(TheHistory, AFailedSaveNamesTheFileAndTouchesNothing) {
   Open();
   QTemporaryDir dir;
-  // A folder stands where the file should go, and another path lies in a missing folder.
+  // A folder stands where the file should go, another path lies in a missing folder, and
+  // a FIFO (as a device would) must stay what it is rather than be replaced by a file.
   const QString blocked = dir.filePath(QStringLiteral("taken"));
   ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
   const QString missing = dir.filePath(QStringLiteral("no such folder/history.txt"));
+  const QString fifo = dir.filePath(QStringLiteral("pipe"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   HistoryWindow* history = form->historyWindow();
-  for (const QString& path : {blocked, missing}) {
+  const QStringList paths = {blocked, missing, fifo};
+  for (const QString& path : paths) {
     answers.ThenClick(QMessageBox::Ok);
     history->SetFileChooser([&](QWidget*, const QString&) { return path; });
     QTest::mouseClick(history->SaveButton(), Qt::LeftButton);
   }
-  ASSERT_EQ(answers.seen.size(), 2u);
-  for (size_t i = 0; i < 2; ++i) {
+  ASSERT_EQ(answers.seen.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(answers.seen[i].icon, QMessageBox::Critical);
-    EXPECT_TRUE(answers.seen[i].text.contains(i == 0 ? blocked : missing))
+    EXPECT_TRUE(answers.seen[i].text.contains(paths[static_cast<qsizetype>(i)]))
         << answers.seen[i].text.toStdString();
   }
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-            QStringList{"taken"});
+  EXPECT_TRUE(answers.seen[2].text.contains(QStringLiteral("not a regular file")))
+      << answers.seen[2].text.toStdString();
+  struct stat status {};
+  ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the FIFO is still a FIFO";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            (QStringList{"pipe", "taken"}));
   EXPECT_EQ(QDir(blocked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList{"inside"});
+}
+
+// The events of `hands` hands of a seeded game played by Check/Call, in order.
+std::vector<play::Event> PlayedEvents(int hands) {
+  struct Recorder : play::PlayListener {
+    std::vector<play::Event> events;
+    void Tell(const play::Event& event) override { events.push_back(event); }
+  } recorder;
+  RecordingView view;
+  Game game(view, view);
+  game.SetPlayListener(&recorder);
+  Perform(game, {Control::StartUp, kFixedSeed});
+  for (int dealt = 1; dealt < hands || view.ButtonOf(Button::btnstay).enabled;) {
+    view.ClearLog();
+    if (view.ButtonOf(Button::btnstay).enabled) {
+      Perform(game, {Control::CheckOrCall});
+    } else if (view.ButtonOf(Button::btnnew).enabled) {
+      Perform(game, {Control::Deal});
+      ++dealt;
+    } else {
+      break;  // the game is over
+    }
+  }
+  return recorder.events;
+}
+
+// Tells `history` the recorded game and then its hands again until it has heard `hands`.
+void TellHands(play::HistoryText& history, const std::vector<play::Event>& events, int hands) {
+  int told = 0;
+  for (bool first = true; told < hands; first = false) {
+    for (const play::Event& event : events) {
+      if (!first && std::holds_alternative<play::GameStarted>(event)) continue;
+      if (std::holds_alternative<play::HandStarted>(event) && told++ == hands) return;
+      history.Tell(event);
+    }
+  }
+}
+
+// Runs `body` in a child process whose files cannot grow past `limit` bytes: a write past
+// it fails (EFBIG, with SIGXFSZ ignored) as one on a full disk fails with ENOSPC. Returns
+// what the body returned.
+std::string WithFileSizeLimit(rlim_t limit, const std::function<std::string()>& body) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{limit, limit};
+    std::string result = ::setrlimit(RLIMIT_FSIZE, &small) == 0 ? body() : "no limit";
+    if (result.empty()) result = "(success)";
+    const ssize_t written = ::write(out[1], result.data(), result.size());
+    ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+  }
+  ::close(out[1]);
+  std::string result;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed";
+  return result;
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// A disk that fills up while the history is written: the save fails, says why, and the
+// file keeps what it held (or is not made), with no part-written file left beside it.
+// The short history fits in the file's write buffer whole, so that only the flush at the
+// end can fail.
+TEST(HistorySave, AFullDiskLeavesTheOldFileAndSaysSo) {
+  const std::vector<play::Event> events = PlayedEvents(40);
+  struct Case {
+    const char* name;
+    int hands;
+    rlim_t limit;
+    bool existed;
+  };
+  const Case cases[] = {
+      {"short, over an old file", 3, 1024, true},
+      {"short, a new file", 3, 1024, false},
+      {"long, failing after some pieces", 400, 150 * 1024, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    play::HistoryText history;
+    TellHands(history, events, c.hands);
+    const std::string text = history.Text();
+    ASSERT_GT(text.size(), c.limit * 2) << "the limit cuts the text";
+    if (c.hands < 10) {
+      ASSERT_LT(text.size(), 16u * 1024) << "the short one fits the write buffer";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.txt"));
+    const QByteArray old = "the player's own file\n";
+    if (c.existed) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    }
+    const std::string error =
+        WithFileSizeLimit(c.limit, [&] { return SaveHistoryText(history, path).toStdString(); });
+    EXPECT_NE(error, "(success)") << "the failure is reported";
+    EXPECT_NE(error, "the child failed");
+    EXPECT_EQ(Contents(path), c.existed ? old : QByteArray("(none)"))
+        << Contents(path).size() << " bytes";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              c.existed ? QStringList{"history.txt"} : QStringList{});
+
+    // With room enough the same save writes the whole text.
+    EXPECT_EQ(WithFileSizeLimit(RLIM_INFINITY,
+                                [&] { return SaveHistoryText(history, path).toStdString(); }),
+              "(success)");
+    EXPECT_EQ(Contents(path).toStdString(), text);
+  }
 }
 
 // Screen readers hear of each new line as a row added to the list; each new line must come
