@@ -511,13 +511,45 @@ QSize HistoryListView::viewportSizeHint() const {
 }
 
 QString SaveHistoryText(const play::HistoryText& history, const QString& path) {
-  const std::string text = history.Text();
+  // A FIFO, a device or a folder would be replaced by a new file, or never be written.
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+    return HistoryWindow::tr("it is not a regular file");
+
   QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) ==
-                           static_cast<qint64>(text.size()) &&
-                       file.commit();
-  return written ? QString() : file.errorString();
+  // Unbuffered, so that every write is checked where it happens: a buffered tail that
+  // fails at the commit's flush would otherwise be committed as if it had been written.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  const auto failed = [&file](int error) {
+    QString why = file.error() != QFileDevice::NoError ? file.errorString()
+                  : error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                               : HistoryWindow::tr("the file could not be written whole");
+    file.cancelWriting();
+    return why;
+  };
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::string piece;
+  piece.reserve(kPiece + 1024);
+  const auto write_piece = [&] {
+    errno = 0;
+    const qint64 size = static_cast<qint64>(piece.size());
+    const bool whole = file.write(piece.data(), size) == size;
+    piece.clear();
+    return whole;
+  };
+  for (const play::HistoryLine line : history.lines()) {
+    piece += line.text;
+    piece += '\n';
+    if (piece.size() >= kPiece && !write_piece()) return failed(errno);
+  }
+  if (!piece.empty() && !write_piece()) return failed(errno);
+  errno = 0;
+  if (!file.flush() || file.error() != QFileDevice::NoError) return failed(errno);
+  // The commit does not report a failed sync, which is where some file systems tell that
+  // the data did not fit.
+  if (::fsync(file.handle()) != 0) return failed(errno);
+  if (!file.commit()) return file.errorString();
+  return {};
 }
 
 HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent)
