@@ -221,8 +221,11 @@ QRect HistoryListView::visualRect(const QModelIndex& index) const {
 
 void HistoryListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   if (!index.isValid() || index.row() >= Rows()) return;
-  const qint64 top = kMargin + static_cast<qint64>(index.row()) * RowHeight();
-  const qint64 bottom = top + RowHeight();
+  // The first and last rows take the margin with them, so that the view is at its end.
+  const qint64 top =
+      index.row() == 0 ? 0 : kMargin + static_cast<qint64>(index.row()) * RowHeight();
+  const qint64 bottom = kMargin + static_cast<qint64>(index.row() + 1) * RowHeight() +
+                        (index.row() == Rows() - 1 ? kMargin : 0);
   const qint64 shown = viewport()->height();
   const qint64 now = verticalOffset();
   qint64 to = now;

@@ -3,6 +3,7 @@
 // and what the table tells screen readers about its cards.
 #include "history_window.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,13 +11,19 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <functional>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "action.h"
 #include "card_text.h"
@@ -109,8 +116,13 @@ TEST_F(TheHistory, FollowsThePlayAndKeepsItsPlaceWhenScrolledBack) {
   HistoryWindow* history = form->historyWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
   QScrollBar* bar = history->TextView()->verticalScrollBar();
+  // Narrower than the lines: the horizontal bar comes with the first long line and takes
+  // room from the view, which must not make it stop following.
+  history->resize(300, history->height());
+  QCoreApplication::processEvents();
 
   PlayOn(*form, 12);
+  EXPECT_GT(history->TextView()->horizontalScrollBar()->maximum(), 0);
   ASSERT_GT(bar->maximum(), 0) << "a few hands fill more than the window";
   EXPECT_EQ(bar->value(), bar->maximum()) << "at the bottom, it follows the newest line";
   EXPECT_EQ(Shown(history), HistoryText(*form));
@@ -213,10 +225,12 @@ std::vector<play::Event> PlayedEvents(int hands) {
   return recorder.events;
 }
 
-// Tells `history` the recorded game and then its hands again until it has heard `hands`.
-void TellHands(play::HistoryText& history, const std::vector<play::Event>& events, int hands) {
+// Tells `history` the recorded game (its start only when `from_start`) and then its hands
+// again until it has heard `hands`.
+void TellHands(play::HistoryText& history, const std::vector<play::Event>& events, int hands,
+               bool from_start = true) {
   int told = 0;
-  for (bool first = true; told < hands; first = false) {
+  for (bool first = from_start; told < hands; first = false) {
     for (const play::Event& event : events) {
       if (!first && std::holds_alternative<play::GameStarted>(event)) continue;
       if (std::holds_alternative<play::HandStarted>(event) && told++ == hands) return;
@@ -309,6 +323,71 @@ TEST(HistorySave, AFullDiskLeavesTheOldFileAndSaysSo) {
   }
 }
 
+// The bytes the process holds on its heap now.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
+}
+
+// Opening the window late builds nothing line by line: no layout, no copy of the text, no
+// reading of lines that do not show. What it allocates stays far below a byte a line,
+// and it reads about a screenful of lines; so does a hand played with it open.
+TEST(HistoryAtLength, OpensAfter100000HandsReadingOnlyWhatShows) {
+  play::HistoryText history;
+  TellHands(history, PlayedEvents(40), 100000);
+  const int lines = static_cast<int>(history.size());
+  ASSERT_GT(lines, 100000 * 20);
+
+  // What a window costs apart from its lines (its first paint, its backing store), to
+  // take off the cost of the long one.
+  size_t overhead = 0;
+  {
+    play::HistoryText short_history;
+    TellHands(short_history, PlayedEvents(2), 2);
+    const size_t before = HeapInUse();
+    HistoryWindow window(short_history);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    overhead = HeapInUse() - std::min(HeapInUse(), before);
+  }
+
+  const size_t heap_before = HeapInUse();
+  HistoryWindow window(history);
+  history.SetLineAdded([&](const play::HistoryLine& line) { window.Append(line); });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  const size_t heap_after = HeapInUse();
+  HistoryListView* view = window.TextView();
+  const int screenful = view->viewport()->height() / view->RowHeight() + 2;
+  EXPECT_EQ(view->model()->rowCount(), lines);
+  EXPECT_LT(window.Model()->LinesRead(), 4 * screenful) << "read only the lines in view";
+  const size_t opened = heap_after - std::min(heap_after, heap_before);
+  EXPECT_LT(opened, overhead + static_cast<size_t>(lines) / 8)
+      << "opened with " << opened << " bytes, a short one with " << overhead;
+
+  // It opens on the newest line, and follows it through the next hand.
+  const auto shows = [view](int row) {
+    const QRect line = view->visualRect(view->model()->index(row, 0));
+    return line.top() >= 0 && line.bottom() < view->viewport()->height();
+  };
+  EXPECT_TRUE(shows(lines - 1)) << "the newest line shows";
+  const qint64 read_before = window.Model()->LinesRead();
+  TellHands(history, PlayedEvents(2), 1, false);
+  QCoreApplication::processEvents();
+  const int added = static_cast<int>(history.size()) - lines;
+  ASSERT_GT(added, 10);
+  EXPECT_EQ(view->model()->rowCount(), lines + added);
+  EXPECT_LT(window.Model()->LinesRead() - read_before, 4 * screenful + added);
+  EXPECT_TRUE(shows(lines + added - 1));
+  history.SetLineAdded({});
+}
+
 // Screen readers hear of each new line as a row added to the list; each new line must come
 // as one row holding the whole line, which is also the row's accessible name. (Offscreen
 // there is no accessibility bridge to watch the events themselves.)
@@ -346,6 +425,103 @@ TEST_F(TheHistory, EachNewLineReachesTheViewAsOneWholeRow) {
     EXPECT_EQ(item->role(), QAccessible::ListItem);
     EXPECT_EQ(item->text(QAccessible::Name), line);
   }
+}
+
+// Arrowing through the view moves its current row, the line a screen reader reads: the
+// row's accessible name is the line; Ctrl+C copies it.
+TEST_F(TheHistory, ArrowKeysGoLineByLine) {
+  Open();
+  PlayOn(*form, 4);
+  form->ShowHistory();
+  HistoryListView* view = form->historyWindow()->TextView();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+  ASSERT_NE(list, nullptr);
+  const play::HistoryText::Lines lines = form->history().lines();
+  const auto line = [&](int row) {
+    const std::string_view text = lines[static_cast<size_t>(row)].text;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  };
+  const int last = static_cast<int>(lines.size()) - 1;
+  struct Step {
+    Qt::Key key;
+    int row;
+  };
+  const int page = view->viewport()->height() / view->RowHeight() - 1;
+  for (const Step& step :
+       {Step{Qt::Key_Home, 0}, Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1},
+        Step{Qt::Key_PageDown, 1 + page}, Step{Qt::Key_End, last}, Step{Qt::Key_Down, last}}) {
+    QTest::keyClick(view, step.key);
+    ASSERT_EQ(view->currentIndex().row(), step.row) << step.key;
+    const QRect shown = view->visualRect(view->currentIndex());
+    EXPECT_TRUE(shown.top() >= 0 && shown.bottom() < view->viewport()->height()) << step.key;
+    QAccessibleInterface* item = list->child(step.row);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), line(step.row));
+  }
+  EXPECT_TRUE(view->Following()) << "at the newest line it follows again";
+  QTest::keyClick(view, Qt::Key_Up);
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), line(last - 1) + QLatin1Char('\n'));
+}
+
+// The lines look as they always have: the human's on a pale blue ground behind the text,
+// wins in green, hearts and diamonds in red; nothing of a line past its text.
+TEST_F(TheHistory, PaintsYourLinesWinsAndCardsInTheirColours) {
+  Open();
+  // Play until a hand the human holds a red card in is won by someone.
+  const auto red_card = [](const play::HistoryLine& l) {
+    return std::any_of(l.cards.begin(), l.cards.end(),
+                       [](const play::CardSpan& c) { return c.suit == 1 || c.suit == 2; });
+  };
+  int yours = -1;
+  int win = -1;
+  for (int i = 0; i < 40 && (yours < 0 || win < 0); ++i) {
+    PlayOn(*form, 1);
+    const play::HistoryText::Lines lines = form->history().lines();
+    for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
+      const play::HistoryLine l = lines[static_cast<size_t>(row)];
+      if (yours < 0 && l.yours && red_card(l) && l.kind == play::LineKind::Entry) yours = row;
+      if (win < 0 && l.winner) win = row;
+    }
+  }
+  ASSERT_GE(yours, 0);
+  ASSERT_GE(win, 0);
+  form->ShowHistory();
+  HistoryListView* view = form->historyWindow()->TextView();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->historyWindow()));
+  const auto row_image = [&](int row) {
+    view->scrollTo(view->model()->index(row, 0));
+    QCoreApplication::processEvents();
+    const QImage shot = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    const qreal ratio = shot.devicePixelRatio();
+    return shot.copy(QRect((rect.topLeft() * ratio), rect.size() * ratio));
+  };
+  const auto count = [](const QImage& image, const std::function<bool(QColor)>& test) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += test(QColor(image.pixel(x, y))) ? 1 : 0;
+    return n;
+  };
+  const auto is = [](QRgb rgb) {
+    return [rgb](QColor c) { return c.rgb() == (rgb | 0xFF000000); };
+  };
+  const auto reddish = [](QColor c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; };
+  const auto greenish = [](QColor c) {
+    return c.green() > c.red() + 40 && c.green() > c.blue() + 20;
+  };
+
+  const QImage mine = row_image(yours);
+  EXPECT_GT(count(mine, is(0xE3EEFF)), 0) << "the blue ground";
+  EXPECT_GT(count(mine, reddish), 0) << "a red card";
+  // Past the text the ground is the view's own.
+  const QImage right = mine.copy(mine.width() * 9 / 10, 0, mine.width() / 10, mine.height());
+  EXPECT_EQ(count(right, is(0xE3EEFF)), 0);
+  EXPECT_GT(count(row_image(win), greenish), 0) << "a win in green";
+  // A line that is neither shows no ground and no green.
+  const QImage blank = row_image(0);
+  EXPECT_EQ(count(blank, is(0xE3EEFF)), 0);
+  EXPECT_EQ(count(blank, greenish), 0);
 }
 
 TEST_F(TheHistory, CheckAndRaiseTooltipsTellTheCost) {
