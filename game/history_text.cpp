@@ -211,7 +211,8 @@ void HistoryText::Store(const HistoryLine& line, std::size_t columns) {
 }
 
 void HistoryText::Add(Line line) {
-  Store(line.Done(), line.Width());
+  const HistoryLine done = line.Done();
+  Store(done, line.Width());
   if (line_added_) line_added_(this->line(count_ - 1));
 }
 

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -78,25 +79,27 @@ class HistoryLineDelegate : public QAbstractItemDelegate {
     if (selected) painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
 
     const QFont font = IsBold(line) ? BoldOf(option.font) : option.font;
-    const QFontMetrics metrics(font);
+    // Fractional advances, as a text layout places the glyphs, so that the columns after
+    // the cards stand where the whole line's layout would put them.
+    const QFontMetricsF metrics(font);
     painter->setFont(font);
     const QColor base = selected      ? option.palette.color(QPalette::HighlightedText)
                         : line.winner ? QColor(0x00, 0x6A, 0x1E)
                                       : QColor(0x20, 0x20, 0x20);
-    const int top = option.rect.top();
-    const int height = option.rect.height();
-    const int baseline = top + metrics.ascent();
-    int x = option.rect.left();
+    const qreal top = option.rect.top();
+    const qreal height = option.rect.height();
+    const qreal baseline = top + metrics.ascent();
+    qreal x = option.rect.left();
     const QString text = TextOf(line);
     const auto run = [&](qsizetype from, qsizetype length, const QColor& color) {
       if (length <= 0) return;
       const QString piece = text.mid(from, length);
-      const int width = metrics.horizontalAdvance(piece);
+      const qreal width = metrics.horizontalAdvance(piece);
       // The human's own lines on a pale blue ground, behind the text as far as it goes.
       if (line.yours && !selected)
-        painter->fillRect(x, top, width, height, QColor(0xE3, 0xEE, 0xFF));
+        painter->fillRect(QRectF(x, top, width, height), QColor(0xE3, 0xEE, 0xFF));
       painter->setPen(color);
-      painter->drawText(x, baseline, piece);
+      painter->drawText(QPointF(x, baseline), piece);
       x += width;
     };
     // The suit signs are single UTF-16 units, so code points count as QString positions.
@@ -207,7 +210,8 @@ int HistoryListView::ContentWidth() const {
   const int row = lines->WidestRow();
   if (row != widest_row_) {
     widest_row_ = row;
-    widest_width_ = QFontMetrics(BoldOf(font())).horizontalAdvance(TextOf(lines->Line(row)));
+    widest_width_ =
+        qCeil(QFontMetricsF(BoldOf(font())).horizontalAdvance(TextOf(lines->Line(row))));
   }
   return 2 * kMargin + widest_width_;
 }

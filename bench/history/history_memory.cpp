@@ -31,8 +31,8 @@ long ResidentKiB() {
 
 void Report(const char* when, int hands, const flopwright::TableWindow& form) {
   const flopwright::play::HistoryText& history = form.history();
-  std::printf("%-22s hands %6d  lines %8zu  history %10zu B (%5.0f B/hand)  RSS %7ld KiB\n",
-              when, hands, history.size(), history.StoredBytes(),
+  std::printf("%-22s hands %6d  lines %8zu  history %10zu B (%5.0f B/hand)  RSS %7ld KiB\n", when,
+              hands, history.size(), history.StoredBytes(),
               static_cast<double>(history.StoredBytes()) / hands, ResidentKiB());
   std::fflush(stdout);
 }
