@@ -22,7 +22,8 @@
 #include <functional>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// From the AddressSanitizer runtime, whose allocator the heap is then.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "action.h"
