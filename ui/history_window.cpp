@@ -385,9 +385,11 @@ QModelIndex HistoryListView::moveCursor(CursorAction action, Qt::KeyboardModifie
   const int page = std::max(1, viewport()->height() / RowHeight() - 1);
   QModelIndex current = currentIndex();
   if (!current.isValid()) {
-    // From nowhere, the line at the top of the view.
-    current = indexAt(QPoint(0, kMargin));
-    if (!current.isValid()) current = model()->index(0, 0, rootIndex());
+    // From nowhere: the newest line while the view follows the play (so that reading it
+    // does not stop the following), else the first line wholly in view.
+    const qint64 first = (verticalOffset() + RowHeight() - 1) / RowHeight();
+    const int row = following_ ? rows - 1 : static_cast<int>(std::min<qint64>(first, rows - 1));
+    current = model()->index(row, 0, rootIndex());
     if (action != MoveHome && action != MoveEnd) return current;
   }
   int row = current.row();

@@ -74,13 +74,21 @@ int main(int argc, char** argv) {
   QPushButton* stay = form.button(flopwright::Button::btnstay);
   QPushButton* deal = form.button(flopwright::Button::btnnew);
   const auto started = std::chrono::steady_clock::now();
+  // The time of each thousand hands: a click must not get slower as the history grows.
+  auto thousand_started = started;
   int played = 1;
   while (played < hands) {
     if (stay->isEnabled()) {
       stay->click();
     } else if (deal->isEnabled()) {
       deal->click();
-      if (++played == 1000) Report("after 1,000 hands", played, form);
+      if (++played % 1000 == 0) {
+        const auto now = std::chrono::steady_clock::now();
+        std::printf("hands %6d to %6d took %.2f s\n", played - 999, played,
+                    std::chrono::duration<double>(now - thousand_started).count());
+        thousand_started = now;
+      }
+      if (played == 1000) Report("after 1,000 hands", played, form);
     } else {
       form.menuCommand(0)->trigger();  // New game
     }

@@ -443,6 +443,15 @@ TEST_F(TheHistory, ArrowKeysGoLineByLine) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   };
   const int last = static_cast<int>(lines.size()) - 1;
+  // The focus comes to the newest line while the view follows, and it follows on.
+  QWidget* window = form->historyWindow();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  view->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(view->hasFocus());
+  EXPECT_EQ(view->currentIndex().row(), last);
+  EXPECT_TRUE(view->Following());
   struct Step {
     Qt::Key key;
     int row;
