@@ -65,6 +65,8 @@ class HistoryListView : public QListView {
   bool Following() const { return following_; }
 
  protected:
+  // Each of these stands in for QListView's own, which would keep a position for every
+  // row and lay them all out again at every insertion.
   bool event(QEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
   void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
