@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   // The time of each thousand hands: a click must not get slower as the history grows.
   auto thousand_started = started;
+  std::clock_t thousand_cpu = std::clock();
   int played = 1;
   while (played < hands) {
     if (stay->isEnabled()) {
@@ -84,9 +86,12 @@ int main(int argc, char** argv) {
       deal->click();
       if (++played % 1000 == 0) {
         const auto now = std::chrono::steady_clock::now();
-        std::printf("hands %6d to %6d took %.2f s\n", played - 999, played,
-                    std::chrono::duration<double>(now - thousand_started).count());
+        const std::clock_t cpu = std::clock();
+        std::printf("hands %6d to %6d took %.2f s (%.2f s of CPU)\n", played - 999, played,
+                    std::chrono::duration<double>(now - thousand_started).count(),
+                    static_cast<double>(cpu - thousand_cpu) / CLOCKS_PER_SEC);
         thousand_started = now;
+        thousand_cpu = cpu;
       }
       if (played == 1000) Report("after 1,000 hands", played, form);
     } else {

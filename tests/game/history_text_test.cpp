@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,6 +196,46 @@ TEST(HistoryText, ANewGameInTheMiddleOfAHandSaysSo) {
   EXPECT_EQ(lines[lines.size() - 2].text,
             "Game 2 (New game): every seat starts with 500 chips; the first to hold 1100 wins");
   EXPECT_EQ(lines.back().text, "AI level Genius, limits 2/4");
+}
+
+// Thousands of hands fill many blocks of the store: every line reads back as it was made,
+// a line taken early still reads the same after the rest (nothing it points to moves),
+// and the store holds little beyond the text itself.
+TEST(HistoryText, StoresLinesCompactlyAndKeepsThemInPlace) {
+  play::HistoryText text;
+  std::vector<std::string> added;
+  text.SetLineAdded(
+      [&](const play::HistoryLine& line) { added.push_back(std::string(line.text)); });
+  std::vector<play::Event> events = SplitHand();
+  for (const play::Event& e : events) text.Tell(e);
+  const play::HistoryLine early = text.line(4);  // your seat, with your cards
+  const std::string early_text(early.text);
+  ASSERT_FALSE(early.cards.empty());
+  const play::CardSpan early_card = early.cards.front();
+
+  events.erase(events.begin());  // the game starts once
+  for (int hand = 0; hand < 5000; ++hand)
+    for (const play::Event& e : events) text.Tell(e);
+  ASSERT_GT(text.size(), 4096u * 20) << "many blocks of entries";
+  ASSERT_EQ(added.size(), text.size());
+
+  EXPECT_EQ(early.text, early_text);
+  EXPECT_EQ(early.text.data(), text.line(4).text.data()) << "the line has not moved";
+  EXPECT_EQ(early.cards.front().start, early_card.start);
+  std::string whole;
+  size_t text_bytes = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    ASSERT_EQ(text.line(i).text, added[i]) << i;
+    whole += added[i] + "\n";
+    text_bytes += added[i].size() + text.line(i).cards.size() * sizeof(play::CardSpan);
+  }
+  EXPECT_EQ(text.Text(), whole);
+  // A line's text and cards, 16 bytes of entry, and the unused end of a block or two.
+  EXPECT_LE(text.StoredBytes(), text_bytes + 24 * text.size() + 256 * 1024);
+  EXPECT_EQ(text.line(text.WidestLine()).text.size(),
+            std::max_element(added.begin(), added.end(), [](const auto& a, const auto& b) {
+              return CodePoints(a) < CodePoints(b);
+            })->size());
 }
 
 }  // namespace
