@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_text.h"
 
+#include <algorithm>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -51,10 +53,10 @@ std::string Chips(int64_t n) {
 
 class HistoryText::Line {
  public:
-  explicit Line(LineKind kind = LineKind::Entry) { line_.kind = kind; }
+  explicit Line(LineKind kind = LineKind::Entry) : kind_(kind) {}
 
   Line& Text(std::string_view text) {
-    line_.text += text;
+    text_ += text;
     columns_ += Columns(text);
     return *this;
   }
@@ -73,7 +75,10 @@ class HistoryText::Line {
   }
   Line& CardOf(Card c) {
     const std::string sign = CardSign(c);
-    if (IsRealCard(c)) line_.cards.push_back({columns_, Columns(sign), c.suit});
+    // The marks are small numbers; a card past them is left as plain text.
+    if (IsRealCard(c) && columns_ <= UINT16_MAX && cards_.size() < UINT8_MAX)
+      cards_.push_back({static_cast<uint16_t>(columns_), static_cast<uint8_t>(Columns(sign)),
+                        static_cast<uint8_t>(c.suit)});
     return Text(sign);
   }
   // Cards in cells of one width, so that the columns after them line up.
@@ -98,41 +103,119 @@ class HistoryText::Line {
     return *this;
   }
   Line& Yours(bool yours = true) {
-    line_.yours = yours;
+    yours_ = yours;
     return *this;
   }
   Line& Winner() {
-    line_.winner = true;
+    winner_ = true;
     return *this;
   }
 
+  // The finished line, pointing into this builder.
   HistoryLine Done() {
     // No trailing spaces: the columns are padding only.
-    while (!line_.text.empty() && line_.text.back() == ' ') line_.text.pop_back();
-    return std::move(line_);
+    while (!text_.empty() && text_.back() == ' ') {
+      text_.pop_back();
+      --columns_;
+    }
+    return {text_, kind_, yours_, winner_, cards_};
   }
+  std::size_t Width() const { return columns_; }
 
  private:
-  HistoryLine line_;
+  std::string text_;
+  std::vector<CardSpan> cards_;
+  LineKind kind_ = LineKind::Entry;
+  bool yours_ = false;
+  bool winner_ = false;
   std::size_t columns_ = 0;
 };
+
+namespace {
+
+constexpr uint8_t kKindMask = 0x07;
+constexpr uint8_t kYoursFlag = 0x08;
+constexpr uint8_t kWinnerFlag = 0x10;
+
+}  // namespace
+
+HistoryText::HistoryText() = default;
+HistoryText::~HistoryText() = default;
 
 void HistoryText::Tell(const Event& event) {
   std::visit([this](const auto& e) { On(e); }, event);
 }
 
+HistoryLine HistoryText::line(std::size_t index) const {
+  const Entry& entry = EntryAt(index);
+  const auto* cards = reinterpret_cast<const CardSpan*>(entry.record);
+  const char* text = entry.record + entry.cards * sizeof(CardSpan);
+  return {std::string_view(text, entry.length), static_cast<LineKind>(entry.flags & kKindMask),
+          (entry.flags & kYoursFlag) != 0, (entry.flags & kWinnerFlag) != 0,
+          std::span<const CardSpan>(cards, entry.cards)};
+}
+
 std::string HistoryText::Text() const {
   std::string out;
-  for (const HistoryLine& line : lines_) {
-    out += line.text;
+  out.reserve(text_bytes_ + count_);
+  for (std::size_t i = 0; i < count_; ++i) {
+    out += line(i).text;
     out += '\n';
   }
   return out;
 }
 
+std::size_t HistoryText::StoredBytes() const {
+  return record_bytes_ + entry_blocks_.size() * kEntryBlock * sizeof(Entry) +
+         record_blocks_.capacity() * sizeof(record_blocks_[0]) +
+         entry_blocks_.capacity() * sizeof(entry_blocks_[0]);
+}
+
+char* HistoryText::Allocate(std::size_t bytes) {
+  // Records start where a CardSpan may.
+  constexpr std::size_t kAlign = alignof(CardSpan);
+  bytes = (bytes + kAlign - 1) / kAlign * kAlign;
+  if (bytes > record_room_) {
+    // A record larger than a block gets a block of its own; the newest block stays in use.
+    const std::size_t size = std::max(bytes, kRecordBlock);
+    record_blocks_.push_back(std::make_unique<char[]>(size));
+    record_bytes_ += size;
+    char* block = record_blocks_.back().get();
+    if (size > kRecordBlock) return block;
+    record_free_ = block;
+    record_room_ = size;
+  }
+  char* at = record_free_;
+  record_free_ += bytes;
+  record_room_ -= bytes;
+  return at;
+}
+
+void HistoryText::Store(const HistoryLine& line, std::size_t columns) {
+  if (count_ % kEntryBlock == 0) entry_blocks_.push_back(std::make_unique<Entry[]>(kEntryBlock));
+  const std::size_t card_bytes = line.cards.size() * sizeof(CardSpan);
+  char* record = Allocate(card_bytes + line.text.size());
+  std::uninitialized_copy(line.cards.begin(), line.cards.end(),
+                          reinterpret_cast<CardSpan*>(record));
+  std::copy(line.text.begin(), line.text.end(), record + card_bytes);
+  Entry& entry = entry_blocks_.back()[count_ % kEntryBlock];
+  entry.record = record;
+  entry.length = static_cast<uint32_t>(line.text.size());
+  entry.cards = static_cast<uint8_t>(line.cards.size());
+  entry.flags = static_cast<uint8_t>(static_cast<uint8_t>(line.kind) & kKindMask) |
+                (line.yours ? kYoursFlag : 0) | (line.winner ? kWinnerFlag : 0);
+  if (columns > widest_columns_) {
+    widest_columns_ = columns;
+    widest_ = count_;
+  }
+  ++count_;
+  text_bytes_ += line.text.size();
+}
+
 void HistoryText::Add(Line line) {
-  lines_.push_back(line.Done());
-  if (line_added_) line_added_(lines_.back());
+  const HistoryLine done = line.Done();
+  Store(done, line.Width());
+  if (line_added_) line_added_(this->line(count_ - 1));
 }
 
 void HistoryText::Blank() {
@@ -143,7 +226,7 @@ void HistoryText::On(const GameStarted& e) {
   if (e.new_game && hand_open_)
     Add(std::move(Line().At(kIndent).Text("New game: this hand is left unfinished")));
   hand_open_ = false;
-  if (!lines_.empty()) Blank();
+  if (count_ > 0) Blank();
   ++game_;
   hand_ = 0;
   initial_cash_ = e.initial_cash;

@@ -8,7 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "play_events.h"
@@ -25,26 +29,41 @@ enum class LineKind {
 
 // Where a card stands in a line's text, in code points (each sign is one).
 struct CardSpan {
-  std::size_t start = 0;
-  std::size_t length = 0;
-  int32_t suit = 0;
+  uint16_t start = 0;
+  uint8_t length = 0;
+  uint8_t suit = 0;
 };
 
+// One line of the history. The text and the cards point into the history's own store,
+// which never moves what it holds: a line stays valid as long as its history.
 struct HistoryLine {
-  std::string text;  // UTF-8, no line end
+  std::string_view text;  // UTF-8, no line end
   LineKind kind = LineKind::Entry;
   bool yours = false;   // about the human
   bool winner = false;  // tells a win
-  std::vector<CardSpan> cards;
+  std::span<const CardSpan> cards;
 };
 
 class HistoryText : public PlayListener {
  public:
+  HistoryText();
+  ~HistoryText() override;
+  HistoryText(const HistoryText&) = delete;
+  HistoryText& operator=(const HistoryText&) = delete;
+
   void Tell(const Event& event) override;
 
-  const std::vector<HistoryLine>& lines() const { return lines_; }
+  std::size_t size() const { return count_; }
+  HistoryLine line(std::size_t index) const;
+  // The lines in order, each read from the store as it is asked for.
+  class Lines;
+  Lines lines() const;
   // Every line, each ended by "\n".
   std::string Text() const;
+  // The line with the most code points (0 when there is none), for a view's width.
+  std::size_t WidestLine() const { return widest_; }
+  // What the store has allocated for the lines, in bytes.
+  std::size_t StoredBytes() const;
 
   // Runs for each line as it is added.
   void SetLineAdded(std::function<void(const HistoryLine&)> line_added) {
@@ -69,8 +88,35 @@ class HistoryText : public PlayListener {
   class Line;
   void Add(Line line);
   void Blank();
+  void Store(const HistoryLine& line, std::size_t columns);
 
-  std::vector<HistoryLine> lines_;
+  // A history of a long run holds millions of lines, so each is kept as one record (its
+  // cards, then its text) in large blocks, and found through a small fixed entry. Blocks
+  // are never grown or moved: adding a line costs the same at any length, and no copy of
+  // the whole is ever made.
+  struct Entry {
+    const char* record = nullptr;
+    uint32_t length = 0;  // bytes of text
+    uint8_t cards = 0;
+    uint8_t flags = 0;  // the kind, yours, winner
+  };
+  static constexpr std::size_t kRecordBlock = 64 * 1024;
+  static constexpr std::size_t kEntryBlock = 4096;
+  char* Allocate(std::size_t bytes);
+  const Entry& EntryAt(std::size_t index) const {
+    return entry_blocks_[index / kEntryBlock][index % kEntryBlock];
+  }
+
+  std::vector<std::unique_ptr<char[]>> record_blocks_;
+  char* record_free_ = nullptr;  // the unused end of the newest block
+  std::size_t record_room_ = 0;
+  std::size_t record_bytes_ = 0;  // allocated for records
+  std::vector<std::unique_ptr<Entry[]>> entry_blocks_;
+  std::size_t count_ = 0;
+  std::size_t text_bytes_ = 0;
+  std::size_t widest_ = 0;
+  std::size_t widest_columns_ = 0;
+
   std::function<void(const HistoryLine&)> line_added_;
   int game_ = 0;
   int hand_ = 0;
@@ -78,5 +124,50 @@ class HistoryText : public PlayListener {
   int64_t initial_cash_ = 0;
   int64_t target_ = 0;
 };
+
+class HistoryText::Lines {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = HistoryLine;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = HistoryLine;
+
+    iterator() = default;
+    iterator(const HistoryText* text, std::size_t at) : text_(text), at_(at) {}
+    HistoryLine operator*() const { return text_->line(at_); }
+    iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++at_;
+      return before;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const HistoryText* text_ = nullptr;
+    std::size_t at_ = 0;
+  };
+
+  explicit Lines(const HistoryText& text) : text_(&text) {}
+  std::size_t size() const { return text_->size(); }
+  bool empty() const { return size() == 0; }
+  HistoryLine operator[](std::size_t index) const { return text_->line(index); }
+  HistoryLine back() const { return text_->line(size() - 1); }
+  iterator begin() const { return {text_, 0}; }
+  iterator end() const { return {text_, size()}; }
+
+ private:
+  const HistoryText* text_;
+};
+
+inline HistoryText::Lines HistoryText::lines() const {
+  return Lines(*this);
+}
 
 }  // namespace flopwright::play

@@ -30,6 +30,8 @@ EVENTS = [
     "object:state-changed:focused",
     "object:state-changed:showing",
     "object:text-caret-moved",
+    "object:active-descendant-changed",
+    "object:state-changed:selected",
     "object:visible-data-changed",
     "window:activate",
     "window:create",
@@ -212,14 +214,24 @@ def main():
     if history is None:
         return 1
     dump(history)
-    view = find(history, by_role_name(pyatspi.ROLE_TEXT, "Hand history"))
+    # The history is a list, one item a line.
+    view = find(history, by_role_name(pyatspi.ROLE_LIST, "Hand history"))
     if view is None:
         view = find(history, lambda o: o is not None and o.name == "Hand history")
     print(f"history view: {describe(view)}; interfaces: {view.get_interfaces()}")
-    text = view.queryText()
-    print(f"history characters: {text.characterCount}; caret at {text.caretOffset}")
-    lines = text.getText(0, -1).split("\n")
-    print(f"history lines: {len(lines)}; last: {lines[-1]!r}")
+
+    def line(index):
+        item = view.getChildAtIndex(index) if 0 <= index < view.childCount else None
+        return None if item is None else item.name
+
+    def current_line():
+        for index in range(view.childCount - 1, -1, -1):
+            item = view.getChildAtIndex(index)
+            if item is not None and item.getState().contains(pyatspi.STATE_FOCUSED):
+                return f"{index}: {item.name!r}"
+        return "none"
+
+    print(f"history lines: {view.childCount}; last: {line(view.childCount - 1)!r}")
 
     # Focus on the history text, as a reader of it would have.
     x_focus("History - Flopwright")
@@ -245,21 +257,21 @@ def main():
         if target is None:
             print("no button to press")
             break
-        count_before = text.characterCount
+        count_before = view.childCount
         print(f"=== click {click + 1}: {target.name!r} ({target.description!r})")
         press(target)
         pump(1.5)
-        added = text.getText(count_before, -1)
-        print(f"history grew by {text.characterCount - count_before} characters: {short(added, 300)!r}")
+        added = [line(index) for index in range(count_before, view.childCount)]
+        print(f"history grew by {view.childCount - count_before} lines: {short(added, 300)!r}")
         print(f"canvas description now: {short(canvas.description, 300)!r}")
         flush(f"click {click + 1}")
 
-    # What a reader hears when moving onto the last line by hand (keys to the focused view).
+    # What a reader hears when moving from line to line by hand (keys to the focused view).
     if shutil.which("xdotool") is not None:
-        for key in ("Up", "Down"):
+        for key in ("End", "Up", "Down"):
             subprocess.run(["xdotool", "key", key], check=False)
             pump(2.0)
-            print(f"key {key}: caret at {text.caretOffset}")
+            print(f"key {key}: current line {current_line()}")
             flush(f"key {key} in the history view")
     return 0
 

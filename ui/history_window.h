@@ -2,9 +2,14 @@
 // The hand history beside the table: the run's games and hands, newest at the bottom,
 // following the play while it is at the bottom and keeping its place when scrolled back.
 // "Save…" writes the whole history as UTF-8 text to a file the player chooses.
+//
+// The lines are painted straight from the history: the model hands the view the rows the
+// history holds, and the view lays out nothing per line (every line is one row of one
+// height), so the window opens at once and a click costs the same at any length.
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -12,6 +17,96 @@
 #include "history_text.h"
 
 namespace flopwright {
+
+// The history's lines as the rows of a list; each row's text is read when it is asked for.
+class HistoryModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  explicit HistoryModel(const play::HistoryText& history, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // Tells the views of the lines the history has gained since the last call.
+  void Grow();
+  play::HistoryLine Line(int row) const;
+  // The row of the line with the most code points.
+  int WidestRow() const;
+  // How many lines have been read from the history (for their text or to be painted).
+  qint64 LinesRead() const { return lines_read_; }
+
+ private:
+  const play::HistoryText& history_;
+  int rows_ = 0;
+  mutable qint64 lines_read_ = 0;
+};
+
+// A list of one-height rows, laid out by arithmetic: none of QListView's per-row layout
+// is ever built. It stays a QListView so that screen readers get it as a list whose
+// current row is an item they read.
+class HistoryListView : public QListView {
+  Q_OBJECT
+
+ public:
+  explicit HistoryListView(QWidget* parent = nullptr);
+
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  QModelIndex indexAt(const QPoint& point) const override;
+  void doItemsLayout() override;
+  void reset() override;
+  // Typing a letter searches no row: the search would read every line of a long run.
+  void keyboardSearch(const QString& search) override;
+
+  int RowHeight() const;
+  // Whether the newest line is kept in view as lines are added.
+  bool Following() const { return following_; }
+
+ protected:
+  // Each of these stands in for QListView's own, which would keep a position for every
+  // row and lay them all out again at every insertion.
+  bool event(QEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                   const QList<int>& roles = QList<int>()) override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  QModelIndexList selectedIndexes() const override;
+  void updateGeometries() override;
+  bool isIndexHidden(const QModelIndex& index) const override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  QSize viewportSizeHint() const override;
+
+ private:
+  int Rows() const;
+  int ContentWidth() const;
+  void KeepFollowing();
+
+  mutable int widest_row_ = -1;  // the line whose width is known
+  mutable int widest_width_ = 0;
+  bool following_ = true;
+  bool adjusting_ = false;  // the view moves its own scroll bar
+};
+
+// Writes every line of `history`, each ended by "\n", to the file at `path` in place of
+// what it held; a failure leaves the file as it was and returns why (empty on success).
+// Only a regular file (or a new one) is written.
+QString SaveHistoryText(const play::HistoryText& history, const QString& path);
 
 class HistoryWindow : public QWidget {
   Q_OBJECT
@@ -23,6 +118,7 @@ class HistoryWindow : public QWidget {
   // Shows the lines `history` holds now; later lines come through Append.
   explicit HistoryWindow(const play::HistoryText& history, QWidget* parent = nullptr);
 
+  // The history has gained `line`, its newest.
   void Append(const play::HistoryLine& line);
 
   // Puts the window beside `table` (to its right, or to its left where the screen ends).
@@ -35,15 +131,16 @@ class HistoryWindow : public QWidget {
   bool Save();
   bool SaveTo(const QString& path);
 
-  QPlainTextEdit* TextView() const { return text_; }
+  HistoryListView* TextView() const { return view_; }
+  HistoryModel* Model() const { return model_; }
   QPushButton* SaveButton() const { return save_; }
 
  private:
   const play::HistoryText& history_;
-  QPlainTextEdit* text_;
+  HistoryModel* model_;
+  HistoryListView* view_;
   QPushButton* save_;
   FileChooser choose_file_;
-  int lines_shown_ = 0;
 };
 
 }  // namespace flopwright

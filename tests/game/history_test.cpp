@@ -262,7 +262,7 @@ void PlayCheckedGame(uint32_t number, int clicks, HistoryRun& run) {
   }
   for (const std::string& fault : account.faults)
     ADD_FAILURE() << "game " << number << ": " << fault << "\n" << text.Text();
-  for (const play::HistoryLine& line : text.lines())
+  for (const play::HistoryLine line : text.lines())
     run.hands += line.kind == play::LineKind::HandHeading;
   run.showdowns += account.showdowns_seen;
   run.splits_with_odd_chips += account.splits_with_odd_chips;

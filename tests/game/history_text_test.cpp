@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,10 +94,11 @@ std::vector<play::Event> SplitHand() {
   return events;
 }
 
-const play::HistoryLine* LineStarting(const play::HistoryText& text, const std::string& start) {
-  for (const play::HistoryLine& line : text.lines())
-    if (line.text.rfind(start, 0) == 0) return &line;
-  return nullptr;
+std::optional<play::HistoryLine> LineStarting(const play::HistoryText& text,
+                                              const std::string& start) {
+  for (const play::HistoryLine line : text.lines())
+    if (line.text.starts_with(start)) return line;
+  return std::nullopt;
 }
 
 size_t CodePoints(const std::string& s) {
@@ -107,16 +110,17 @@ size_t CodePoints(const std::string& s) {
 TEST(HistoryText, SeatLinesKeepTheirColumnsAndCardsAreMarked) {
   play::HistoryText text;
   std::vector<std::string> added;
-  text.SetLineAdded([&](const play::HistoryLine& line) { added.push_back(line.text); });
+  text.SetLineAdded(
+      [&](const play::HistoryLine& line) { added.push_back(std::string(line.text)); });
   for (const play::Event& e : SplitHand()) text.Tell(e);
 
   ASSERT_EQ(added.size(), text.lines().size()) << "every line is handed on as it is made";
   // The amount and the pot end in the same columns on every seat's line.
-  std::vector<const play::HistoryLine*> moves = {
+  std::vector<std::optional<play::HistoryLine>> moves = {
       LineStarting(text, "  Expert    small blind"), LineStarting(text, "  Robot     big blind"),
       LineStarting(text, "  You       call"), LineStarting(text, "  Robot     raises")};
-  for (const play::HistoryLine* line : moves) {
-    ASSERT_NE(line, nullptr);
+  for (const std::optional<play::HistoryLine>& line : moves) {
+    ASSERT_TRUE(line.has_value());
     const size_t pot = line->text.find("pot");
     EXPECT_EQ(pot, 34u) << line->text;
     EXPECT_EQ(line->text.size(), 44u) << line->text;  // pot figure right-aligned to 44
@@ -124,11 +128,11 @@ TEST(HistoryText, SeatLinesKeepTheirColumnsAndCardsAreMarked) {
   EXPECT_EQ(moves[3]->text, "  Robot     raises           20   pot     25");
   EXPECT_EQ(LineStarting(text, "  Freak     folds")->text,
             "  Freak     folds                 pot      5  cannot pay the whole bet");
-  EXPECT_NE(LineStarting(text, "  Champ          0   out: no chips"), nullptr);
+  EXPECT_TRUE(LineStarting(text, "  Champ          0   out: no chips").has_value());
 
   // The human's row holds the four cards; each span covers a card's sign.
-  const play::HistoryLine* yours = LineStarting(text, "  You         1200");
-  ASSERT_NE(yours, nullptr);
+  const std::optional<play::HistoryLine> yours = LineStarting(text, "  You         1200");
+  ASSERT_TRUE(yours.has_value());
   EXPECT_TRUE(yours->yours);
   EXPECT_EQ(yours->text, "  You         1200   Q\u2666  10\u2663 A\u2660  2\u2665");
   ASSERT_EQ(yours->cards.size(), 4u);
@@ -143,12 +147,12 @@ TEST(HistoryText, SeatLinesKeepTheirColumnsAndCardsAreMarked) {
       while (byte < yours->text.size() && (yours->text[byte] & 0xC0) == 0x80) ++byte;
     }
     EXPECT_EQ(yours->text.compare(byte, signs[i].size(), signs[i]), 0) << i;
-    EXPECT_EQ(span.length, CodePoints(signs[i]));
-    EXPECT_EQ(span.suit, suits[i]);
+    EXPECT_EQ(size_t{span.length}, CodePoints(signs[i]));
+    EXPECT_EQ(int32_t{span.suit}, suits[i]);
   }
 
-  const play::HistoryLine* flop = LineStarting(text, "Flop");
-  ASSERT_NE(flop, nullptr);
+  const std::optional<play::HistoryLine> flop = LineStarting(text, "Flop");
+  ASSERT_TRUE(flop.has_value());
   EXPECT_EQ(flop->kind, play::LineKind::StreetHeading);
   EXPECT_EQ(flop->text, "Flop    3\u2663 4\u2666 5\u2665");
 }
@@ -156,10 +160,10 @@ TEST(HistoryText, SeatLinesKeepTheirColumnsAndCardsAreMarked) {
 TEST(HistoryText, ASplitNamesEachWinnerAndTheOddChip) {
   play::HistoryText text;
   for (const play::Event& e : SplitHand()) text.Tell(e);
-  const play::HistoryLine* you = LineStarting(text, "  You win 12 chips");
-  const play::HistoryLine* robot = LineStarting(text, "  Robot wins 13 chips");
-  ASSERT_NE(you, nullptr);
-  ASSERT_NE(robot, nullptr);
+  const std::optional<play::HistoryLine> you = LineStarting(text, "  You win 12 chips");
+  const std::optional<play::HistoryLine> robot = LineStarting(text, "  Robot wins 13 chips");
+  ASSERT_TRUE(you.has_value());
+  ASSERT_TRUE(robot.has_value());
   EXPECT_TRUE(you->winner && you->yours);
   EXPECT_TRUE(robot->winner && !robot->yours);
   EXPECT_EQ(text.lines().back().text,
@@ -176,9 +180,9 @@ TEST(HistoryText, ASplitNamesEachWinnerAndTheOddChip) {
   held.odd_chip = {};
   held.odd_chip[Player] = held.odd_chip[Geek] = true;
   for (const play::Event& e : events) three.Tell(e);
-  EXPECT_NE(LineStarting(three, "  You win 9 chips"), nullptr);
-  EXPECT_NE(LineStarting(three, "  Geek wins 9 chips"), nullptr);
-  EXPECT_NE(LineStarting(three, "  Robot wins 8 chips"), nullptr);
+  EXPECT_TRUE(LineStarting(three, "  You win 9 chips").has_value());
+  EXPECT_TRUE(LineStarting(three, "  Geek wins 9 chips").has_value());
+  EXPECT_TRUE(LineStarting(three, "  Robot wins 8 chips").has_value());
   EXPECT_EQ(three.lines().back().text,
             "  The pot of 26 is split 3 ways; the 2 odd chips go to you and Geek");
   EXPECT_TRUE(three.Text().ends_with("the 2 odd chips go to you and Geek\n"));
@@ -190,13 +194,53 @@ TEST(HistoryText, ANewGameInTheMiddleOfAHandSaysSo) {
   events.pop_back();  // the showdown never comes
   events.push_back(play::GameStarted{true, 500, 600, 2, 4, 3});
   for (const play::Event& e : events) text.Tell(e);
-  const std::vector<play::HistoryLine>& lines = text.lines();
+  const play::HistoryText::Lines lines = text.lines();
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[lines.size() - 4].text, "  New game: this hand is left unfinished");
   EXPECT_EQ(lines[lines.size() - 3].kind, play::LineKind::Blank);
   EXPECT_EQ(lines[lines.size() - 2].text,
             "Game 2 (New game): every seat starts with 500 chips; the first to hold 1100 wins");
   EXPECT_EQ(lines.back().text, "AI level Genius, limits 2/4");
+}
+
+// Thousands of hands fill many blocks of the store: every line reads back as it was made,
+// a line taken early still reads the same after the rest (nothing it points to moves),
+// and the store holds little beyond the text itself.
+TEST(HistoryText, StoresLinesCompactlyAndKeepsThemInPlace) {
+  play::HistoryText text;
+  std::vector<std::string> added;
+  text.SetLineAdded(
+      [&](const play::HistoryLine& line) { added.push_back(std::string(line.text)); });
+  std::vector<play::Event> events = SplitHand();
+  for (const play::Event& e : events) text.Tell(e);
+  const play::HistoryLine early = text.line(4);  // your seat, with your cards
+  const std::string early_text(early.text);
+  ASSERT_FALSE(early.cards.empty());
+  const play::CardSpan early_card = early.cards.front();
+
+  events.erase(events.begin());  // the game starts once
+  for (int hand = 0; hand < 5000; ++hand)
+    for (const play::Event& e : events) text.Tell(e);
+  ASSERT_GT(text.size(), 4096u * 20) << "many blocks of entries";
+  ASSERT_EQ(added.size(), text.size());
+
+  EXPECT_EQ(early.text, early_text);
+  EXPECT_EQ(early.text.data(), text.line(4).text.data()) << "the line has not moved";
+  EXPECT_EQ(early.cards.front().start, early_card.start);
+  std::string whole;
+  size_t text_bytes = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    ASSERT_EQ(text.line(i).text, added[i]) << i;
+    whole += added[i] + "\n";
+    text_bytes += added[i].size() + text.line(i).cards.size() * sizeof(play::CardSpan);
+  }
+  EXPECT_EQ(text.Text(), whole);
+  // A line's text and cards, 16 bytes of entry, and the unused end of a block or two.
+  EXPECT_LE(text.StoredBytes(), text_bytes + 24 * text.size() + 256 * 1024);
+  EXPECT_EQ(text.line(text.WidestLine()).text.size(),
+            std::max_element(added.begin(), added.end(), [](const auto& a, const auto& b) {
+              return CodePoints(a) < CodePoints(b);
+            })->size());
 }
 
 }  // namespace
