@@ -47,7 +47,8 @@ std::string DescribeCardsShown(const TableState& s) {
     const auto& cards = shown.area[static_cast<size_t>(SeatCardArea(seat))];
     out += " ";
     out += kSeatNames[static_cast<size_t>(seat)].name;
-    const auto faces = std::count_if(cards.picture.begin(), cards.picture.begin() + cards.count, IsFace);
+    const auto faces =
+        std::count_if(cards.picture.begin(), cards.picture.begin() + cards.count, IsFace);
     if (cards.count == 0) {
       out += ": no cards.";
     } else if (faces == 0) {

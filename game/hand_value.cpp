@@ -263,12 +263,8 @@ HandValue EvaluateHand(const std::array<Card, 2>& hole_cards, const BoardSlots& 
     }
     if (HandKey(last.value, last.tiebreak) > HandKey(best.value, best.tiebreak)) best = last;
   }
-  return {best.value,
-          best.tiebreak,
-          last.four_straight != 0,
-          last.four_flush != 0,
-          last.close_hole != 0,
-          last.suited_hole != 0};
+  return {best.value,           best.tiebreak,        last.four_straight != 0,
+          last.four_flush != 0, last.close_hole != 0, last.suited_hole != 0};
 }
 
 }  // namespace flopwright

@@ -18,8 +18,8 @@ namespace {
 constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
 constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
 
-// What goes into EvalCards slots 2..6 on streets 1..4: a board index 0..4 where that card
-// is shown, else the number of a placeholder (all -10 or below, none one apart).
+// The board slots a seat values on streets 1..4: a board index 0..4 where that card is
+// shown, else the number of a placeholder (all -10 or below, none one apart).
 constexpr std::array<std::array<int32_t, 5>, 4> kBoardSlots = {{
     {-12, -33, -27, -23, -17},
     {0, 1, 2, -23, -17},
