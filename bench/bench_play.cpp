@@ -177,12 +177,11 @@ void BM_EvaluateHand(benchmark::State& state) {
   game.StartUp(1);
   TableState& s = game.state();
   RiverWithoutRaises(s);
-  for (int k = 0; k < 5; ++k) s.EvalCards[2 + k] = s.Board[k];
-  s.EvalCards[0] = s.HoleCards[Freak][0];
-  s.EvalCards[1] = s.HoleCards[Freak][1];
+  std::array<Card, 2> hole = {s.HoleCards[Freak][0], s.HoleCards[Freak][1]};
   for (auto _ : state) {
-    EvaluateHand(s);
-    benchmark::DoNotOptimize(s.EvalValue);
+    benchmark::DoNotOptimize(hole);  // the same cards each time: keep the call in the loop
+    const HandValue v = EvaluateHand(hole, s.Board, s.Street);
+    benchmark::DoNotOptimize(v.value);
   }
 }
 BENCHMARK(BM_EvaluateHand);

@@ -11,16 +11,24 @@ namespace flopwright {
 
 void Game::OpponentActs(Seat seat) {
   TableState& s = state_;
-  BoardOnlyValue(s);
-  s.EvalCards[0] = s.HoleCards[seat][0];
-  s.EvalCards[1] = s.HoleCards[seat][1];
-  EvaluateHand(s);
-  if (s.EvalValue == s.BoardValue) s.EvalValue = 0;
-  DecideStay(s);
-  PeekAtPlayer(s);
+  const BoardSlots board = BoardSlotsOn(s.Board, s.Street);
+  const int32_t board_value = BoardOnlyValue(board, s.Street);
+  HandValue hand = EvaluateHand({s.HoleCards[seat][0], s.HoleCards[seat][1]}, board, s.Street);
+  if (hand.value == board_value) hand.value = 0;
+  RandomGenerator random(s.RandomState);
+  const bool stays = DecideStay({s.Street, hand, s.PlayerAggressive != 0, s.CurrentBet}, random);
+  const bool peeks = PeekAtPlayer({hand.value,
+                                   {s.HoleCards[Player][0], s.HoleCards[Player][1]},
+                                   board,
+                                   board_value,
+                                   s.Street,
+                                   s.AiThreshold},
+                                  random);
+  // Either reason keeps the seat in; it folds only when it can pay neither way.
+  const bool wants_in = stays || peeks;
 
   const bool can_pay = static_cast<int64_t>(s.Chips[seat]) - s.CurrentBet >= 0;
-  if ((s.StayIn != 0 || s.PeekAhead != 0) && can_pay) {
+  if (wants_in && can_pay) {
     view_.SetLabelText(StatusLabel(seat), "Calls");
     PayIntoPot(s, seat, s.CurrentBet);
     TellSeatActed(seat, play::Move::Call, s.CurrentBet);
@@ -33,7 +41,7 @@ void Game::OpponentActs(Seat seat) {
   view_.ClearCardArea(SeatCardArea(seat));
   view_.SetLabelText(StatusLabel(seat), "Folds");
   s.Folded[seat] = 1;
-  TellSeatActed(seat, play::Move::Fold, 0, s.StayIn != 0 || s.PeekAhead != 0);
+  TellSeatActed(seat, play::Move::Fold, 0, wants_in);
   s.SeatsOut = SaturatingAdd(s.SeatsOut, 1);
   if (s.SeatsOut == 7) PlayerWinsUncontested();
   if (s.LeadSeat == PositionNumber(seat)) {

@@ -104,20 +104,6 @@ struct TableState {
   int32_t InitialCash = 0;
   int32_t UntilAmount = 0;
 
-  // Working values of the hand evaluation and of the opponents' judgement.
-  std::array<Card, 7> EvalCards{};
-  std::array<Card, 4> AssessCards{};
-  int32_t EvalValue = 0;
-  int32_t EvalTiebreak = 0;
-  Flag FourStraight = 0;
-  Flag FourFlush = 0;
-  Flag CloseHole = 0;
-  Flag SuitedHole = 0;
-  int32_t BoardValue = 0;
-  Flag PeekAhead = 0;
-  Flag StayIn = 0;
-  int32_t DecisionChance = 0;
-
   // The one pseudo-random generator, shared by the shuffle and the opponents.
   uint64_t RandomState = 0;
 

@@ -35,15 +35,17 @@ void Game::ComputerTurn(Seat seat) {
     Showdown();
     return;
   }
-  BoardOnlyValue(s);
   s.Raiser[seat] = 0;
-  s.AssessCards = s.HoleCards[seat];
   if (s.Chips[seat] <= 0 || s.Folded[seat] != 0) return;
   s.CurrentBet = 0;
 
-  BestHandScore(s);
-  if (s.EvalValue == s.BoardValue) s.EvalValue = 0;
-  DecideRaise(s);
+  const BoardSlots board = BoardSlotsOn(s.Board, s.Street);
+  const int32_t board_value = BoardOnlyValue(board, s.Street);
+  HandValue hand = BestHandScore(s.HoleCards[seat], board, board_value, s.Street);
+  if (hand.value == board_value) hand.value = 0;
+  RandomGenerator random(s.RandomState);
+  if (DecideRaise({s.Street, hand, s.PlayerAggressive != 0, s.CurrentBet}, random))
+    s.RaiseAmount = s.Street >= Streets::Turn ? s.BigBet : s.SmallBet;
   if (s.RaiseAmount <= 0) {
     TellSeatActed(seat, play::Move::Check, 0);
     // Pre-flop the label keeps "Calls", a blind's text or nothing.

@@ -458,8 +458,12 @@ TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
   ASSERT_TRUE(found);
   Table t;
   t.DealAt(5, *found, hands);
-  Play(t, {Control::CheckOrCall, Control::CheckOrCall});
+  Play(t, {Control::CheckOrCall});
+  const int32_t champ = t.s.Chips[Champ];
+  Play(t, {Control::CheckOrCall});
   ASSERT_EQ(t.s.Street, Streets::Turn);
+  // From the turn on a computer seat raises by the big bet (before it, the small bet).
+  EXPECT_EQ(t.s.Chips[Champ], champ - t.s.BigBet);
 
   auto logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(t.s.Street, Streets::Turn);
