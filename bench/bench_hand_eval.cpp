@@ -10,9 +10,9 @@
 #include <new>
 #include <vector>
 
-#include "deck.h"
-#include "hand_eval.h"
-#include "hand_rank.h"
+#include "game/deck.h"
+#include "game/hand_eval.h"
+#include "game/hand_rank.h"
 
 namespace {
 

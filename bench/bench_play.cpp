@@ -10,9 +10,9 @@
 #include <cstddef>
 #include <new>
 
-#include "deck.h"
-#include "game.h"
-#include "hand_eval.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
 
 // Every heap allocation of the process is counted, so that the benchmarks can report how
 // many a click makes (none is the aim: the labels' texts are formatted on the stack).

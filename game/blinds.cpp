@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stakes and blinds that open every hand, and the first hand of a game.
-#include "deck.h"
-#include "game.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 

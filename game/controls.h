@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "table_view.h"
+#include "game/table_view.h"
 
 namespace flopwright {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Deal: the end-of-game test, the blinds moved on, a fresh hand dealt, and the seats
 // between the big blind and the human acting before the human.
-#include "game.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 

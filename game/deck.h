@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "table_state.h"
+#include "game/table_state.h"
 
 namespace flopwright {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cards on the table: which card goes where, face up or face down. The view draws
 // the pictures and rounds their corners.
-#include "game.h"
+#include "game/game.h"
 
 namespace flopwright {
 

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "hand_eval.h"
-#include "hand_value_internal.h"
-#include "saturate.h"
+#include "game/hand_eval.h"
+#include "game/hand_value_internal.h"
+#include "game/saturate.h"
 
 namespace flopwright {
 namespace hand_value_internal {

@@ -7,8 +7,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "hand_value_internal.h"
-#include "saturate.h"
+#include "game/hand_value_internal.h"
+#include "game/saturate.h"
 
 namespace flopwright::hand_value_internal {
 namespace {

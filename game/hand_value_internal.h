@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "hand_eval.h"
-#include "table_state.h"
+#include "game/hand_eval.h"
+#include "game/table_state.h"
 
 namespace flopwright::hand_value_internal {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The human's three action buttons: Raise, Check/Call and Fold, and the raise statistic
 // that the computer seats consult.
-#include "game.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 

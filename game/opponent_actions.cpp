@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A computer seat's answer to an open bet, and the human's win when every computer seat
 // is out of the hand.
-#include "game.h"
-#include "hand_eval.h"
-#include "opponent_assessment.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
+#include "game/opponent_assessment.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 

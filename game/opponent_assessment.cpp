@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a computer seat judges its position. Every decision draws exactly one random number,
 // whatever the outcome, so the sequence of draws stays the same for a given deal.
-#include "opponent_assessment.h"
+#include "game/opponent_assessment.h"
 
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
 
-#include "deck.h"
-#include "hand_eval.h"
-#include "saturate.h"
+#include "game/deck.h"
+#include "game/hand_eval.h"
+#include "game/saturate.h"
 
 namespace flopwright {
 namespace {

@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "deck.h"
-#include "hand_eval.h"
-#include "table_state.h"
+#include "game/deck.h"
+#include "game/hand_eval.h"
+#include "game/table_state.h"
 
 namespace flopwright {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "decimal.h"
-#include "deck.h"
-#include "edit_integer.h"
-#include "game.h"
+#include "game/decimal.h"
+#include "game/deck.h"
+#include "game/edit_integer.h"
+#include "game/game.h"
 
 namespace flopwright {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "action.h"
-#include "controls.h"
-#include "game.h"
+#include "game/action.h"
+#include "game/controls.h"
+#include "game/game.h"
 
 namespace flopwright {
 

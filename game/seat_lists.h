@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "decimal.h"
-#include "saturate.h"
-#include "table_state.h"
-#include "table_view.h"
+#include "game/decimal.h"
+#include "game/saturate.h"
+#include "game/table_state.h"
+#include "game/table_view.h"
 
 namespace flopwright {
 

@@ -3,11 +3,11 @@
 // the end of the game announced.
 #include <algorithm>
 
-#include "game.h"
-#include "hand_eval.h"
-#include "hand_rank.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
+#include "game/hand_rank.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 

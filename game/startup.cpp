@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the table window: the settings file into the table state, the controls
 // filled in, and the first hand dealt.
-#include "deck.h"
-#include "game.h"
-#include "saturate.h"
-#include "seat_lists.h"
-#include "settings_keys.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
+#include "game/settings_keys.h"
 
 namespace flopwright {
 

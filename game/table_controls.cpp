@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game shows besides the cards: the status colours, the chip labels, and the
 // controls, whose state the game keeps and the view shows.
-#include "game.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 

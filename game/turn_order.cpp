@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the betting goes round: a computer seat's own turn, the raise pass, the human's call
 // of a pending raise, and the advance to the next street.
-#include "game.h"
-#include "hand_eval.h"
-#include "opponent_assessment.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
+#include "game/opponent_assessment.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 

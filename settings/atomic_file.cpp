@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "atomic_file.h"
+#include "settings/atomic_file.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <system_error>
 
-#include "file_calls.h"
+#include "settings/file_calls.h"
 
 namespace flopwright {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history_window.h"
+#include "ui/history_window.h"
 
 #include <sys/stat.h>
 
@@ -24,7 +24,7 @@
 #include <cstring>
 #include <string>
 
-#include "message_box.h"
+#include "ui/message_box.h"
 
 namespace flopwright {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rules_window.h"
+#include "ui/rules_window.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "build_info.h"
-#include "table_font.h"
+#include "ui/table_font.h"
 
 namespace flopwright {
 

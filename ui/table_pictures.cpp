@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table_pictures.h"
+#include "ui/table_pictures.h"
 
 #include <QImageReader>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table_window.h"
+#include "ui/table_window.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -11,13 +11,13 @@
 #include <QWindowStateChangeEvent>
 #include <exception>
 
-#include "history_window.h"
-#include "message_box.h"
-#include "options_panel.h"
-#include "radio_group.h"
-#include "rules_window.h"
-#include "table_canvas.h"
-#include "table_font.h"
+#include "ui/history_window.h"
+#include "ui/message_box.h"
+#include "ui/options_panel.h"
+#include "ui/radio_group.h"
+#include "ui/rules_window.h"
+#include "ui/table_canvas.h"
+#include "ui/table_font.h"
 
 namespace flopwright {
 

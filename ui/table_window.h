@@ -11,12 +11,12 @@
 #include <functional>
 #include <string>
 
-#include "action.h"
-#include "game.h"
-#include "history_text.h"
-#include "settings_file.h"
-#include "table_pictures.h"
-#include "table_view.h"
+#include "game/action.h"
+#include "game/game.h"
+#include "game/history_text.h"
+#include "game/table_view.h"
+#include "settings/settings_file.h"
+#include "ui/table_pictures.h"
 
 class QAction;
 class QLineEdit;

@@ -17,8 +17,8 @@
 #include <fstream>
 #include <string>
 
-#include "history_window.h"
-#include "table_window.h"
+#include "ui/history_window.h"
+#include "ui/table_window.h"
 
 namespace {
 

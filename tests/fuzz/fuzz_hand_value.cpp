@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "hand_eval.h"
+#include "game/hand_eval.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <iterator>
 #include <string>
 
-#include "decimal.h"
-#include "game.h"
-#include "recording_view.h"
-#include "saturate.h"
-#include "settings_file.h"
-#include "settings_keys.h"
+#include "game/decimal.h"
+#include "game/game.h"
+#include "game/saturate.h"
+#include "game/settings_keys.h"
+#include "settings/settings_file.h"
+#include "tools/recording/recording_view.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "recording_view.h"
-#include "stepped_game.h"
+#include "game/game.h"
+#include "tests/game/stepped_game.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "eval_test_cards.h"
-#include "hand_eval.h"
+#include "game/hand_eval.h"
+#include "tests/game/eval_test_cards.h"
 
 namespace flopwright {
 namespace {

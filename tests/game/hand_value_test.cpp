@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "deck.h"
-#include "eval_test_cards.h"
-#include "hand_eval.h"
-#include "hand_value_internal.h"
+#include "game/deck.h"
+#include "game/hand_eval.h"
+#include "game/hand_value_internal.h"
+#include "tests/game/eval_test_cards.h"
 
 namespace flopwright {
 namespace {

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "action.h"
-#include "card_text.h"
-#include "game.h"
-#include "hand_eval.h"
-#include "hand_value_internal.h"
-#include "history_text.h"
-#include "recording_view.h"
-#include "reference_hand.h"
-#include "replay_parse.h"
+#include "game/action.h"
+#include "game/card_text.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
+#include "game/hand_value_internal.h"
+#include "game/history_text.h"
+#include "tests/soak/reference_hand.h"
+#include "tools/recording/recording_view.h"
+#include "tools/replay/replay_parse.h"
 
 namespace flopwright {
 namespace {

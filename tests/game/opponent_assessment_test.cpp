@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "opponent_assessment.h"
+#include "game/opponent_assessment.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "deck.h"
-#include "eval_test_cards.h"
-#include "hand_eval.h"
+#include "game/deck.h"
+#include "game/hand_eval.h"
+#include "tests/game/eval_test_cards.h"
 
 namespace flopwright {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "action.h"
-#include "deck.h"
-#include "game.h"
-#include "recording_view.h"
-#include "stepped_game.h"
+#include "game/action.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "tests/game/stepped_game.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "action.h"
-#include "game.h"
-#include "recording_view.h"
-#include "table_checker.h"
+#include "game/action.h"
+#include "game/game.h"
+#include "tests/soak/table_checker.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright {
 namespace {

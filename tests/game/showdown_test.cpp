@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "deck.h"
-#include "eval_test_cards.h"
-#include "history_text.h"
-#include "play_fixture.h"
-#include "reference_hand.h"
+#include "game/deck.h"
+#include "game/history_text.h"
+#include "tests/game/eval_test_cards.h"
+#include "tests/game/play_fixture.h"
+#include "tests/soak/reference_hand.h"
 
 namespace flopwright {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "play_fixture.h"
-#include "settings_keys.h"
+#include "game/settings_keys.h"
+#include "tests/game/play_fixture.h"
 
 namespace flopwright {
 namespace {

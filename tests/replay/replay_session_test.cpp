@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session's own rules, apart from the game's: which clicks are ignored, which choices
 // run no handler, how a failed settings write is shown, what a record holds.
-#include "replay_session.h"
+#include "tools/replay/replay_session.h"
 
 #include <gtest/gtest.h>
 

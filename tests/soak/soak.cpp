@@ -19,11 +19,11 @@
 #include <string>
 #include <string_view>
 
-#include "action.h"
-#include "game.h"
-#include "parse_integer.h"
-#include "recording_view.h"
-#include "table_checker.h"
+#include "game/action.h"
+#include "game/game.h"
+#include "game/parse_integer.h"
+#include "tests/soak/table_checker.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright::soak {
 namespace {

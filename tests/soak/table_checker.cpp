@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table_checker.h"
+#include "tests/soak/table_checker.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string_view>
 
-#include "decimal.h"
-#include "edit_integer.h"
-#include "hand_eval.h"
-#include "reference_hand.h"
-#include "saturate.h"
+#include "game/decimal.h"
+#include "game/edit_integer.h"
+#include "game/hand_eval.h"
+#include "game/saturate.h"
+#include "tests/soak/reference_hand.h"
 
 namespace flopwright::soak {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game.h"
-#include "recording_view.h"
-#include "replay_parse.h"
+#include "game/game.h"
+#include "tools/recording/recording_view.h"
+#include "tools/replay/replay_parse.h"
 
 namespace flopwright::soak {
 

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "action.h"
-#include "options_panel.h"
-#include "rules_window.h"
-#include "ui_test_support.h"
+#include "game/action.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/options_panel.h"
+#include "ui/rules_window.h"
 
 namespace flopwright::testing {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history window beside the table, the costs on the Check/Call and Raise tooltips,
 // and what the table tells screen readers about its cards.
-#include "history_window.h"
+#include "ui/history_window.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -26,12 +26,12 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "action.h"
-#include "card_text.h"
-#include "game.h"
-#include "recording_view.h"
-#include "table_canvas.h"
-#include "ui_test_support.h"
+#include "game/action.h"
+#include "game/card_text.h"
+#include "game/game.h"
+#include "tests/ui/ui_test_support.h"
+#include "tools/recording/recording_view.h"
+#include "ui/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

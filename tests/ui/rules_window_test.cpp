@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules window: its texts, its contact link and how it closes.
-#include "rules_window.h"
+#include "ui/rules_window.h"
 
 #include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
 
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 namespace flopwright::testing {
 namespace {

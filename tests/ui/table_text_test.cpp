@@ -7,11 +7,11 @@
 #include <cmath>
 #include <vector>
 
-#include "hand_eval.h"
-#include "table_canvas.h"
-#include "table_font.h"
-#include "table_pictures.h"
-#include "ui_test_support.h"
+#include "game/hand_eval.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/table_canvas.h"
+#include "ui/table_font.h"
+#include "ui/table_pictures.h"
 
 namespace flopwright::testing {
 namespace {

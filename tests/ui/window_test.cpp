@@ -14,11 +14,11 @@
 #include <cstdio>
 #include <sstream>
 
-#include "options_panel.h"
-#include "settings_file.h"
-#include "start_up.h"
-#include "table_canvas.h"
-#include "ui_test_support.h"
+#include "settings/settings_file.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/options_panel.h"
+#include "ui/start_up.h"
+#include "ui/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "assetgen.h"
+#include "tools/assetgen/assetgen.h"
 
 #include <QImageReader>
 #include <algorithm>
 
-#include "draw.h"
+#include "tools/assetgen/draw.h"
 
 namespace assetgen {
 

@@ -6,9 +6,9 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "assetgen.h"
-#include "draw.h"
-#include "noise.h"
+#include "tools/assetgen/assetgen.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/noise.h"
 
 namespace assetgen {
 

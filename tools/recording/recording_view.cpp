@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recording_view.h"
+#include "tools/recording/recording_view.h"
 
 #include <cctype>
 #include <string>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history_file.h"
+#include "tools/replay/history_file.h"
 
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <optional>
 
-#include "atomic_file.h"
+#include "settings/atomic_file.h"
 
 namespace flopwright::replay {
 namespace {

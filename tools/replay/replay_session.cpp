@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay_session.h"
+#include "tools/replay/replay_session.h"
 
 #include <span>
 
-#include "json_text.h"
+#include "tools/replay/json_text.h"
 
 namespace flopwright::replay {
 

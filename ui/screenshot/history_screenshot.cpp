@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "history_window.h"
-#include "start_up.h"
+#include "ui/history_window.h"
+#include "ui/start_up.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

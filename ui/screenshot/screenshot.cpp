@@ -14,7 +14,7 @@
 #include <iostream>
 #include <vector>
 
-#include "start_up.h"
+#include "ui/start_up.h"
 
 namespace {
 
