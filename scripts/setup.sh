@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core fonts-wine
   xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig
   desktop-file-utils appstream dpkg-dev file lintian
-  clang libclang-rt-14-dev clang-format strace
+  clang libclang-rt-14-dev clang-format clang-tidy strace
 )
 
 install_missing() {
@@ -47,6 +47,8 @@ case "$mode" in
     # The sources keep to .clang-format (scripts/check-format.sh --fix mends them).
     scripts/check-format.sh
     build default
+    # The bug-prone and performance checks of .clang-tidy, on what the build just made.
+    scripts/check-tidy.sh build
     ctest --preset default -j "$(nproc)"
     # The same suite again under AddressSanitizer (leaks included) and
     # UndefinedBehaviorSanitizer, stopping at the first report.

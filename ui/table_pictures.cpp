@@ -6,7 +6,7 @@
 namespace flopwright {
 
 namespace {
-QString WithScale(QString base, bool double_scale) {
+QString WithScale(const QString& base, bool double_scale) {
   return base + (double_scale ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 

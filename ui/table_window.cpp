@@ -230,8 +230,10 @@ void TableWindow::BuildPanel() {
   panel_->BetSpin()->SetPosition(controls.spin_position);
   // Every change of a field's text is an action of its own, typed, pasted or undone: the
   // game holds the texts. The game's own writes come back equal and are let pass.
-  for (const auto& [field, control] : {std::pair{Label::money, Control::InitialCashText},
-                                       std::pair{Label::until, Control::TargetText}}) {
+  for (const auto& typing : {std::pair{Label::money, Control::InitialCashText},
+                             std::pair{Label::until, Control::TargetText}}) {
+    const Label field = typing.first;
+    const Control control = typing.second;
     connect(EditField(field), &QLineEdit::textChanged, this,
             [this, field, control](const QString& text) {
               std::string typed = text.toStdString();

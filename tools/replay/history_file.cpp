@@ -14,7 +14,7 @@ namespace {
 // The path with its links followed and its folder spelled canonically, for a file that may
 // not exist yet.
 std::string Canonical(const std::string& path) {
-  const std::string resolved = ResolveLinks(path).value_or(AbsolutePath(path));
+  std::string resolved = ResolveLinks(path).value_or(AbsolutePath(path));
   const std::size_t slash = resolved.find_last_of('/');
   if (slash == std::string::npos) return resolved;
   const std::string folder = slash == 0 ? "/" : resolved.substr(0, slash);
