@@ -140,7 +140,14 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   ShowCosts();
 }
 
-TableWindow::~TableWindow() = default;
+TableWindow::~TableWindow() {
+  // The widgets go before the members they show and call: the canvas draws and describes
+  // from the game, the panel and the buttons perform on it, the history window reads the
+  // history. Left to QObject, they would outlive those members by a moment.
+  delete history_window_;
+  delete rules_window_;
+  delete takeCentralWidget();
+}
 
 void TableWindow::BuildMenu() {
   struct Command {
