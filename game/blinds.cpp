@@ -47,7 +47,7 @@ void Game::PostBlinds(int32_t position) {
   ShowNumber(view_, ChipLabel(blinds.small_blind), s.Chips[blinds.small_blind]);
   ShowNumber(view_, ChipLabel(blinds.big_blind), s.Chips[blinds.big_blind]);
   ShowNumber(view_, Label::betsize, s.Pot);
-  if (blinds.flags_big_blind) s.Raiser[blinds.big_blind] = 1;
+  if (blinds.flags_big_blind) s.Raiser[blinds.big_blind] = true;
 }
 
 void Game::StartFirstHand() {

@@ -14,7 +14,7 @@ void Game::Deal() {
 
 void Game::StartHand() {
   TableState& s = state_;
-  s.PotAwarded = 0;
+  s.PotAwarded = false;
   SetStatusFontsWhite();
   view_.ClearCardArea(CardArea::Community);
   for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));

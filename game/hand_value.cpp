@@ -96,7 +96,7 @@ bool StraightFlushStep(const Five& cards, const Shape& shape, ComboValue& combo)
     return true;
   }
   if (chain.count == 3) {
-    combo.four_straight = 1;
+    combo.four_straight = true;
     if (chain.end_rank == kFive && HasAce(cards, &cards[shape.chain_start].suit)) {
       Conclude(combo, 1000, 0);
       return true;
@@ -107,8 +107,8 @@ bool StraightFlushStep(const Five& cards, const Shape& shape, ComboValue& combo)
 
 bool FlushStep(const Shape& shape, ComboValue& combo) {
   for (int same_suit : shape.same_suit) {
-    if (same_suit == 4) combo.four_flush = 1;
-    if (same_suit == 2) combo.suited_hole = 1;
+    if (same_suit == 4) combo.four_flush = true;
+    if (same_suit == 2) combo.suited_hole = true;
     if (same_suit == 5) {
       int64_t highest = shape.rank[0];
       int64_t sum = 0;
@@ -131,7 +131,7 @@ bool StraightStep(const Five& cards, const Shape& shape, ComboValue& combo) {
     return true;
   }
   if (chain.count == 3) {
-    combo.four_straight = 1;
+    combo.four_straight = true;
     if (chain.end_rank == kFive && HasAce(cards, nullptr)) {
       Conclude(combo, 403, 0);
       return true;

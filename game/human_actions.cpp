@@ -16,7 +16,7 @@ int32_t RaiseUnit(const TableState& s) {
 
 bool RaisePending(const TableState& s) {
   for (Seat seat : kComputerSeats)
-    if (s.Raiser[seat] != 0) return true;
+    if (s.Raiser[seat]) return true;
   return false;
 }
 
@@ -40,7 +40,7 @@ void Game::Raise() {
   TableState& s = state_;
   game_over_announced_ = false;
   SetStatusFontsWhite();
-  s.PotAwarded = 0;
+  s.PotAwarded = false;
   if (s.Chips[Player] < 2) return;
   SetButtonCaption(Button::btnstay, "Check");
 
@@ -59,7 +59,7 @@ void Game::Raise() {
     // The big blind's flag (set by the blinds) is looked for from Robot down to Geek; the
     // seats from Freak up to that big blind answer the human's raise.
     for (int flagged = Robot; flagged >= Geek; --flagged) {
-      if (s.Raiser[flagged] == 0) continue;
+      if (!s.Raiser[flagged]) continue;
       RecordPlayerRaise();
       for (Seat seat : kSeatsUpTo[flagged])
         if (IsLive(s, seat)) OpponentActs(seat);
@@ -92,7 +92,7 @@ void Game::Raise() {
 void Game::CheckOrCall() {
   TableState& s = state_;
   game_over_announced_ = false;
-  s.PotAwarded = 0;
+  s.PotAwarded = false;
   view_.SetLabelText(Label::playerstatus, "");
   SetButtonCaption(Button::btnstay, "Check");
   SetStatusFontsWhite();
@@ -118,14 +118,14 @@ void Game::CheckOrCall() {
 void Game::Fold() {
   TableState& s = state_;
   game_over_announced_ = false;
-  s.PotAwarded = 0;
+  s.PotAwarded = false;
   view_.ClearCardArea(CardArea::Player);
   SetStatusFontsWhite();
   view_.SetLabelText(Label::playerstatus, "you fold");
   SetButtonCaption(Button::btnstay, "Check");
   s.Street = Streets::HandOver;
   EnableButtons(false);
-  s.Folded[Player] = 1;
+  s.Folded[Player] = true;
   TellSeatActed(Player, play::Move::Fold, 0);
   DrawCards();
   Showdown();

@@ -16,7 +16,7 @@ void Game::OpponentActs(Seat seat) {
   HandValue hand = EvaluateHand({s.HoleCards[seat][0], s.HoleCards[seat][1]}, board, s.Street);
   if (hand.value == board_value) hand.value = 0;
   RandomGenerator random(s.RandomState);
-  const bool stays = DecideStay({s.Street, hand, s.PlayerAggressive != 0, s.CurrentBet}, random);
+  const bool stays = DecideStay({s.Street, hand, s.PlayerAggressive, s.CurrentBet}, random);
   const bool peeks = PeekAtPlayer({hand.value,
                                    {s.HoleCards[Player][0], s.HoleCards[Player][1]},
                                    board,
@@ -40,7 +40,7 @@ void Game::OpponentActs(Seat seat) {
   // There is no partial call: a seat that cannot pay the whole bet folds.
   view_.ClearCardArea(SeatCardArea(seat));
   view_.SetLabelText(StatusLabel(seat), "Folds");
-  s.Folded[seat] = 1;
+  s.Folded[seat] = true;
   TellSeatActed(seat, play::Move::Fold, 0, wants_in);
   s.SeatsOut = SaturatingAdd(s.SeatsOut, 1);
   if (s.SeatsOut == 7) PlayerWinsUncontested();

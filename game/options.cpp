@@ -95,7 +95,7 @@ void Game::EnterInitialCash() {
   // A seat that started the hand without chips is back in it now; left counted as out, its
   // fold would be counted twice and the human paid while other seats are still in.
   int32_t out = 0;
-  for (Seat seat : kComputerSeats) out += state_.Folded[seat] != 0 ? 1 : 0;
+  for (Seat seat : kComputerSeats) out += state_.Folded[seat];
   state_.SeatsOut = out;
   RefreshChipLabels();
 }

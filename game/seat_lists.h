@@ -87,7 +87,7 @@ inline void PayIntoPot(TableState& s, Seat seat, int32_t amount) {
 
 // A computer seat takes turns and answers bets only while it has not folded and holds chips.
 inline bool IsLive(const TableState& s, Seat seat) {
-  return s.Folded[seat] == 0 && s.Chips[seat] > 0;
+  return !s.Folded[seat] && s.Chips[seat] > 0;
 }
 
 inline void ShowNumber(TableView& view, Label label, int32_t value) {

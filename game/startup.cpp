@@ -20,7 +20,7 @@ int RadioItemOrNone(int32_t item, int item_count) {
 
 void Game::StartUp(uint32_t seed) {
   TableState& s = state_;
-  s.PotAwarded = 0;
+  s.PotAwarded = false;
   SetButtonEnabled(Button::btnnew, false);
   SetPanelVisible(false);
   s.LeadSeat = 1;
@@ -43,7 +43,7 @@ void Game::StartUp(uint32_t seed) {
 
   s.PlayerBetSum = 0;
   s.HandsDealt = 0;
-  s.PlayerAggressive = 1;
+  s.PlayerAggressive = true;
   s.AiThreshold = 100;
   SelectItem(RadioGroup::Levels, 0);
 

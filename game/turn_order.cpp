@@ -35,8 +35,8 @@ void Game::ComputerTurn(Seat seat) {
     Showdown();
     return;
   }
-  s.Raiser[seat] = 0;
-  if (s.Chips[seat] <= 0 || s.Folded[seat] != 0) return;
+  s.Raiser[seat] = false;
+  if (s.Chips[seat] <= 0 || s.Folded[seat]) return;
   s.CurrentBet = 0;
 
   const BoardSlots board = BoardSlotsOn(s.Board, s.Street);
@@ -44,7 +44,7 @@ void Game::ComputerTurn(Seat seat) {
   HandValue hand = BestHandScore(s.HoleCards[seat], board, board_value, s.Street);
   if (hand.value == board_value) hand.value = 0;
   RandomGenerator random(s.RandomState);
-  if (DecideRaise({s.Street, hand, s.PlayerAggressive != 0, s.CurrentBet}, random))
+  if (DecideRaise({s.Street, hand, s.PlayerAggressive, s.CurrentBet}, random))
     s.RaiseAmount = s.Street >= Streets::Turn ? s.BigBet : s.SmallBet;
   if (s.RaiseAmount <= 0) {
     TellSeatActed(seat, play::Move::Check, 0);
@@ -61,7 +61,7 @@ void Game::ComputerTurn(Seat seat) {
   ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
   ShowNumber(view_, Label::betsize, s.Pot);
   s.Raiser = {};
-  s.Raiser[seat] = 1;
+  s.Raiser[seat] = true;
   for (Seat after : kSeatsAfter[seat])
     if (IsLive(s, after)) OpponentActs(after);
   for (Seat before : kSeatsBefore[seat])
@@ -74,7 +74,7 @@ void Game::PassTurns(Seat first, bool stop_at_showdown) {
   TableState& s = state_;
   ComputerTurn(first);
   for (int seat = first + 1; seat <= Robot; ++seat) {
-    if (s.Raiser[seat - 1] != 0) return;
+    if (s.Raiser[seat - 1]) return;
     if (stop_at_showdown && s.Street >= Streets::HandOver) return;
     ComputerTurn(static_cast<Seat>(seat));
   }
@@ -84,7 +84,7 @@ void Game::PlayerCallsRaise() {
   TableState& s = state_;
   Seat raiser = Player;
   for (Seat seat : kComputerSeats) {
-    if (s.Raiser[seat] != 0) {
+    if (s.Raiser[seat]) {
       raiser = seat;
       break;
     }
@@ -92,7 +92,7 @@ void Game::PlayerCallsRaise() {
   if (raiser == Player) return;
 
   const int32_t cost = CallCost();
-  s.Raiser[raiser] = 0;
+  s.Raiser[raiser] = false;
   PayIntoPot(s, Player, cost);
   TellSeatActed(Player, play::Move::Call, cost);
   ShowNumber(view_, Label::cash, s.Chips[Player]);

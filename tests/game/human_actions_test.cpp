@@ -183,7 +183,7 @@ TEST(PlayerPasses, FoldEndsTheHandAtOnce) {
 TEST(RecordPlayerRaise, AggressiveFromFourChipsPerHand) {
   struct Case {
     int32_t hands_dealt, bet_sum, current_bet;
-    Flag aggressive;
+    bool aggressive;
   };
   const Case cases[] = {{3, 16, 0, 1}, {3, 15, 0, 0}, {3, 12, 4, 1},
                         {0, 0, 0, 0},  {0, 0, 4, 1},  {0, 2147483647, 4, 1}};

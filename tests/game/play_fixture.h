@@ -114,7 +114,7 @@ struct Table {
 
   int64_t ChipSum() const { return std::accumulate(s.Chips.begin(), s.Chips.end(), int64_t{0}); }
   bool AnyRaiser() const {
-    return std::any_of(s.Raiser.begin(), s.Raiser.end(), [](Flag f) { return f != 0; });
+    return std::any_of(s.Raiser.begin(), s.Raiser.end(), [](bool f) { return f != 0; });
   }
   // The hand is over: only "Deal" may be enabled.
   bool HandOver() const {

@@ -83,7 +83,7 @@ std::vector<std::string> PlayRandomGame(uint32_t number, int clicks) {
     // Within a hand, Raise is off only while a computer seat's raise waits for an answer.
     if (v.ButtonOf(Button::btnstay).enabled && !v.ButtonOf(Button::btnbet).enabled) {
       int raisers = 0;
-      for (Flag f : s.Raiser) raisers += f;
+      for (bool f : s.Raiser) raisers += f;
       EXPECT_EQ(raisers, 1) << "game " << number << " click " << n;
     }
   }

@@ -49,7 +49,7 @@ TEST(StartUp, FirstHandWithoutSettingsFile) {
   EXPECT_EQ(t.s.PlayerBetSum, 0);
   EXPECT_EQ(t.s.PlayerAggressive, 1);
   EXPECT_EQ(t.s.PotAwarded, 0);
-  const std::array<Flag, kSeatCount> only_robot = {0, 0, 0, 0, 0, 0, 0, 1};
+  const std::array<bool, kSeatCount> only_robot = {0, 0, 0, 0, 0, 0, 0, 1};
   EXPECT_EQ(t.s.Raiser, only_robot);
 }
 

@@ -264,7 +264,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   EXPECT_FALSE(t.Enabled(Button::btnbet));
   EXPECT_TRUE(t.Enabled(Button::btnstay));
   EXPECT_EQ(t.Caption(Button::btnstay), "Call");
-  const std::array<Flag, kSeatCount> only_geek = {0, 0, 1, 0, 0, 0, 0, 0};
+  const std::array<bool, kSeatCount> only_geek = {0, 0, 1, 0, 0, 0, 0, 0};
   EXPECT_EQ(t.s.Raiser, only_geek);
   EXPECT_EQ(t.s.Street, Streets::Flop);  // Robot, the lead seat, has not had its turn
   EXPECT_EQ(t.s.Chips[Geek], before[Geek] - 2);
@@ -273,7 +273,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
 
   // The human's Call: the human pays, Freak answers, the live labels are blanked, and
   // Master to Robot take their own turns again; Robot's deals the turn card first.
-  const std::array<Flag, kSeatCount> folded = t.s.Folded;
+  const std::array<bool, kSeatCount> folded = t.s.Folded;
   logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(t.s.Chips[Player], before[Player] - 2);
   expected = {"player=", StatusEvent(Freak, t.s.Folded[Freak] ? "Folds" : "Calls")};

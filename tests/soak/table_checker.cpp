@@ -532,11 +532,10 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
     for (const Card& c : hole) count_card(c);
   for (const Card& c : s.Board) count_card(c);
 
-  const int raisers = static_cast<int>(std::count(s.Raiser.begin(), s.Raiser.end(), Flag{1}));
+  const int raisers = static_cast<int>(std::count(s.Raiser.begin(), s.Raiser.end(), true));
   if (raisers > 1) Fail("more than one Raiser flag");
   if (s.Raiser[Player] != 0) Fail("the human has a Raiser flag");
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (s.Raiser[seat] > 1 || s.Folded[seat] > 1) Fail("a flag is neither 0 nor 1");
     if (s.Raiser[seat] != 0 && s.Folded[seat] != 0)
       Fail(std::string(kSeatNames[seat].name) + " holds the open bet but has folded");
   }
@@ -623,9 +622,9 @@ std::string DescribeTable(const TableState& s, const RecordingView& view) {
       << s.LeadSeat << " out " << s.SeatsOut << " bet " << s.CurrentBet << " limits " << s.SmallBet
       << '/' << s.BigBet << " blinds " << s.SmallBlind << '/' << s.BigBlind << " awarded "
       << int{s.PotAwarded} << " nocontest " << int{s.NoContest} << "\nfolded";
-  for (Flag f : s.Folded) out << ' ' << int{f};
+  for (bool f : s.Folded) out << ' ' << int{f ? 1 : 0};
   out << " | raiser";
-  for (Flag f : s.Raiser) out << ' ' << int{f};
+  for (bool f : s.Raiser) out << ' ' << int{f ? 1 : 0};
   out << "\nbuttons";
   for (int b = 0; b < kButtonCount; ++b)
     out << ' ' << kButtonNames[b] << '=' << (view.buttons[b].enabled ? "on" : "off") << '('

@@ -21,7 +21,7 @@ namespace {
 int RevealedHands(const flopwright::TableState& s) {
   int shown = 0;
   for (int seat = 0; seat < flopwright::kSeatCount; ++seat)
-    shown += s.Folded[seat] == 0 && s.Chips[seat] > 0;
+    shown += !s.Folded[seat] && s.Chips[seat] > 0;
   return shown;
 }
 
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     // Check or call until the hand is over; nobody who folds gets shown.
     for (int click = 0; click < 20 && stay->isEnabled(); ++click) stay->click();
     const flopwright::TableState& s = form->game().state();
-    if (s.Street < flopwright::Streets::HandOver || s.Folded[flopwright::Player] != 0 ||
+    if (s.Street < flopwright::Streets::HandOver || s.Folded[flopwright::Player] ||
         RevealedHands(s) < 3)
       continue;
     if (background >= 0) form->game().ChooseBackground(background);
