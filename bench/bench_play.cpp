@@ -209,7 +209,7 @@ void BM_WholeHand(benchmark::State& state) {
   for (auto _ : state) {
     s.Chips.fill(1200);
     game.Deal();
-    for (int n = 0; n < 12 && view.Enabled(Button::btnstay); ++n) {
+    for (int n = 0; n < 12 && view.Enabled(Button::CheckOrCall); ++n) {
       game.CheckOrCall();
       ++clicks;
     }

@@ -31,7 +31,7 @@ void Game::SetHandStakes() {
     if (s.Chips[seat] <= 0) ++out;
   s.SeatsOut = out;
   s.Pot = SaturatingAdd(s.SmallBlind, s.BigBlind);
-  ShowNumber(view_, Label::betsize, s.Pot);
+  ShowNumber(view_, Label::Pot, s.Pot);
 }
 
 void Game::PostBlinds(int32_t position) {
@@ -46,7 +46,7 @@ void Game::PostBlinds(int32_t position) {
                          big_paid > 0 && s.Chips[blinds.big_blind] <= 0});
   ShowNumber(view_, ChipLabel(blinds.small_blind), s.Chips[blinds.small_blind]);
   ShowNumber(view_, ChipLabel(blinds.big_blind), s.Chips[blinds.big_blind]);
-  ShowNumber(view_, Label::betsize, s.Pot);
+  ShowNumber(view_, Label::Pot, s.Pot);
   if (blinds.flags_big_blind) s.Raiser[blinds.big_blind] = true;
 }
 
@@ -66,8 +66,8 @@ void Game::OpenHand() {
   Tell(play::HandStarted{state_.ButtonPosition, state_.SmallBet, state_.BigBet, state_.Pot,
                          state_.Chips, state_.HoleCards[Player]});
   DrawCards();
-  SetButtonCaption(Button::btnstay, "Call");
-  SetButtonEnabled(Button::btnbet, true);
+  SetButtonCaption(Button::CheckOrCall, "Call");
+  SetButtonEnabled(Button::Raise, true);
   PostBlinds(state_.ButtonPosition);
 }
 

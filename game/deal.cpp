@@ -18,14 +18,14 @@ void Game::StartHand() {
   SetStatusFontsWhite();
   view_.ClearCardArea(CardArea::Community);
   for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
-  const int level = controls_.Selected(RadioGroup::Levels);
+  const int level = controls_.Selected(RadioGroup::AiLevel);
   if (level >= 0 && level < static_cast<int>(kLevelThresholds.size())) {
     if (s.AiThreshold != kLevelThresholds[level]) Tell(play::LevelChanged{level});
     s.AiThreshold = kLevelThresholds[level];
   }
   s.HandsDealt = SaturatingAdd(s.HandsDealt, 1);
   settings_.WriteInteger("Background", "Color", s.BackgroundChoice);
-  view_.SetLabelText(Label::playerstatus, "");
+  view_.SetLabelText(Label::PlayerStatus, "");
 
   bool computer_chips_left = false;
   for (Seat seat : kComputerSeats) computer_chips_left = computer_chips_left || s.Chips[seat] > 0;
@@ -35,14 +35,14 @@ void Game::StartHand() {
                         Player, s.Chips[Player]});
     view_.ShowMessage("Game over", s.Chips[Player] <= 0 ? "You lose!" : "You win!");
     EnableButtons(false);
-    SetButtonEnabled(Button::btnnew, false);
+    SetButtonEnabled(Button::Deal, false);
     return;
   }
 
   s.Folded = {};
   s.Raiser = {};
   s.SeatsOut = 0;
-  view_.SetLabelText(Label::theresult, "");
+  view_.SetLabelText(Label::Result, "");
   EnableButtons(true);
   s.Street = Streets::PreFlop;
   s.ButtonPosition = s.ButtonPosition <= 1 || s.ButtonPosition > 8 ? 8 : s.ButtonPosition - 1;

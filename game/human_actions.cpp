@@ -42,7 +42,7 @@ void Game::Raise() {
   SetStatusFontsWhite();
   s.PotAwarded = false;
   if (s.Chips[Player] < 2) return;
-  SetButtonCaption(Button::btnstay, "Check");
+  SetButtonCaption(Button::CheckOrCall, "Check");
 
   const int32_t cost = RaiseCost();
   const int32_t unit = RaiseUnit(s);
@@ -53,7 +53,7 @@ void Game::Raise() {
     s.CurrentBet = s.BigBet;
   }
   TellSeatActed(Player, play::Move::Raise, cost);
-  view_.SetLabelText(Label::playerstatus, "");
+  view_.SetLabelText(Label::PlayerStatus, "");
 
   if (s.Street == Streets::PreFlop) {
     // The big blind's flag (set by the blinds) is looked for from Robot down to Geek; the
@@ -76,8 +76,8 @@ void Game::Raise() {
     for (Seat seat : kComputerSeats)
       if (IsLive(s, seat)) OpponentActs(seat);
   }
-  ShowNumber(view_, Label::cash, s.Chips[Player]);
-  ShowNumber(view_, Label::betsize, s.Pot);
+  ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
+  ShowNumber(view_, Label::Pot, s.Pot);
 
   if (s.LeadSeat == PositionNumber(Player)) AdvanceStreet();
   if (s.Street == Streets::HandOver) {
@@ -93,8 +93,8 @@ void Game::CheckOrCall() {
   TableState& s = state_;
   game_over_announced_ = false;
   s.PotAwarded = false;
-  view_.SetLabelText(Label::playerstatus, "");
-  SetButtonCaption(Button::btnstay, "Check");
+  view_.SetLabelText(Label::PlayerStatus, "");
+  SetButtonCaption(Button::CheckOrCall, "Check");
   SetStatusFontsWhite();
   if (s.Street == Streets::PreFlop) s.CurrentBet = s.SmallBet;
 
@@ -121,8 +121,8 @@ void Game::Fold() {
   s.PotAwarded = false;
   view_.ClearCardArea(CardArea::Player);
   SetStatusFontsWhite();
-  view_.SetLabelText(Label::playerstatus, "you fold");
-  SetButtonCaption(Button::btnstay, "Check");
+  view_.SetLabelText(Label::PlayerStatus, "you fold");
+  SetButtonCaption(Button::CheckOrCall, "Check");
   s.Street = Streets::HandOver;
   EnableButtons(false);
   s.Folded[Player] = true;

@@ -33,7 +33,7 @@ void Game::OpponentActs(Seat seat) {
     PayIntoPot(s, seat, s.CurrentBet);
     TellSeatActed(seat, play::Move::Call, s.CurrentBet);
     ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
-    ShowNumber(view_, Label::betsize, s.Pot);
+    ShowNumber(view_, Label::Pot, s.Pot);
     return;
   }
 
@@ -58,10 +58,10 @@ void Game::OpponentActs(Seat seat) {
 void Game::PlayerWinsUncontested() {
   TableState& s = state_;
   EnableButtons(false);
-  view_.SetLabelText(Label::theresult, "you win    ");
+  view_.SetLabelText(Label::Result, "you win    ");
   s.Chips[Player] = SaturatingAdd(s.Chips[Player], s.Pot);
   Tell(play::WonUncontested{Player, s.Pot});
-  ShowNumber(view_, Label::cash, s.Chips[Player]);
+  ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
 }
 
 }  // namespace flopwright

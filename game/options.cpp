@@ -60,8 +60,8 @@ void Game::NewGame(uint32_t seed) {
   s.InitialCash = *v;
   TellGameStarted(true);
 
-  view_.SetLabelText(Label::playerstatus, "");
-  view_.SetLabelText(Label::theresult, "");
+  view_.SetLabelText(Label::PlayerStatus, "");
+  view_.SetLabelText(Label::Result, "");
   s.Raiser.fill(0);
   s.Folded.fill(0);
   s.Street = Streets::PreFlop;
@@ -114,8 +114,8 @@ void Game::ChangeLimits(int position) {
   state_.SmallBet = 2 * position;
   state_.BigBet = 4 * position;
   Tell(play::LimitsChanged{state_.SmallBet, state_.BigBet});
-  view_.SetLabelText(Label::smallbet, Decimal(state_.SmallBet));
-  view_.SetLabelText(Label::bigbet, Decimal(state_.BigBet));
+  view_.SetLabelText(Label::SmallBet, Decimal(state_.SmallBet));
+  view_.SetLabelText(Label::BigBet, Decimal(state_.BigBet));
 }
 
 void Game::ChooseBackground(int item) {

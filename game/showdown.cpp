@@ -79,7 +79,7 @@ void Game::Showdown() {
     result.Append(kSeatNames[seat].subject);
   }
   if (winners > 0) result.Append(winner[Player] || winners >= 2 ? " win" : " wins");
-  view_.SetLabelText(Label::theresult, result.view());
+  view_.SetLabelText(Label::Result, result.view());
 
   // Paid once per action of the human; an uncontested win has been paid already. A split
   // leaves no chip behind: what does not divide goes one chip each to the winners nearest
@@ -144,7 +144,7 @@ void Game::Showdown() {
       text.Append(seat == Player ? " win!" : " wins");
       view_.ShowMessage("Game over", text.view());
     }
-    SetButtonEnabled(Button::btnnew, false);
+    SetButtonEnabled(Button::Deal, false);
   }
   if (game_over) game_over_announced_ = true;
 }

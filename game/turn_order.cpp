@@ -59,15 +59,15 @@ void Game::ComputerTurn(Seat seat) {
   PayIntoPot(s, seat, s.CurrentBet);
   TellSeatActed(seat, play::Move::Raise, s.CurrentBet);
   ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
-  ShowNumber(view_, Label::betsize, s.Pot);
+  ShowNumber(view_, Label::Pot, s.Pot);
   s.Raiser = {};
   s.Raiser[seat] = true;
   for (Seat after : kSeatsAfter[seat])
     if (IsLive(s, after)) OpponentActs(after);
   for (Seat before : kSeatsBefore[seat])
     if (IsLive(s, before)) view_.SetLabelText(StatusLabel(before), "");
-  SetButtonCaption(Button::btnstay, "Call");
-  SetButtonEnabled(Button::btnbet, false);
+  SetButtonCaption(Button::CheckOrCall, "Call");
+  SetButtonEnabled(Button::Raise, false);
 }
 
 void Game::PassTurns(Seat first, bool stop_at_showdown) {
@@ -95,14 +95,14 @@ void Game::PlayerCallsRaise() {
   s.Raiser[raiser] = false;
   PayIntoPot(s, Player, cost);
   TellSeatActed(Player, play::Move::Call, cost);
-  ShowNumber(view_, Label::cash, s.Chips[Player]);
+  ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
   const SeatList& answers =
       s.Street == Streets::PreFlop ? kSeatsUpTo[raiser] : kCallAnswersAfterFlop[raiser];
   for (Seat seat : answers)
     if (IsLive(s, seat)) OpponentActs(seat);
-  ShowNumber(view_, Label::betsize, s.Pot);
+  ShowNumber(view_, Label::Pot, s.Pot);
   // When the answers put the last computer seat out the hand is over.
-  if (s.SeatsOut < 7) SetButtonEnabled(Button::btnbet, true);
+  if (s.SeatsOut < 7) SetButtonEnabled(Button::Raise, true);
   s.CurrentBet = 0;
   if (s.Street >= Streets::Flop && s.Street <= Streets::River) {
     for (Seat seat : kComputerSeats)

@@ -252,11 +252,11 @@ void PlayCheckedGame(uint32_t number, int clicks, HistoryRun& run) {
     if (extra == 3) ok = play({Control::NewGame, number + static_cast<uint32_t>(n)});
     if (!ok) break;
     std::vector<Control> enabled;
-    if (view.ButtonOf(Button::btnnew).enabled) enabled.push_back(Control::Deal);
-    if (view.ButtonOf(Button::btnstay).enabled)
+    if (view.ButtonOf(Button::Deal).enabled) enabled.push_back(Control::Deal);
+    if (view.ButtonOf(Button::CheckOrCall).enabled)
       enabled.insert(enabled.end(), 3, Control::CheckOrCall);
-    if (view.ButtonOf(Button::btnbet).enabled) enabled.insert(enabled.end(), 2, Control::Raise);
-    if (view.ButtonOf(Button::btnpass).enabled) enabled.push_back(Control::Fold);
+    if (view.ButtonOf(Button::Raise).enabled) enabled.insert(enabled.end(), 2, Control::Raise);
+    if (view.ButtonOf(Button::Fold).enabled) enabled.push_back(Control::Fold);
     if (enabled.empty()) break;  // the game is over
     ok = play({enabled[static_cast<size_t>(pick(static_cast<int>(enabled.size())))]});
   }

@@ -118,7 +118,7 @@ struct Table {
   }
   // The hand is over: only "Deal" may be enabled.
   bool HandOver() const {
-    return !Enabled(Button::btnstay) && !Enabled(Button::btnbet) && !Enabled(Button::btnpass);
+    return !Enabled(Button::CheckOrCall) && !Enabled(Button::Raise) && !Enabled(Button::Fold);
   }
 
   // A fresh hand at button position `position` (1..8) from a known deck, every seat with

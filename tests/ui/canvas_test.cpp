@@ -312,7 +312,7 @@ TEST_F(Canvas, TheTableIsDrawnAnewOnRefreshAndResizeButNotOnAnOrdinaryRepaint) {
   form->ClearCardArea(CardArea::Player);
   canvas()->update();
   canvas()->repaint();
-  form->SetLabelText(Label::playerstatus, "expose");  // a label repaints the table below it
+  form->SetLabelText(Label::PlayerStatus, "expose");  // a label repaints the table below it
   EXPECT_FALSE(human_shown()) << "an ordinary repaint drew the table anew";
 
   form->Refresh();

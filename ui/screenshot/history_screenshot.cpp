@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
   if (!form) return 1;
   form->show();
   QApplication::processEvents();
-  QPushButton* stay = form->button(flopwright::Button::btnstay);
-  QPushButton* deal = form->button(flopwright::Button::btnnew);
+  QPushButton* stay = form->button(flopwright::Button::CheckOrCall);
+  QPushButton* deal = form->button(flopwright::Button::Deal);
   for (int hand = 0; hand < hands; ++hand) {
     if (hand > 0 && deal->isEnabled()) deal->click();
     for (int click = 0; click < 20 && stay->isEnabled(); ++click) stay->click();

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     if (!form) return 1;
     form->show();
     QApplication::processEvents();
-    QPushButton* stay = form->button(flopwright::Button::btnstay);
+    QPushButton* stay = form->button(flopwright::Button::CheckOrCall);
     // Check or call until the hand is over; nobody who folds gets shown.
     for (int click = 0; click < 20 && stay->isEnabled(); ++click) stay->click();
     const flopwright::TableState& s = form->game().state();
