@@ -2,6 +2,7 @@
 // The cards on the table: which card goes where, face up or face down. The view draws
 // the pictures and rounds their corners.
 #include "game/game.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 
@@ -45,7 +46,7 @@ void Game::Redraw() const {
 
 void Game::DrawCards() {
   TableState& s = state_;
-  s.NoContest = s.Folded[Player] && s.SeatsOut == 6;
+  s.NoContest = s.Folded[Player] && OneComputerSeatLeft(s);
   ShowCards();
 }
 

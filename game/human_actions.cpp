@@ -84,7 +84,7 @@ void Game::Raise() {
     Showdown();
     return;
   }
-  if (s.SeatsOut == 7) return;  // the human has been paid uncontested
+  if (EveryComputerSeatOut(s)) return;  // the human has been paid uncontested
   s.CurrentBet = 0;
   PassTurns(Freak, true);
 }

@@ -43,7 +43,7 @@ void Game::OpponentActs(Seat seat) {
   s.Folded[seat] = true;
   TellSeatActed(seat, play::Move::Fold, 0, wants_in);
   s.SeatsOut = SaturatingAdd(s.SeatsOut, 1);
-  if (s.SeatsOut == 7) PlayerWinsUncontested();
+  if (EveryComputerSeatOut(s)) PlayerWinsUncontested();
   if (s.LeadSeat == PositionNumber(seat)) {
     s.LeadSeat = PositionNumber(Player);
     for (Seat next : kSeatsAfter[seat]) {

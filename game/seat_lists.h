@@ -85,6 +85,16 @@ inline void PayIntoPot(TableState& s, Seat seat, int32_t amount) {
   s.Pot = SaturatingAdd(s.Pot, amount);
 }
 
+// SeatsOut counts the computer seats out of the hand: with all seven out the human has
+// taken the pot uncontested; with one left after the human's fold that seat wins unseen.
+inline constexpr int32_t kComputerSeatCount = static_cast<int32_t>(kComputerSeats.size());
+inline bool EveryComputerSeatOut(const TableState& s) {
+  return s.SeatsOut == kComputerSeatCount;
+}
+inline bool OneComputerSeatLeft(const TableState& s) {
+  return s.SeatsOut == kComputerSeatCount - 1;
+}
+
 // A computer seat takes turns and answers bets only while it has not folded and holds chips.
 inline bool IsLive(const TableState& s, Seat seat) {
   return !s.Folded[seat] && s.Chips[seat] > 0;

@@ -88,7 +88,7 @@ void Game::Showdown() {
   int32_t share = 0;
   int32_t left_over = 0;
   std::array<bool, kSeatCount> odd_chip{};
-  if (!s.PotAwarded && s.SeatsOut != 7 && winners > 0) {
+  if (!s.PotAwarded && !EveryComputerSeatOut(s) && winners > 0) {
     s.PotAwarded = true;
     paid_now = true;
     share = s.Pot / winners;

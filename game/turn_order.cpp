@@ -102,7 +102,7 @@ void Game::PlayerCallsRaise() {
     if (IsLive(s, seat)) OpponentActs(seat);
   ShowNumber(view_, Label::Pot, s.Pot);
   // When the answers put the last computer seat out the hand is over.
-  if (s.SeatsOut < 7) SetButtonEnabled(Button::Raise, true);
+  if (s.SeatsOut < kComputerSeatCount) SetButtonEnabled(Button::Raise, true);
   s.CurrentBet = 0;
   if (s.Street >= Streets::Flop && s.Street <= Streets::River) {
     for (Seat seat : kComputerSeats)
