@@ -10,12 +10,14 @@
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
 #include <exception>
+#include <iostream>
 
 #include "history_window.h"
 #include "message_box.h"
 #include "options_panel.h"
 #include "radio_group.h"
 #include "rules_window.h"
+#include "statistics_window.h"
 #include "table_canvas.h"
 #include "table_font.h"
 
@@ -100,6 +102,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     : QMainWindow(parent),
       clock_(std::move(clock)),
       settings_(SettingsFile::DefaultPath()),
+      all_time_(AllTimeStatistics::DefaultPath()),
       game_(*this, settings_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
@@ -117,6 +120,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   setCentralWidget(canvas_);
 
   BuildMenu();
+  BuildPracticeMenu();
   BuildLabels();
   BuildButtons();
   BuildShortcuts();
@@ -130,7 +134,10 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
 
-  game_.SetPlayListener(&history_);
+  listeners_.Add(&history_);
+  listeners_.Add(&statistics_);
+  game_.SetPlayListener(&listeners_);
+  statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
   history_.SetLineAdded([this](const play::HistoryLine& line) {
     if (history_window_ != nullptr) history_window_->Append(line);
   });
@@ -168,6 +175,37 @@ void TableWindow::BuildMenu() {
   history->setShortcut(QKeySequence(Qt::Key_H));
   connect(history, &QAction::triggered, this, &TableWindow::ShowHistory);
   menu_commands_[3] = history;
+}
+
+void TableWindow::BuildPracticeMenu() {
+  // Like the history, these change nothing in the game.
+  statistics_command_ = menuBar()->addAction(tr("&Statistics"));
+  statistics_command_->setObjectName(QStringLiteral("Statistics"));
+  statistics_command_->setShortcut(QKeySequence(Qt::Key_S));
+  connect(statistics_command_, &QAction::triggered, this, &TableWindow::ShowStatistics);
+}
+
+void TableWindow::HandEnded(const stats::Figures& hand) {
+  all_time_.AddHand(hand);
+  // Told once on standard error too, for a player who never opens the window.
+  if (all_time_.Notice() != statistics_notice_) {
+    statistics_notice_ = all_time_.Notice();
+    if (!statistics_notice_.empty()) std::cerr << "flopwright: " << statistics_notice_ << '\n';
+  }
+  if (statistics_window_ != nullptr) statistics_window_->Refresh();
+}
+
+StatisticsWindow* TableWindow::statisticsWindow() {
+  if (statistics_window_ == nullptr)
+    statistics_window_ = new StatisticsWindow(statistics_, all_time_, this);
+  return statistics_window_;
+}
+
+void TableWindow::ShowStatistics() {
+  StatisticsWindow* window = statisticsWindow();
+  window->Refresh();
+  window->show();
+  window->raise();
 }
 
 void TableWindow::BuildLabels() {
@@ -270,6 +308,9 @@ void TableWindow::Run(const Action& action) {
   try {
     Perform(game_, action);
     ShowCosts();
+    // A new game starts its figures afresh before any hand of it ends.
+    if (statistics_window_ != nullptr && statistics_window_->isVisible())
+      statistics_window_->Refresh();
   } catch (const SettingsWriteError& error) {
     ShowError(error.what());
   } catch (const std::exception& error) {

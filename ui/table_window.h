@@ -14,7 +14,10 @@
 #include "action.h"
 #include "game.h"
 #include "history_text.h"
+#include "play_fan_out.h"
 #include "settings_file.h"
+#include "statistics.h"
+#include "statistics_file.h"
 #include "table_pictures.h"
 #include "table_view.h"
 
@@ -27,6 +30,7 @@ class HistoryWindow;
 class OptionsPanel;
 class TableCanvas;
 class RulesWindow;
+class StatisticsWindow;
 
 // The wall clock in whole seconds, the seed of "New game" and of start-up.
 uint32_t SecondsSinceEpoch();
@@ -58,6 +62,13 @@ class TableWindow : public QMainWindow, public TableView {
   HistoryWindow* historyWindow();
   void ShowHistory();
 
+  // The statistics of this game and of all games, and their window (made on first use).
+  const stats::Statistics& statistics() const { return statistics_; }
+  AllTimeStatistics& allTimeStatistics() { return all_time_; }
+  StatisticsWindow* statisticsWindow();
+  void ShowStatistics();
+  QAction* statisticsCommand() const { return statistics_command_; }
+
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
 
@@ -87,6 +98,10 @@ class TableWindow : public QMainWindow, public TableView {
 
  private:
   void BuildMenu();
+  // The commands for practice: the statistics, and the View menu's hints about your hand.
+  void BuildPracticeMenu();
+  // After every hand: the figures of all games saved, the window shown anew.
+  void HandEnded(const stats::Figures& hand);
   void BuildLabels();
   void BuildButtons();
   // Built when first shown, from the values the game gave it until then.
@@ -119,11 +134,17 @@ class TableWindow : public QMainWindow, public TableView {
   Clock clock_;
   SettingsFile settings_;
   play::HistoryText history_;
+  stats::Statistics statistics_;
+  AllTimeStatistics all_time_;
+  play::FanOut listeners_;
   Game game_;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   HistoryWindow* history_window_ = nullptr;
+  StatisticsWindow* statistics_window_ = nullptr;
+  QAction* statistics_command_ = nullptr;
+  std::string statistics_notice_;  // the last notice told on standard error
   UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
