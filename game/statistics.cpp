@@ -68,8 +68,8 @@ void Statistics::Tell(const play::Event& event) {
     SeatFigures& seat = hand_[acted->seat];
     seat.net_chips -= acted->paid;
     chips_[acted->seat] -= acted->paid;
-    if (preflop_ && (acted->move == play::Move::Raise ||
-                     (acted->move == play::Move::Call && acted->paid > 0)))
+    if (preflop_ &&
+        (acted->move == play::Move::Raise || (acted->move == play::Move::Call && acted->paid > 0)))
       seat.voluntary = 1;
     if (preflop_ && acted->move == play::Move::Raise) seat.raised_preflop = 1;
   } else if (std::holds_alternative<play::StreetOpened>(event)) {

@@ -63,9 +63,9 @@ void Fill(QTableWidget* table, const stats::Figures& figures) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const stats::SeatFigures& f = figures[static_cast<size_t>(seat)];
     const QString cells[] = {
-        QString::number(f.hands_dealt),        Share(f.voluntary, f.hands_dealt),
+        QString::number(f.hands_dealt),         Share(f.voluntary, f.hands_dealt),
         Share(f.raised_preflop, f.hands_dealt), QString::number(f.showdowns),
-        Share(f.showdowns_won, f.showdowns),   QString::number(f.hands_won),
+        Share(f.showdowns_won, f.showdowns),    QString::number(f.hands_won),
         QString::number(f.net_chips),
     };
     for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
@@ -84,8 +84,8 @@ void Fill(QTableWidget* table, const stats::Figures& figures) {
 
 QColor SeatColor(int seat) {
   static const std::array<QColor, kSeatCount> kColors = {
-      QColor(0, 90, 200),   QColor(200, 40, 40),  QColor(0, 140, 60),  QColor(150, 60, 170),
-      QColor(220, 120, 0),  QColor(0, 150, 160),  QColor(120, 80, 40), QColor(90, 90, 90),
+      QColor(0, 90, 200),  QColor(200, 40, 40), QColor(0, 140, 60),  QColor(150, 60, 170),
+      QColor(220, 120, 0), QColor(0, 150, 160), QColor(120, 80, 40), QColor(90, 90, 90),
   };
   return kColors[static_cast<size_t>(seat) % kColors.size()];
 }
@@ -103,8 +103,8 @@ void ChipsPlot::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const std::vector<stats::Chips>& points = statistics_.ChipsByHand();
   const QFontMetrics metrics(font());
-  const QRect area = rect().adjusted(metrics.horizontalAdvance(QStringLiteral("0000000")) + 8,
-                                     8, -8, -metrics.height() - 8);
+  const QRect area = rect().adjusted(metrics.horizontalAdvance(QStringLiteral("0000000")) + 8, 8,
+                                     -8, -metrics.height() - 8);
   painter.setPen(palette().color(QPalette::Text));
   painter.drawRect(area);
   if (points.empty()) {
@@ -129,9 +129,9 @@ void ChipsPlot::paintEvent(QPaintEvent*) {
   // The scale: the lowest and highest chips, the first and last hand.
   painter.drawText(QRect(0, area.top() - 2, area.left() - 4, metrics.height()), Qt::AlignRight,
                    QString::number(high));
-  painter.drawText(QRect(0, area.bottom() - metrics.height() + 2, area.left() - 4,
-                         metrics.height()),
-                   Qt::AlignRight, QString::number(low));
+  painter.drawText(
+      QRect(0, area.bottom() - metrics.height() + 2, area.left() - 4, metrics.height()),
+      Qt::AlignRight, QString::number(low));
   painter.drawText(QRect(area.left(), area.bottom() + 2, area.width(), metrics.height()),
                    Qt::AlignLeft, tr("start"));
   painter.drawText(QRect(area.left(), area.bottom() + 2, area.width(), metrics.height()),
@@ -145,8 +145,8 @@ void ChipsPlot::paintEvent(QPaintEvent*) {
   }
 }
 
-StatisticsWindow::StatisticsWindow(const stats::Statistics& statistics,
-                                   AllTimeStatistics& all_time, QWidget* parent)
+StatisticsWindow::StatisticsWindow(const stats::Statistics& statistics, AllTimeStatistics& all_time,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Window), statistics_(statistics), all_time_(all_time) {
   setObjectName(QStringLiteral("statistics"));
   setWindowTitle(tr("Statistics – %1").arg(kApplicationTitle));
@@ -198,10 +198,10 @@ void StatisticsWindow::Refresh() {
 }
 
 void StatisticsWindow::AskAndReset() {
-  const auto answer = ShowPlainBox(
-      this, QMessageBox::Question, kApplicationTitle,
-      tr("Set the statistics of all games back to zero? This cannot be undone."),
-      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  const auto answer =
+      ShowPlainBox(this, QMessageBox::Question, kApplicationTitle,
+                   tr("Set the statistics of all games back to zero? This cannot be undone."),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   if (answer != QMessageBox::Yes) return;
   all_time_.Reset();
   Refresh();

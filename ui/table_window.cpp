@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -12,6 +13,8 @@
 #include <exception>
 #include <iostream>
 
+#include "hand_hint.h"
+#include "hand_marks.h"
 #include "history_window.h"
 #include "message_box.h"
 #include "options_panel.h"
@@ -52,6 +55,7 @@ constexpr std::array<Place, kSeatCount> kChipPlaces = {
     {{88, 232}, {72, 16}, {240, 16}, {408, 16}, {576, 16}, {752, 16}, {744, 224}, {576, 224}}};
 constexpr Place kPotPlace = {64, 208};
 constexpr Place kResultPlace = {227, 192};
+constexpr Place kYourHandPlace = {256, 412};
 
 struct ActionButton {
   const char* caption;
@@ -145,6 +149,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   settings_.RemoveStrayTemporaryFiles();
   Perform(game_, {Control::StartUp, clock_()});
   ShowCosts();
+  ShowPracticeHints();
 }
 
 TableWindow::~TableWindow() = default;
@@ -183,6 +188,39 @@ void TableWindow::BuildPracticeMenu() {
   statistics_command_->setObjectName(QStringLiteral("Statistics"));
   statistics_command_->setShortcut(QKeySequence(Qt::Key_S));
   connect(statistics_command_, &QAction::triggered, this, &TableWindow::ShowStatistics);
+
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  view->setObjectName(QStringLiteral("View"));
+  name_hand_command_ = view->addAction(tr("Name my &hand"));
+  name_hand_command_->setObjectName(QStringLiteral("namehand"));
+  name_hand_command_->setCheckable(true);
+  name_hand_command_->setChecked(true);
+  pick_out_command_ = view->addAction(tr("&Pick out my five cards"));
+  pick_out_command_->setObjectName(QStringLiteral("pickout"));
+  pick_out_command_->setCheckable(true);
+  pick_out_command_->setShortcut(QKeySequence(Qt::Key_B));
+  for (QAction* command : {name_hand_command_, pick_out_command_})
+    connect(command, &QAction::toggled, this, &TableWindow::ShowPracticeHints);
+}
+
+void TableWindow::ShowPracticeHints() {
+  const TableState& s = game_.state();
+  const std::optional<YourHand> yours = YourHandNow(s);
+  if (yours && name_hand_command_->isChecked()) {
+    your_hand_->setText(tr("Your hand: %1").arg(QString::fromStdString(yours->name)));
+    your_hand_->adjustSize();
+    your_hand_->show();
+  } else {
+    your_hand_->hide();
+  }
+  if (pick_out_command_->isChecked()) {
+    if (hand_marks_ == nullptr) hand_marks_ = new HandMarks(canvas_);
+    hand_marks_->Show(yours, BoardCardsShown(s.Street, s.NoContest != 0));
+    hand_marks_->show();
+    hand_marks_->raise();
+  } else if (hand_marks_ != nullptr) {
+    hand_marks_->hide();
+  }
 }
 
 void TableWindow::HandEnded(const stats::Figures& hand) {
@@ -229,6 +267,12 @@ void TableWindow::BuildLabels() {
          tr("%1 chips").arg(owner));
   }
   make(Label::betsize, kPotPlace, TableFont(12), tr("Pot"));
+  // The window's own, not the game's: the game and its records never see it.
+  your_hand_ = TableLabel(canvas_, QStringLiteral("yourhand"), QString(), kYourHandPlace, normal);
+  your_hand_->setAccessibleName(tr("Your hand"));
+  your_hand_->setToolTip(
+      tr("Your best hand now: exactly two of your four cards with three of the board's"));
+  your_hand_->hide();
   make(Label::theresult, kResultPlace, TableFont(16, true), tr("Result of the hand"));
   SetTextColor(label(Label::theresult), Qt::yellow);
 }
@@ -308,6 +352,7 @@ void TableWindow::Run(const Action& action) {
   try {
     Perform(game_, action);
     ShowCosts();
+    ShowPracticeHints();
     // A new game starts its figures afresh before any hand of it ends.
     if (statistics_window_ != nullptr && statistics_window_->isVisible())
       statistics_window_->Refresh();

@@ -31,6 +31,7 @@ class OptionsPanel;
 class TableCanvas;
 class RulesWindow;
 class StatisticsWindow;
+class HandMarks;
 
 // The wall clock in whole seconds, the seed of "New game" and of start-up.
 uint32_t SecondsSinceEpoch();
@@ -69,6 +70,14 @@ class TableWindow : public QMainWindow, public TableView {
   void ShowStatistics();
   QAction* statisticsCommand() const { return statistics_command_; }
 
+  // Beside the table, from the flop on: the name of your best hand (shown unless turned
+  // off in the View menu) and, when asked for, marks above its five cards.
+  QLabel* yourHandLabel() const { return your_hand_; }
+  QAction* nameHandCommand() const { return name_hand_command_; }
+  QAction* pickOutCommand() const { return pick_out_command_; }
+  // Made the first time the five cards are picked out.
+  HandMarks* handMarks() const { return hand_marks_; }
+
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
 
@@ -102,6 +111,8 @@ class TableWindow : public QMainWindow, public TableView {
   void BuildPracticeMenu();
   // After every hand: the figures of all games saved, the window shown anew.
   void HandEnded(const stats::Figures& hand);
+  // The hand's name and marks as the table stands now; after every action.
+  void ShowPracticeHints();
   void BuildLabels();
   void BuildButtons();
   // Built when first shown, from the values the game gave it until then.
@@ -145,6 +156,10 @@ class TableWindow : public QMainWindow, public TableView {
   StatisticsWindow* statistics_window_ = nullptr;
   QAction* statistics_command_ = nullptr;
   std::string statistics_notice_;  // the last notice told on standard error
+  QLabel* your_hand_ = nullptr;
+  HandMarks* hand_marks_ = nullptr;
+  QAction* name_hand_command_ = nullptr;
+  QAction* pick_out_command_ = nullptr;
   UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};

@@ -157,7 +157,8 @@ TEST(Statistics, ChipsOfThePlotAreTheTablesInRandomGames) {
       const Control control = pick < 6   ? Control::CheckOrCall
                               : pick < 9 ? Control::Raise
                                          : Control::Fold;
-      if (Perform(game, {control}) != ActionResult::Performed) Perform(game, {Control::CheckOrCall});
+      if (Perform(game, {control}) != ActionResult::Performed)
+        Perform(game, {Control::CheckOrCall});
       if (game.state().Street == Streets::HandOver && !c.Enabled(Button::btnnew)) {
         view.answer = true;
         Perform(game, {Control::NewGame, seed + static_cast<uint32_t>(step)});
@@ -167,7 +168,8 @@ TEST(Statistics, ChipsOfThePlotAreTheTablesInRandomGames) {
     int64_t dealt = 0;
     for (const SeatFigures& f : statistics.Told()) dealt += f.hands_dealt;
     EXPECT_GE(dealt, 2 * hands_seen);
-    const std::optional<Figures> back = stats::ParseFiguresText(stats::FiguresText(statistics.Told()));
+    const std::optional<Figures> back =
+        stats::ParseFiguresText(stats::FiguresText(statistics.Told()));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, statistics.Told());
   }
@@ -188,14 +190,14 @@ TEST(Statistics, SavedTextThatIsNotExactlyTheFiguresIsRefused) {
   };
   const std::string bad[] = {
       "",
-      good.substr(0, good.size() - 1),         // the last line end cut off
-      good.substr(0, good.size() / 2),         // cut in the middle
-      good + "Player 1 0 0 0 0 0 0\n",         // a line too many
-      replaced("Freak", "Frank"),              // another seat
-      replaced("Geek 12", "Geek x2"),          // not a number
-      replaced("Geek 12", "Geek  12"),         // two spaces
-      replaced("Geek 12", "Geek +12"),         // a sign
-      replaced("Geek 12 5 2", "Geek 12 5 9"),  // raised more often than in
+      good.substr(0, good.size() - 1),                 // the last line end cut off
+      good.substr(0, good.size() / 2),                 // cut in the middle
+      good + "Player 1 0 0 0 0 0 0\n",                 // a line too many
+      replaced("Freak", "Frank"),                      // another seat
+      replaced("Geek 12", "Geek x2"),                  // not a number
+      replaced("Geek 12", "Geek  12"),                 // two spaces
+      replaced("Geek 12", "Geek +12"),                 // a sign
+      replaced("Geek 12 5 2", "Geek 12 5 9"),          // raised more often than in
       replaced("Geek 12 5 2 4 1", "Geek 12 5 2 4 7"),  // more showdowns won than held
       replaced("Geek 12", "Geek 99999999999999999999"),
       replaced("statistics 1", "statistics 2"),

@@ -58,7 +58,8 @@ TEST_F(StatisticsFileTest, DefaultPathIsInTheDataFolderAndRelativeOnesAreIgnored
   EXPECT_EQ(AllTimeStatistics::DefaultPath(), "/tmp/somewhere/flopwright/statistics.txt");
   qputenv("XDG_DATA_HOME", "relative/data");
   qputenv("HOME", "/home/someone");
-  EXPECT_EQ(AllTimeStatistics::DefaultPath(), "/home/someone/.local/share/flopwright/statistics.txt");
+  EXPECT_EQ(AllTimeStatistics::DefaultPath(),
+            "/home/someone/.local/share/flopwright/statistics.txt");
   qputenv("XDG_DATA_HOME", old_data);
   qputenv("HOME", old_home);
 }

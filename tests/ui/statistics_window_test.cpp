@@ -2,6 +2,8 @@
 // The statistics window: built on first use, opened by its command or its key, showing the
 // figures of the hands played; the file of all games kept beside when it is garbled, and a
 // reset only when the player says yes.
+#include "statistics_window.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +11,6 @@
 #include <QTest>
 
 #include "statistics_file.h"
-#include "statistics_window.h"
 #include "ui_test_support.h"
 
 namespace flopwright::testing {
@@ -81,7 +82,8 @@ TEST_F(TheStatistics, GarbledFileIsKeptBesideAndTheResetAsksFirst) {
   form->ShowStatistics();
   StatisticsWindow* window = form->statisticsWindow();
   EXPECT_TRUE(window->Notice()->isVisible());
-  EXPECT_TRUE(window->Notice()->text().contains(path + ".bad")) << window->Notice()->text().toStdString();
+  EXPECT_TRUE(window->Notice()->text().contains(path + ".bad"))
+      << window->Notice()->text().toStdString();
   QFile kept(path + ".bad");
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "not the statistics\n");
