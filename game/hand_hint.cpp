@@ -46,7 +46,8 @@ ShowdownHand BestHandOfShown(const std::array<Card, 4>& hole, const std::array<C
 }
 
 std::optional<YourHand> YourHandNow(const TableState& s) {
-  if (s.Folded[Player] != 0 || s.Chips[Player] <= 0 || s.Street < Streets::Flop) return std::nullopt;
+  if (s.Folded[Player] != 0 || s.Chips[Player] <= 0 || s.Street < Streets::Flop)
+    return std::nullopt;
   const int shown = BoardCardsShown(s.Street, s.NoContest != 0);
   if (shown < 3) return std::nullopt;
   const auto& hole = s.HoleCards[Player];

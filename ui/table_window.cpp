@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <exception>
 #include <iostream>
 
+#include "chance_worker.h"
 #include "hand_hint.h"
 #include "hand_marks.h"
 #include "history_window.h"
@@ -56,6 +58,7 @@ constexpr std::array<Place, kSeatCount> kChipPlaces = {
 constexpr Place kPotPlace = {64, 208};
 constexpr Place kResultPlace = {227, 192};
 constexpr Place kYourHandPlace = {256, 412};
+constexpr Place kChancePlace = {256, 434};
 
 struct ActionButton {
   const char* caption;
@@ -199,8 +202,70 @@ void TableWindow::BuildPracticeMenu() {
   pick_out_command_->setObjectName(QStringLiteral("pickout"));
   pick_out_command_->setCheckable(true);
   pick_out_command_->setShortcut(QKeySequence(Qt::Key_B));
-  for (QAction* command : {name_hand_command_, pick_out_command_})
+  chance_command_ = view->addAction(tr("&Chance to win"));
+  chance_command_->setObjectName(QStringLiteral("chance"));
+  chance_command_->setCheckable(true);
+  chance_command_->setShortcut(QKeySequence(Qt::Key_W));
+  for (QAction* command : {name_hand_command_, pick_out_command_, chance_command_})
     connect(command, &QAction::toggled, this, &TableWindow::ShowPracticeHints);
+}
+
+namespace {
+
+bool SamePosition(const chance::Position& a, const chance::Position& b) {
+  return a.hole == b.hole && a.shown == b.shown && a.opponents == b.opponents &&
+         std::equal(a.board.begin(), a.board.begin() + a.shown, b.board.begin());
+}
+
+// The same position is always worked out from the same seed, so it shows the same figure.
+uint64_t SeedOf(const chance::Position& p) {
+  uint64_t seed = 1469598103934665603ull;
+  const auto mix = [&seed](int32_t value) {
+    seed = (seed ^ static_cast<uint64_t>(value)) * 1099511628211ull;
+  };
+  for (const Card& c : p.hole) mix(13 * c.suit + c.rank);
+  for (int j = 0; j < p.shown; ++j) mix(13 * p.board[j].suit + p.board[j].rank);
+  mix(p.opponents);
+  return seed;
+}
+
+}  // namespace
+
+void TableWindow::ShowChance() {
+  const std::optional<chance::Position> position =
+      chance_command_->isChecked() ? chance::PositionOf(game_.state()) : std::nullopt;
+  if (!position) {
+    chance_position_.reset();
+    chance_label_->hide();
+    if (chance_worker_ != nullptr) chance_worker_->Cancel();
+    return;
+  }
+  if (chance_position_ && SamePosition(*chance_position_, *position)) return;
+  chance_position_ = position;
+  if (chance_worker_ == nullptr) {
+    chance_worker_ = new ChanceWorker(
+        [this](const chance::Estimate& e) {
+          const QString figure = QString::number(100 * e.win, 'f', 1);
+          chance_label_->setText(
+              e.exact ? tr("Chance to win: %1% (exact)").arg(figure)
+                      : tr("Chance to win: %1% (±%2)").arg(figure).arg(100 * e.margin, 0, 'f', 1));
+          chance_label_->adjustSize();
+        },
+        this);
+  }
+  const int seats = position->opponents;
+  const QString against = seats == 1 ? tr("the one seat") : tr("the %1 seats").arg(seats);
+  chance_label_->setToolTip(
+      tr("Your share of the pot at the showdown against %1 still in, their cards unknown: "
+         "every card you cannot see is as likely as any other, and every seat in is taken to "
+         "the showdown (how they play is not modelled). A split counts as your share. Exact "
+         "on the river against one seat, otherwise sampled to within half a point either "
+         "way, 95 times in 100.")
+          .arg(against));
+  chance_label_->setText(tr("Chance to win: working it out…"));
+  chance_label_->adjustSize();
+  chance_label_->show();
+  chance_worker_->Start(*position, SeedOf(*position));
 }
 
 void TableWindow::ShowPracticeHints() {
@@ -221,6 +286,7 @@ void TableWindow::ShowPracticeHints() {
   } else if (hand_marks_ != nullptr) {
     hand_marks_->hide();
   }
+  ShowChance();
 }
 
 void TableWindow::HandEnded(const stats::Figures& hand) {
@@ -273,6 +339,10 @@ void TableWindow::BuildLabels() {
   your_hand_->setToolTip(
       tr("Your best hand now: exactly two of your four cards with three of the board's"));
   your_hand_->hide();
+  chance_label_ =
+      TableLabel(canvas_, QStringLiteral("yourchance"), QString(), kChancePlace, normal);
+  chance_label_->setAccessibleName(tr("Your chance to win"));
+  chance_label_->hide();
   make(Label::theresult, kResultPlace, TableFont(16, true), tr("Result of the hand"));
   SetTextColor(label(Label::theresult), Qt::yellow);
 }

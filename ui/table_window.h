@@ -9,9 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "action.h"
+#include "chance.h"
 #include "game.h"
 #include "history_text.h"
 #include "play_fan_out.h"
@@ -32,6 +34,7 @@ class TableCanvas;
 class RulesWindow;
 class StatisticsWindow;
 class HandMarks;
+class ChanceWorker;
 
 // The wall clock in whole seconds, the seed of "New game" and of start-up.
 uint32_t SecondsSinceEpoch();
@@ -77,6 +80,11 @@ class TableWindow : public QMainWindow, public TableView {
   QAction* pickOutCommand() const { return pick_out_command_; }
   // Made the first time the five cards are picked out.
   HandMarks* handMarks() const { return hand_marks_; }
+  // The chance to win against the seats still in, on demand (View menu, W): worked out by
+  // a worker made the first time it is asked for.
+  QLabel* chanceLabel() const { return chance_label_; }
+  QAction* chanceCommand() const { return chance_command_; }
+  ChanceWorker* chanceWorker() const { return chance_worker_; }
 
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
@@ -160,6 +168,11 @@ class TableWindow : public QMainWindow, public TableView {
   HandMarks* hand_marks_ = nullptr;
   QAction* name_hand_command_ = nullptr;
   QAction* pick_out_command_ = nullptr;
+  QLabel* chance_label_ = nullptr;
+  QAction* chance_command_ = nullptr;
+  ChanceWorker* chance_worker_ = nullptr;
+  std::optional<chance::Position> chance_position_;  // the one last asked about
+  void ShowChance();
   UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
