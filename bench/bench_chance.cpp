@@ -43,16 +43,17 @@ void BM_TimeToAnswer(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const chance::Estimate e = chance::ChanceToWin(positions[next], next + 1);
-    worst_ms = std::max(
-        worst_ms,
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    worst_ms =
+        std::max(worst_ms,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
     benchmark::DoNotOptimize(e.win);
     deals += e.deals;
     worst_margin = std::max(worst_margin, e.margin);
     next = (next + 1) % positions.size();
   }
-  state.counters["deals"] = benchmark::Counter(static_cast<double>(deals),
-                                               benchmark::Counter::kAvgIterations);
+  state.counters["deals"] =
+      benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kAvgIterations);
   state.counters["worst_margin_pp"] = 100 * worst_margin;
   state.counters["worst_ms"] = worst_ms;
 }

@@ -59,6 +59,13 @@ void Statistics::Tell(const play::Event& event) {
     chips_ = hand->chips;
     for (int seat = 0; seat < kSeatCount; ++seat)
       if (hand->chips[seat] > 0) hand_[seat].hands_dealt = 1;
+  } else if (const auto* cash = std::get_if<play::InitialCashEntered>(&event)) {
+    // Every seat holds the amount from now on, in the middle of a hand as well.
+    if (in_hand_) {
+      chips_.fill(cash->amount);
+    } else if (!chips_by_hand_.empty()) {
+      chips_by_hand_.back().fill(cash->amount);
+    }
   } else if (!in_hand_) {
     return;
   } else if (const auto* blind = std::get_if<play::BlindPosted>(&event)) {

@@ -47,8 +47,7 @@ void ChanceWorker::Loop() {
     pending_.reset();
     cancel_.store(false);
     lock.unlock();
-    const chance::Estimate estimate =
-        chance::ChanceToWin(job.position, job.seed, 0.005, &cancel_);
+    const chance::Estimate estimate = chance::ChanceToWin(job.position, job.seed, 0.005, &cancel_);
     lock.lock();
     if (estimate.cancelled || stop_) continue;
     // Told on the window's thread, and only if no newer position was asked for meanwhile.

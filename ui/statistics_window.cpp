@@ -50,12 +50,19 @@ QTableWidget* FiguresTable(const QString& name) {
     table->setHorizontalHeaderItem(column, header);
   }
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    const std::string_view owner = kSeatNames[static_cast<size_t>(seat)].owner;
-    auto* item = new QTableWidgetItem(QString::fromLatin1(owner.data(), owner.size()));
+    const std::string_view seat_name = kSeatNames[static_cast<size_t>(seat)].subject;
+    auto* item = new QTableWidgetItem(QString::fromLatin1(seat_name.data(), seat_name.size()));
     item->setForeground(SeatColor(seat));
     table->setVerticalHeaderItem(seat, item);
   }
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Every seat in view at once: no scrolling for eight rows.
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                          kSeatCount * table->verticalHeader()->defaultSectionSize() +
+                          2 * table->frameWidth() + 2);
+  table->setMinimumWidth(680);
   return table;
 }
 
@@ -167,7 +174,8 @@ StatisticsWindow::StatisticsWindow(const stats::Statistics& statistics, AllTimeS
   tabs->addTab(all_games_, tr("All games"));
   layout->addWidget(tabs);
 
-  auto* plot_title = new QLabel(tr("Chips hand by hand, this game"));
+  auto* plot_title =
+      new QLabel(tr("Chips hand by hand, this game (each seat in its colour in the tables)"));
   layout->addWidget(plot_title);
   plot_ = new ChipsPlot(statistics_);
   layout->addWidget(plot_, 1);
@@ -184,7 +192,7 @@ StatisticsWindow::StatisticsWindow(const stats::Statistics& statistics, AllTimeS
   layout->addLayout(buttons);
   connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::AskAndReset);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
-  resize(640, 560);
+  resize(760, 620);
   Refresh();
 }
 

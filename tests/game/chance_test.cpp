@@ -32,9 +32,9 @@ std::vector<Card> Unseen(const Position& p) {
   for (int32_t suit = 0; suit < 4; ++suit)
     for (int32_t rank = 0; rank < 13; ++rank) {
       const Card c{suit, rank};
-      const bool known = std::find(p.hole.begin(), p.hole.end(), c) != p.hole.end() ||
-                         std::find(p.board.begin(), p.board.begin() + p.shown, c) !=
-                             p.board.begin() + p.shown;
+      const bool known =
+          std::find(p.hole.begin(), p.hole.end(), c) != p.hole.end() ||
+          std::find(p.board.begin(), p.board.begin() + p.shown, c) != p.board.begin() + p.shown;
       if (!known) unseen.push_back(c);
     }
   return unseen;
@@ -57,8 +57,8 @@ double EnumeratedShare(const Position& p, bool plain) {
           for (int d = c + 1; d < n; ++d) {
             if (a == skip || b == skip || c == skip || d == skip) continue;
             const std::array<Card, 4> theirs = {unseen[a], unseen[b], unseen[c], unseen[d]};
-            const HandRank other = plain ? PlainBestOmaha(theirs, board).rank
-                                         : FastBestOmaha(theirs, prepared).rank;
+            const HandRank other =
+                plain ? PlainBestOmaha(theirs, board).rank : FastBestOmaha(theirs, prepared).rank;
             total += mine > other ? 1.0 : mine == other ? 0.5 : 0.0;
             ++deals;
           }
@@ -101,11 +101,15 @@ TEST(ChanceToWin, RiverAgainstOneSeatIsExactAsAnEnumerationByThePlainOrder) {
       // and C(37,4)/C(43,4) for neither.
       {"the nut straight: a split against a Queen and a Jack, never beaten",
        {{C('Q', 'h'), C('J', 'd'), C('2', 'c'), C('3', 'd')},
-        {C('6', 'c'), C('7', 'd'), C('8', 'h'), C('9', 's'), C('T', 'c')}, 5, 1},
+        {C('6', 'c'), C('7', 'd'), C('8', 'h'), C('9', 's'), C('T', 'c')},
+        5,
+        1},
        1 - 0.5 * (1 - 2 * 91390.0 / 123410.0 + 66045.0 / 123410.0)},
       {"four Aces with no three suited on the board: never beaten, never tied",
        {{C('A', 's'), C('A', 'c'), C('3', 'd'), C('4', 'h')},
-        {C('A', 'h'), C('A', 'd'), C('7', 'c'), C('8', 'd'), C('2', 's')}, 5, 1},
+        {C('A', 'h'), C('A', 'd'), C('7', 'c'), C('8', 'd'), C('2', 's')},
+        5,
+        1},
        1.0},
       {"a random river", RandomPosition(random, 5, 1), std::nullopt},
       {"another random river", RandomPosition(random, 5, 1), std::nullopt},
@@ -165,9 +169,9 @@ TEST(ChanceToWin, SplitsAmongSeveralSeatsAreShares) {
       {low_straight, {pair, nuts}, 0.0},
   };
   for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(chance::ShareOfDeal(c.hole, c.others.data(), static_cast<int>(c.others.size()),
-                                         board),
-                     c.share);
+    EXPECT_DOUBLE_EQ(
+        chance::ShareOfDeal(c.hole, c.others.data(), static_cast<int>(c.others.size()), board),
+        c.share);
 }
 
 // Against three seats the figure is sampled: checked against a long sampling of the test's

@@ -131,8 +131,9 @@ TEST(Statistics, HandCutShortByANewGameCountsForNothing) {
   EXPECT_EQ(statistics.ChipsByHand().front(), start);
 }
 
-// Random legal clicks for many hands: after every hand the plot's last point is the table's
-// chips, and the saved text of the figures reads back as they are (so they hold together).
+// Random legal clicks for many hands, the initial cash entered now and then: after every
+// hand the plot's last point is the table's chips, and the saved text of the figures reads
+// back as they are (so they hold together).
 TEST(Statistics, ChipsOfThePlotAreTheTablesInRandomGames) {
   for (uint32_t seed : {1u, 7u, 42u}) {
     SCOPED_TRACE(seed);
@@ -152,6 +153,12 @@ TEST(Statistics, ChipsOfThePlotAreTheTablesInRandomGames) {
       if (c.Enabled(Button::btnnew)) {
         Perform(game, {Control::Deal});
         continue;
+      }
+      // Now and then every seat's chips set anew, in the middle of a hand too.
+      if (step % 97 == 50) {
+        Perform(game, {Control::InitialCashText, 0, std::to_string(300 + step % 700)});
+        Perform(game, {Control::EnterInitialCash});
+        ASSERT_EQ(statistics.ChipsByHand().empty(), false);
       }
       const int pick = static_cast<int>(random() % 10);
       const Control control = pick < 6   ? Control::CheckOrCall

@@ -2,9 +2,10 @@
 // The chance to win on demand: off until asked for, worked out off the window's thread
 // with the newest position winning, the figure that of the game's own computation, and the
 // game played exactly as without it.
+#include "chance.h"
+
 #include <QTest>
 
-#include "chance.h"
 #include "chance_worker.h"
 #include "history_text.h"
 #include "ui_test_support.h"
