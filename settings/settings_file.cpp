@@ -71,11 +71,11 @@ std::string CleanPath(const std::string& path) {
   return clean.empty() ? "/" : clean;
 }
 
-// $XDG_CONFIG_HOME, else $HOME/.config, each only when absolute (the XDG rules call a
-// relative one invalid), else the .config folder in the account's home.
-std::string ConfigFolder() {
-  const char* config_home = std::getenv("XDG_CONFIG_HOME");
-  if (IsAbsolute(config_home)) return config_home;
+// The XDG folder that `variable` names, else `under_home` in $HOME, each only when
+// absolute (the XDG rules call a relative one invalid), else in the account's home.
+std::string XdgFolder(const char* variable, const char* under_home) {
+  const char* xdg_home = std::getenv(variable);
+  if (IsAbsolute(xdg_home)) return xdg_home;
   std::string home;
   if (const char* env_home = std::getenv("HOME"); IsAbsolute(env_home)) {
     home = env_home;
@@ -84,7 +84,12 @@ std::string ConfigFolder() {
     home = account != nullptr && IsAbsolute(account->pw_dir) ? account->pw_dir : "/";
   }
   home = CleanPath(home);
-  return (home == "/" ? "" : home) + "/.config";
+  return (home == "/" ? "" : home) + under_home;
+}
+
+// $XDG_CONFIG_HOME, else $HOME/.config.
+std::string ConfigFolder() {
+  return XdgFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 std::string FolderOf(const std::string& path) {
@@ -141,6 +146,10 @@ std::string LockFilePath(const std::string& target) {
 }
 
 SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
+
+std::string DataFolder() {
+  return XdgFolder("XDG_DATA_HOME", "/.local/share");
+}
 
 std::string SettingsFile::DefaultPath() {
   return ConfigFolder() + "/flopwright/omaha.ini";

@@ -72,6 +72,10 @@ class SettingsFile : public SettingsStore {
   std::string path_;
 };
 
+// The user's data folder: $XDG_DATA_HOME, else ~/.local/share; a relative XDG_DATA_HOME or
+// HOME is ignored, as for the settings' folder.
+std::string DataFolder();
+
 // The lock file of the settings file at `target` (links already followed).
 std::string LockFilePath(const std::string& target);
 

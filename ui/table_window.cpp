@@ -4,18 +4,25 @@
 #include <QAction>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <exception>
+#include <iostream>
 
+#include "game/hand_hint.h"
+#include "ui/chance_worker.h"
+#include "ui/hand_marks.h"
 #include "ui/history_window.h"
 #include "ui/message_box.h"
 #include "ui/options_panel.h"
 #include "ui/radio_group.h"
 #include "ui/rules_window.h"
+#include "ui/statistics_window.h"
 #include "ui/table_canvas.h"
 #include "ui/table_font.h"
 
@@ -50,6 +57,8 @@ constexpr std::array<Place, kSeatCount> kChipPlaces = {
     {{88, 232}, {72, 16}, {240, 16}, {408, 16}, {576, 16}, {752, 16}, {744, 224}, {576, 224}}};
 constexpr Place kPotPlace = {64, 208};
 constexpr Place kResultPlace = {227, 192};
+constexpr Place kYourHandPlace = {256, 412};
+constexpr Place kChancePlace = {256, 434};
 
 struct ActionButton {
   const char* caption;
@@ -100,6 +109,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     : QMainWindow(parent),
       clock_(std::move(clock)),
       settings_(SettingsFile::DefaultPath()),
+      all_time_(AllTimeStatistics::DefaultPath()),
       game_(*this, settings_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
@@ -117,6 +127,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   setCentralWidget(canvas_);
 
   BuildMenu();
+  BuildPracticeMenu();
   BuildLabels();
   BuildButtons();
   BuildShortcuts();
@@ -130,7 +141,10 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
 
-  game_.SetPlayListener(&history_);
+  listeners_.Add(&history_);
+  listeners_.Add(&statistics_);
+  game_.SetPlayListener(&listeners_);
+  statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
   history_.SetLineAdded([this](const play::HistoryLine& line) {
     if (history_window_ != nullptr) history_window_->Append(line);
   });
@@ -138,6 +152,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   settings_.RemoveStrayTemporaryFiles();
   Perform(game_, {Control::StartUp, clock_()});
   ShowCosts();
+  ShowPracticeHints();
 }
 
 TableWindow::~TableWindow() {
@@ -177,6 +192,133 @@ void TableWindow::BuildMenu() {
   menu_commands_[3] = history;
 }
 
+void TableWindow::BuildPracticeMenu() {
+  // Like the history, these change nothing in the game.
+  statistics_command_ = menuBar()->addAction(tr("&Statistics"));
+  statistics_command_->setObjectName(QStringLiteral("Statistics"));
+  statistics_command_->setShortcut(QKeySequence(Qt::Key_S));
+  connect(statistics_command_, &QAction::triggered, this, &TableWindow::ShowStatistics);
+
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  view->setObjectName(QStringLiteral("View"));
+  name_hand_command_ = view->addAction(tr("Name my &hand"));
+  name_hand_command_->setObjectName(QStringLiteral("namehand"));
+  name_hand_command_->setCheckable(true);
+  name_hand_command_->setChecked(true);
+  pick_out_command_ = view->addAction(tr("&Pick out my five cards"));
+  pick_out_command_->setObjectName(QStringLiteral("pickout"));
+  pick_out_command_->setCheckable(true);
+  pick_out_command_->setShortcut(QKeySequence(Qt::Key_B));
+  chance_command_ = view->addAction(tr("&Chance to win"));
+  chance_command_->setObjectName(QStringLiteral("chance"));
+  chance_command_->setCheckable(true);
+  chance_command_->setShortcut(QKeySequence(Qt::Key_W));
+  for (QAction* command : {name_hand_command_, pick_out_command_, chance_command_})
+    connect(command, &QAction::toggled, this, &TableWindow::ShowPracticeHints);
+}
+
+namespace {
+
+bool SamePosition(const chance::Position& a, const chance::Position& b) {
+  return a.hole == b.hole && a.shown == b.shown && a.opponents == b.opponents &&
+         std::equal(a.board.begin(), a.board.begin() + a.shown, b.board.begin());
+}
+
+// The same position is always worked out from the same seed, so it shows the same figure.
+uint64_t SeedOf(const chance::Position& p) {
+  uint64_t seed = 1469598103934665603ull;
+  const auto mix = [&seed](int32_t value) {
+    seed = (seed ^ static_cast<uint64_t>(value)) * 1099511628211ull;
+  };
+  for (const Card& c : p.hole) mix(13 * c.suit + c.rank);
+  for (int j = 0; j < p.shown; ++j) mix(13 * p.board[j].suit + p.board[j].rank);
+  mix(p.opponents);
+  return seed;
+}
+
+}  // namespace
+
+void TableWindow::ShowChance() {
+  const std::optional<chance::Position> position =
+      chance_command_->isChecked() ? chance::PositionOf(game_.state()) : std::nullopt;
+  if (!position) {
+    chance_position_.reset();
+    chance_label_->hide();
+    if (chance_worker_ != nullptr) chance_worker_->Cancel();
+    return;
+  }
+  if (chance_position_ && SamePosition(*chance_position_, *position)) return;
+  chance_position_ = position;
+  if (chance_worker_ == nullptr) {
+    chance_worker_ = new ChanceWorker(
+        [this](const chance::Estimate& e) {
+          const QString figure = QString::number(100 * e.win, 'f', 1);
+          chance_label_->setText(
+              e.exact ? tr("Chance to win: %1% (exact)").arg(figure)
+                      : tr("Chance to win: %1% (±%2)").arg(figure).arg(100 * e.margin, 0, 'f', 1));
+          chance_label_->adjustSize();
+        },
+        this);
+  }
+  const int seats = position->opponents;
+  const QString against = seats == 1 ? tr("the one seat") : tr("the %1 seats").arg(seats);
+  chance_label_->setToolTip(
+      tr("Your share of the pot at the showdown against %1 still in, their cards unknown: "
+         "every card you cannot see is as likely as any other, and every seat in is taken to "
+         "the showdown (how they play is not modelled). A split counts as your share. Exact "
+         "on the river against one seat, otherwise sampled to within half a point either "
+         "way, 95 times in 100.")
+          .arg(against));
+  chance_label_->setText(tr("Chance to win: working it out…"));
+  chance_label_->adjustSize();
+  chance_label_->show();
+  chance_worker_->Start(*position, SeedOf(*position));
+}
+
+void TableWindow::ShowPracticeHints() {
+  const TableState& s = game_.state();
+  const std::optional<YourHand> yours = YourHandNow(s);
+  if (yours && name_hand_command_->isChecked()) {
+    your_hand_->setText(tr("Your hand: %1").arg(QString::fromStdString(yours->name)));
+    your_hand_->adjustSize();
+    your_hand_->show();
+  } else {
+    your_hand_->hide();
+  }
+  if (pick_out_command_->isChecked()) {
+    if (hand_marks_ == nullptr) hand_marks_ = new HandMarks(canvas_);
+    hand_marks_->Show(yours, BoardCardsShown(s.Street, s.NoContest != 0));
+    hand_marks_->show();
+    hand_marks_->raise();
+  } else if (hand_marks_ != nullptr) {
+    hand_marks_->hide();
+  }
+  ShowChance();
+}
+
+void TableWindow::HandEnded(const stats::Figures& hand) {
+  all_time_.AddHand(hand);
+  // Told once on standard error too, for a player who never opens the window.
+  if (all_time_.Notice() != statistics_notice_) {
+    statistics_notice_ = all_time_.Notice();
+    if (!statistics_notice_.empty()) std::cerr << "flopwright: " << statistics_notice_ << '\n';
+  }
+  if (statistics_window_ != nullptr) statistics_window_->Refresh();
+}
+
+StatisticsWindow* TableWindow::statisticsWindow() {
+  if (statistics_window_ == nullptr)
+    statistics_window_ = new StatisticsWindow(statistics_, all_time_, this);
+  return statistics_window_;
+}
+
+void TableWindow::ShowStatistics() {
+  StatisticsWindow* window = statisticsWindow();
+  window->Refresh();
+  window->show();
+  window->raise();
+}
+
 void TableWindow::BuildLabels() {
   const QFont normal = TableFont(11);
   for (const FixedLabel& fixed : kFixedLabels) {
@@ -198,6 +340,16 @@ void TableWindow::BuildLabels() {
          tr("%1 chips").arg(owner));
   }
   make(Label::Pot, kPotPlace, TableFont(12), tr("Pot"));
+  // The window's own, not the game's: the game and its records never see it.
+  your_hand_ = TableLabel(canvas_, QStringLiteral("yourhand"), QString(), kYourHandPlace, normal);
+  your_hand_->setAccessibleName(tr("Your hand"));
+  your_hand_->setToolTip(
+      tr("Your best hand now: exactly two of your four cards with three of the board's"));
+  your_hand_->hide();
+  chance_label_ =
+      TableLabel(canvas_, QStringLiteral("yourchance"), QString(), kChancePlace, normal);
+  chance_label_->setAccessibleName(tr("Your chance to win"));
+  chance_label_->hide();
   make(Label::Result, kResultPlace, TableFont(16, true), tr("Result of the hand"));
   SetTextColor(label(Label::Result), Qt::yellow);
 }
@@ -279,6 +431,10 @@ void TableWindow::Run(const Action& action) {
   try {
     Perform(game_, action);
     ShowCosts();
+    ShowPracticeHints();
+    // A new game starts its figures afresh before any hand of it ends.
+    if (statistics_window_ != nullptr && statistics_window_->isVisible())
+      statistics_window_->Refresh();
   } catch (const SettingsWriteError& error) {
     ShowError(error.what());
   } catch (const std::exception& error) {

@@ -9,13 +9,18 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/action.h"
+#include "game/chance.h"
 #include "game/game.h"
 #include "game/history_text.h"
+#include "game/play_fan_out.h"
+#include "game/statistics.h"
 #include "game/table_view.h"
 #include "settings/settings_file.h"
+#include "settings/statistics_file.h"
 #include "ui/table_pictures.h"
 
 class QAction;
@@ -27,6 +32,9 @@ class HistoryWindow;
 class OptionsPanel;
 class TableCanvas;
 class RulesWindow;
+class StatisticsWindow;
+class HandMarks;
+class ChanceWorker;
 
 // The wall clock in whole seconds, the seed of "New game" and of start-up.
 uint32_t SecondsSinceEpoch();
@@ -58,6 +66,26 @@ class TableWindow : public QMainWindow, public TableView {
   HistoryWindow* historyWindow();
   void ShowHistory();
 
+  // The statistics of this game and of all games, and their window (made on first use).
+  const stats::Statistics& statistics() const { return statistics_; }
+  AllTimeStatistics& allTimeStatistics() { return all_time_; }
+  StatisticsWindow* statisticsWindow();
+  void ShowStatistics();
+  QAction* statisticsCommand() const { return statistics_command_; }
+
+  // Beside the table, from the flop on: the name of your best hand (shown unless turned
+  // off in the View menu) and, when asked for, marks above its five cards.
+  QLabel* yourHandLabel() const { return your_hand_; }
+  QAction* nameHandCommand() const { return name_hand_command_; }
+  QAction* pickOutCommand() const { return pick_out_command_; }
+  // Made the first time the five cards are picked out.
+  HandMarks* handMarks() const { return hand_marks_; }
+  // The chance to win against the seats still in, on demand (View menu, W): worked out by
+  // a worker made the first time it is asked for.
+  QLabel* chanceLabel() const { return chance_label_; }
+  QAction* chanceCommand() const { return chance_command_; }
+  ChanceWorker* chanceWorker() const { return chance_worker_; }
+
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
 
@@ -87,6 +115,12 @@ class TableWindow : public QMainWindow, public TableView {
 
  private:
   void BuildMenu();
+  // The commands for practice: the statistics, and the View menu's hints about your hand.
+  void BuildPracticeMenu();
+  // After every hand: the figures of all games saved, the window shown anew.
+  void HandEnded(const stats::Figures& hand);
+  // The hand's name and marks as the table stands now; after every action.
+  void ShowPracticeHints();
   void BuildLabels();
   void BuildButtons();
   // Built when first shown, from the values the game gave it until then.
@@ -119,11 +153,26 @@ class TableWindow : public QMainWindow, public TableView {
   Clock clock_;
   SettingsFile settings_;
   play::HistoryText history_;
+  stats::Statistics statistics_;
+  AllTimeStatistics all_time_;
+  play::FanOut listeners_;
   Game game_;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   HistoryWindow* history_window_ = nullptr;
+  StatisticsWindow* statistics_window_ = nullptr;
+  QAction* statistics_command_ = nullptr;
+  std::string statistics_notice_;  // the last notice told on standard error
+  QLabel* your_hand_ = nullptr;
+  HandMarks* hand_marks_ = nullptr;
+  QAction* name_hand_command_ = nullptr;
+  QAction* pick_out_command_ = nullptr;
+  QLabel* chance_label_ = nullptr;
+  QAction* chance_command_ = nullptr;
+  ChanceWorker* chance_worker_ = nullptr;
+  std::optional<chance::Position> chance_position_;  // the one last asked about
+  void ShowChance();
   UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};

@@ -2,9 +2,10 @@
 # Runs omaha-replay over one golden input and compares its records with the golden file
 # byte for byte, or (MODE=update) writes them to it.
 #   -DTOOL=... -DINPUT=NAME.txt -DGOLDEN=NAME.jsonl -DWORK=dir [-DSTART_INI=file] [-DMODE=update]
-#   [-DWITH_HISTORY=1]
+#   [-DWITH_HISTORY=1] [-DWITH_STATS=1]
 # The settings file starts as START_INI when given, else the tool creates it. With
-# WITH_HISTORY the tool writes the hand history as well, which must not change a record.
+# WITH_HISTORY the tool writes the hand history as well, with WITH_STATS the statistics;
+# neither may change a record.
 foreach(var TOOL INPUT GOLDEN WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_golden.cmake needs -D${var}=...")
@@ -21,6 +22,9 @@ endif()
 set(history_args "")
 if(WITH_HISTORY)
   set(history_args --history "${WORK}/history.txt")
+endif()
+if(WITH_STATS)
+  list(APPEND history_args --stats "${WORK}/stats.json")
 endif()
 execute_process(
   COMMAND "${TOOL}" --ini "${ini}" ${history_args}

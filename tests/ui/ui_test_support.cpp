@@ -52,12 +52,19 @@ void ModalAnswers::Poll() {
   action(modal);
 }
 
-ConfigHome::ConfigHome() : previous_(qgetenv("XDG_CONFIG_HOME")) {
+ConfigHome::ConfigHome()
+    : previous_(qgetenv("XDG_CONFIG_HOME")), previous_data_(qgetenv("XDG_DATA_HOME")) {
   qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (dir_.path() + QStringLiteral("/data")).toLocal8Bit());
 }
 
 ConfigHome::~ConfigHome() {
   qputenv("XDG_CONFIG_HOME", previous_);
+  qputenv("XDG_DATA_HOME", previous_data_);
+}
+
+QString ConfigHome::StatisticsPath() const {
+  return dir_.path() + QStringLiteral("/data/flopwright/statistics.txt");
 }
 
 QString ConfigHome::SettingsPath() const {

@@ -50,18 +50,21 @@ class ModalAnswers : public QObject {
   std::deque<Action> actions_;
 };
 
-// A private XDG_CONFIG_HOME for one test, removed with it.
+// A private XDG_CONFIG_HOME for one test, removed with it, and a private XDG_DATA_HOME in
+// it for the statistics.
 class ConfigHome {
  public:
   ConfigHome();
   ~ConfigHome();
   QString SettingsPath() const;
+  QString StatisticsPath() const;
   void WriteSettings(const QByteArray& contents) const;
   int32_t Read(const char* section, const char* key, int32_t fallback = -99999) const;
 
  private:
   QTemporaryDir dir_;
   QByteArray previous_;
+  QByteArray previous_data_;
 };
 
 inline constexpr uint32_t kFixedSeed = 20260101;

@@ -166,14 +166,16 @@ TEST_F(TheWindow, WindowFrameAndMenu) {
   EXPECT_EQ(form->canvas()->palette().color(QPalette::Window), QColor(Qt::black));
 
   const QList<QAction*> bar = form->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 4);
-  const char* names[] = {"Pokervariant1", "Options1", "About", "History"};
-  const char* texts[] = {"&New game", "&Options", "&About", "&History"};
-  for (int i = 0; i < 4; ++i) {
+  ASSERT_EQ(bar.size(), 6);
+  const char* names[] = {"Pokervariant1", "Options1", "About", "History", "Statistics"};
+  const char* texts[] = {"&New game", "&Options", "&About", "&History", "&Statistics"};
+  for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(bar[i]->objectName(), names[i]);
     EXPECT_EQ(bar[i]->text(), texts[i]);
     EXPECT_EQ(bar[i]->menu(), nullptr) << "commands sit directly on the bar";
   }
+  EXPECT_EQ(bar[5]->text(), "&View");
+  ASSERT_NE(bar[5]->menu(), nullptr);
 }
 
 struct Placed {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "game/play_fan_out.h"
+#include "game/statistics.h"
 #include "settings/settings_file.h"
 #include "tools/replay/file_settings_store.h"
 #include "tools/replay/history_file.h"
@@ -25,14 +27,16 @@ constexpr int kExitMalformed = 2;
 constexpr int kExitFailure = 1;
 
 constexpr std::string_view kUsage =
-    "usage: omaha-replay --ini PATH [--history FILE] < actions.txt > records.jsonl\n";
+    "usage: omaha-replay --ini PATH [--history FILE] [--stats FILE] < actions.txt > "
+    "records.jsonl\n";
 
 struct Arguments {
   std::string ini_path;
   std::optional<std::string> history_path;
+  std::optional<std::string> stats_path;
 };
 
-// `--ini PATH` and optionally `--history FILE`, in either order, each once.
+// `--ini PATH` and optionally `--history FILE` and `--stats FILE`, in any order, each once.
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
   Arguments args;
   bool have_ini = false;
@@ -44,6 +48,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
       have_ini = true;
     } else if (option == "--history" && !args.history_path) {
       args.history_path = argv[i + 1];
+    } else if (option == "--stats" && !args.stats_path) {
+      args.stats_path = argv[i + 1];
     } else {
       return std::nullopt;
     }
@@ -112,24 +118,53 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return kExitMalformed;
   }
-  // The history would replace the settings with its text.
-  if (args->history_path && NameSameFile(*args->history_path, args->ini_path)) {
-    std::cerr << "omaha-replay: --history " << *args->history_path
-              << " names the settings file; give the history a file of its own\n";
+  // The history or the statistics would replace the settings with their text, or each other.
+  struct Output {
+    const char* option;
+    const char* what;
+    const std::optional<std::string>& path;
+  };
+  for (const Output& output : {Output{"--history", "the history", args->history_path},
+                               Output{"--stats", "the statistics", args->stats_path}}) {
+    if (output.path && NameSameFile(*output.path, args->ini_path)) {
+      std::cerr << "omaha-replay: " << output.option << ' ' << *output.path
+                << " names the settings file; give " << output.what << " a file of its own\n";
+      return kExitMalformed;
+    }
+  }
+  if (args->history_path && args->stats_path &&
+      NameSameFile(*args->history_path, *args->stats_path)) {
+    std::cerr << "omaha-replay: --history and --stats name the same file; give each its own\n";
     return kExitMalformed;
   }
   try {
     play::HistoryText history;
-    const int status = Run(args->ini_path, args->history_path ? &history : nullptr);
-    // The history of the steps played, also when a bad line ended the input.
+    stats::Statistics statistics;
+    play::FanOut listeners;
+    if (args->history_path) listeners.Add(&history);
+    if (args->stats_path) listeners.Add(&statistics);
+    const bool listening = args->history_path || args->stats_path;
+    const int status = Run(args->ini_path, listening ? &listeners : nullptr);
+    // The history and the figures of the steps played, also when a bad line ended the input.
+    bool failed = false;
     if (args->history_path) {
       const std::string failure = WriteHistoryFile(*args->history_path, history.Text());
       if (!failure.empty()) {
         std::cerr << "omaha-replay: cannot write the history to " << *args->history_path << ": "
                   << failure << '\n';
-        return kExitFailure;
+        failed = true;
       }
     }
+    if (args->stats_path) {
+      const std::string failure =
+          WriteHistoryFile(*args->stats_path, stats::FiguresJson(statistics.Told()));
+      if (!failure.empty()) {
+        std::cerr << "omaha-replay: cannot write the statistics to " << *args->stats_path << ": "
+                  << failure << '\n';
+        failed = true;
+      }
+    }
+    if (failed) return kExitFailure;
     return status;
   } catch (const std::exception& e) {
     std::cerr << "omaha-replay: " << e.what() << '\n';

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   QTemporaryDir config;  // a fresh settings file, never the user's
   qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  qputenv("XDG_DATA_HOME", config.path().toUtf8());  // nor the user's statistics
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("flopwright"));
 

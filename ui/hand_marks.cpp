@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/hand_marks.h"
+
+#include <QPainter>
+
+#include "ui/table_pictures.h"
+
+namespace flopwright {
+
+namespace {
+
+// Where drawing.cpp lays the human's cards and the board: each card covers the one before
+// but for a strip this wide, the last shows whole.
+constexpr QPoint kHoleOrigin(15, 280);
+constexpr int kHoleStep = 25;
+constexpr QPoint kBoardOrigin(230, 250);
+constexpr int kBoardStep = 40;
+constexpr int kMarkHeight = 5;
+
+QRect MarkAbove(QPoint origin, int step, int place, int count) {
+  const int width = place + 1 < count ? step : kCardWidth;
+  return QRect(origin.x() + step * place + 2, origin.y() - kMarkHeight - 2, width - 4, kMarkHeight);
+}
+
+}  // namespace
+
+HandMarks::HandMarks(QWidget* canvas) : QWidget(canvas) {
+  setObjectName(QStringLiteral("handmarks"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(canvas->rect());
+}
+
+void HandMarks::Show(const std::optional<YourHand>& yours, int shown) {
+  std::vector<QRect> marks;
+  if (yours) {
+    for (int place : yours->hole_place)
+      if (place >= 0) marks.push_back(MarkAbove(kHoleOrigin, kHoleStep, place, 4));
+    for (int place : yours->board_place)
+      if (place >= 0) marks.push_back(MarkAbove(kBoardOrigin, kBoardStep, place, shown));
+  }
+  if (marks == marks_) return;
+  marks_ = std::move(marks);
+  update();
+}
+
+void HandMarks::paintEvent(QPaintEvent*) {
+  if (marks_.empty()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(60, 40, 0), 1));
+  painter.setBrush(QColor(255, 214, 0));
+  for (const QRect& mark : marks_) painter.drawRoundedRect(mark, 2, 2);
+}
+
+}  // namespace flopwright
