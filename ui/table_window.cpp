@@ -2,8 +2,11 @@
 #include "table_window.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -11,6 +14,8 @@
 #include <QWindowStateChangeEvent>
 #include <exception>
 
+#include "bets_layer.h"
+#include "decimal.h"
 #include "history_window.h"
 #include "message_box.h"
 #include "options_panel.h"
@@ -100,7 +105,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     : QMainWindow(parent),
       clock_(std::move(clock)),
       settings_(SettingsFile::DefaultPath()),
-      game_(*this, settings_) {
+      game_(*this, window_settings_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
   // A system menu and a minimise box, no maximise box; the border stays resizable.
@@ -112,11 +117,18 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   canvas_ = new TableCanvas(this);
   canvas_->setObjectName(QStringLiteral("table"));
   canvas_->setAccessibleName(tr("Table"));
-  canvas_->SetRedraw([this] { game_.Redraw(); });
+  canvas_->SetRedraw([this] {
+    // A whole redraw shows the game as it is: a play-back under way ends first.
+    if (playback_ != nullptr && playback_->Running()) playback_->Finish();
+    game_.Redraw();
+  });
   canvas_->SetDescribe([this] { return DescribeCardsShown(game_.state()); });
   setCentralWidget(canvas_);
 
   BuildMenu();
+  BuildViewMenu();
+  // Under the labels and buttons, which are made after it.
+  bets_layer_ = new BetsLayer(canvas_);
   BuildLabels();
   BuildButtons();
   BuildShortcuts();
@@ -130,14 +142,18 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
 
-  game_.SetPlayListener(&history_);
+  BuildPlayback();
+  game_.SetPlayListener(&watcher_);
   history_.SetLineAdded([this](const play::HistoryLine& line) {
     if (history_window_ != nullptr) history_window_->Append(line);
   });
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
   settings_.RemoveStrayTemporaryFiles();
   Perform(game_, {Control::StartUp, clock_()});
-  ShowCosts();
+  // Start-up read the window's own keys with the rest.
+  SetPace(window_settings_.pace());
+  SetBetsShown(window_settings_.bets_shown());
+  AfterClick();
 }
 
 TableWindow::~TableWindow() = default;
@@ -267,16 +283,200 @@ void TableWindow::BuildShortcuts() {
 }
 
 void TableWindow::Run(const Action& action) {
+  // During a play-back a key or a click shows its end, and does nothing else: the player
+  // never acts on a table not yet shown.
+  if (playback_->Running()) {
+    playback_->Finish();
+    return;
+  }
+  if (isVisible()) playback_->Begin(watcher_.moment());
   try {
     Perform(game_, action);
-    ShowCosts();
   } catch (const SettingsWriteError& error) {
     ShowError(error.what());
   } catch (const std::exception& error) {
     // Nothing else is expected to escape the game; an event handler must not let it out.
     ShowError(error.what());
   }
+  playback_->End();
+  if (!playback_->Running()) AfterClick();
+}
+
+void TableWindow::AfterClick() {
+  ShowCosts();
+  bets_layer_->MarkSeat(-1);
+  bets_layer_->Show(watcher_.moment());
   KeepFocusVisible();
+}
+
+void TableWindow::BuildViewMenu() {
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  view->setObjectName(QStringLiteral("View"));
+  auto* paces = new QActionGroup(this);
+  paces->setExclusive(true);
+  constexpr struct {
+    const char* text;
+    const char* name;
+    Pace pace;
+  } kPaces[] = {
+      {"&Instant", "paceInstant", Pace::Instant},
+      {"&Normal pace", "paceNormal", Pace::Normal},
+      {"&Slow pace", "paceSlow", Pace::Slow},
+  };
+  for (const auto& item : kPaces) {
+    QAction* action = view->addAction(tr(item.text));
+    action->setObjectName(QString::fromLatin1(item.name));
+    action->setCheckable(true);
+    paces->addAction(action);
+    connect(action, &QAction::triggered, this, [this, pace = item.pace] { ChoosePace(pace); });
+    pace_commands_[static_cast<size_t>(item.pace)] = action;
+  }
+  view->addSeparator();
+  bets_command_ = view->addAction(tr("&Bets on the table"));
+  bets_command_->setObjectName(QStringLiteral("betsShown"));
+  bets_command_->setCheckable(true);
+  connect(bets_command_, &QAction::triggered, this, &TableWindow::ChooseBetsShown);
+}
+
+void TableWindow::SetPace(Pace pace) {
+  if (playback_->Running()) playback_->Finish();
+  playback_->SetPace(pace);
+  pace_commands_[static_cast<size_t>(pace)]->setChecked(true);
+}
+
+void TableWindow::SetBetsShown(bool shown) {
+  bets_layer_->SetBetsShown(shown);
+  bets_command_->setChecked(shown);
+}
+
+void TableWindow::ChoosePace(Pace pace) {
+  if (playback_->Running()) {
+    // As every other command: the end of the play-back first, and nothing else.
+    playback_->Finish();
+    pace_commands_[static_cast<size_t>(playback_->pace())]->setChecked(true);
+    return;
+  }
+  try {
+    window_settings_.Write(WindowKey::Pace, static_cast<int32_t>(pace));
+  } catch (const SettingsError& error) {
+    // The menu keeps showing the pace in force.
+    pace_commands_[static_cast<size_t>(playback_->pace())]->setChecked(true);
+    ShowError(error.what());
+    return;
+  }
+  SetPace(pace);
+}
+
+void TableWindow::ChooseBetsShown(bool shown) {
+  if (playback_->Running()) {
+    playback_->Finish();
+    bets_command_->setChecked(bets_layer_->BetsShown());
+    return;
+  }
+  try {
+    window_settings_.Write(WindowKey::Bets, shown ? 1 : 0);
+  } catch (const SettingsError& error) {
+    bets_command_->setChecked(bets_layer_->BetsShown());
+    ShowError(error.what());
+    return;
+  }
+  SetBetsShown(shown);
+}
+
+void TableWindow::BuildPlayback() {
+  playback_ =
+      new Playback({[this] { KeepTable(); }, [this](const Playback::Step& step) { ShowStep(step); },
+                    [this] { PutBackTable(); },
+                    [this] {
+                      qApp->removeEventFilter(this);
+                      AfterClick();
+                    }},
+                   this);
+  watcher_.SetHeard([this](const play::Event& event, const TableMoment& moment) {
+    playback_->Heard(event, moment);
+  });
+}
+
+void TableWindow::KeepTable() {
+  for (size_t i = 0; i < kept_labels_.size(); ++i) {
+    const QLabel* shown = labels_[i];
+    kept_labels_[i] = {shown->text(), shown->palette().color(QPalette::WindowText)};
+  }
+  kept_image_ = canvas_->KeepImage();
+  bets_layer_->Show(playback_->StartMoment());
+  // Any key or click in the window from now on ends the play-back.
+  qApp->installEventFilter(this);
+}
+
+void TableWindow::ShowStep(const Playback::Step& step) {
+  const TableMoment& m = step.moment;
+  int marked = -1;
+  if (step.kind == Playback::Step::Kind::SeatActs) {
+    const Seat seat = step.acted.seat;
+    const Label status = StatusLabel(seat);
+    switch (step.acted.move) {
+      case play::Move::Check:
+        // Pre-flop the table keeps the seat's word, as the game does.
+        if (m.street >= Streets::Flop) ApplyLabelText(status, "Check");
+        break;
+      case play::Move::Call:
+        ApplyLabelText(status, "Calls");
+        break;
+      case play::Move::Raise:
+        ApplyLabelText(status, "Raises");
+        ApplyLabelColor(status, LabelColor::Yellow);
+        break;
+      case play::Move::Fold:
+        ApplyLabelText(status, "Folds");
+        canvas_->ClearCardArea(SeatCardArea(seat));
+        break;
+    }
+    ApplyLabelText(ChipLabel(seat), Decimal(m.chips[static_cast<size_t>(seat)]).view());
+    marked = seat;
+  } else {
+    // A new street: the last street's words go, its cards come.
+    for (Seat seat : kComputerSeats) {
+      if (!m.in_hand[static_cast<size_t>(seat)]) continue;
+      ApplyLabelText(StatusLabel(seat), "");
+      ApplyLabelColor(StatusLabel(seat), LabelColor::White);
+    }
+    for (int i = 0; i < step.street.shown && i < 5; ++i)
+      canvas_->DrawCard(230 + 40 * i, 250, Picture(step.street.board[static_cast<size_t>(i)]));
+  }
+  ApplyLabelText(Label::betsize, Decimal(m.pot).view());
+  bets_layer_->MarkSeat(marked);
+  bets_layer_->Show(m);
+}
+
+void TableWindow::PutBackTable() {
+  for (size_t i = 0; i < kept_labels_.size(); ++i) {
+    labels_[i]->setText(kept_labels_[i].text);
+    labels_[i]->adjustSize();
+    SetTextColor(labels_[i], kept_labels_[i].color);
+  }
+  canvas_->PutBackImage(kept_image_);
+  kept_image_ = QImage();
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
+      type != QEvent::MouseButtonDblClick)
+    return QMainWindow::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || !playback_->Running()) return QMainWindow::eventFilter(watched, event);
+  QWidget* top = widget->window();
+  if (top != this && top->parentWidget() != this) return QMainWindow::eventFilter(watched, event);
+  playback_->Finish();
+  return true;
+}
+
+void TableWindow::Write(std::function<void()> apply, int label, int area) {
+  if (playback_ != nullptr && playback_->Holding()) {
+    playback_->Hold({std::move(apply), label, area});
+    return;
+  }
+  apply();
 }
 
 void TableWindow::FocusTable() {
@@ -319,6 +519,10 @@ HistoryWindow* TableWindow::historyWindow() {
 }
 
 void TableWindow::ShowHistory() {
+  if (playback_->Running()) {
+    playback_->Finish();
+    return;
+  }
   HistoryWindow* window = historyWindow();
   window->show();
   window->raise();
@@ -384,6 +588,11 @@ RadioGroupBox* TableWindow::Group(RadioGroup group) const {
 }
 
 void TableWindow::SetLabelText(Label which, std::string_view text) {
+  Write([this, which, text = std::string(text)] { ApplyLabelText(which, text); },
+        static_cast<int>(which));
+}
+
+void TableWindow::ApplyLabelText(Label which, std::string_view text) {
   if (std::string* kept = UnbuiltPanelText(which)) {
     *kept = text;
     return;
@@ -403,12 +612,20 @@ void TableWindow::SetLabelText(Label which, std::string_view text) {
 }
 
 void TableWindow::SetLabelColor(Label which, LabelColor color) {
+  Write([this, which, color] { ApplyLabelColor(which, color); }, static_cast<int>(which));
+}
+
+void TableWindow::ApplyLabelColor(Label which, LabelColor color) {
   if (QLabel* target = label(which)) {
     SetTextColor(target, color == LabelColor::Yellow ? QColor(Qt::yellow) : QColor(Qt::white));
   }
 }
 
 void TableWindow::SetButtonEnabled(Button which, bool enabled) {
+  Write([this, which, enabled] { ApplyButtonEnabled(which, enabled); });
+}
+
+void TableWindow::ApplyButtonEnabled(Button which, bool enabled) {
   QPushButton* target = button(which);
   // Left to Qt, the keys would pass along the focus chain into the options panel's fields.
   const bool had_focus = !enabled && focusWidget() == target;
@@ -417,7 +634,9 @@ void TableWindow::SetButtonEnabled(Button which, bool enabled) {
 }
 
 void TableWindow::SetButtonCaption(Button which, std::string_view caption) {
-  button(which)->setText(ToQString(caption));
+  Write([this, which, caption = std::string(caption)] {
+    button(which)->setText(ToQString(caption));
+  });
 }
 
 std::string TableWindow::ShownText(Label field) const {
@@ -441,41 +660,55 @@ int TableWindow::ShownItem(RadioGroup group) const {
 }
 
 void TableWindow::SelectItem(RadioGroup group, int item) {
-  if (panel_ != nullptr) Group(group)->SelectItem(item);
+  Write([this, group, item] {
+    if (panel_ != nullptr) Group(group)->SelectItem(item);
+  });
 }
 
 void TableWindow::SetSpinPosition(int position) {
-  if (panel_ != nullptr) panel_->BetSpin()->SetPosition(position);
+  Write([this, position] {
+    if (panel_ != nullptr) panel_->BetSpin()->SetPosition(position);
+  });
 }
 
 void TableWindow::SetPanelVisible(bool visible) {
-  if (panel_ == nullptr && !visible) return;
-  panel()->setVisible(visible);
-  if (visible) panel_->raise();
-  KeepFocusVisible();
+  Write([this, visible] {
+    if (panel_ == nullptr && !visible) return;
+    panel()->setVisible(visible);
+    if (visible) panel_->raise();
+    KeepFocusVisible();
+  });
 }
 
 void TableWindow::PaintBackground(int32_t choice) {
-  canvas_->PaintBackground(choice);
+  Write([this, choice] { canvas_->PaintBackground(choice); });
 }
 
 void TableWindow::DrawCard(int x, int y, int32_t picture) {
-  canvas_->DrawCard(x, y, picture);
+  int area = -1;
+  for (int i = 0; i < static_cast<int>(kCardAreaRects.size()); ++i) {
+    const AreaRect& r = kCardAreaRects[static_cast<size_t>(i)];
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) area = i;
+  }
+  Write([this, x, y, picture] { canvas_->DrawCard(x, y, picture); }, -1, area);
 }
 
 void TableWindow::ClearCardArea(CardArea area) {
-  canvas_->ClearCardArea(area);
+  Write([this, area] { canvas_->ClearCardArea(area); }, -1, static_cast<int>(area));
 }
 
 // Once a box or the rules window closes, the keys go back to the table.
 
 void TableWindow::ShowMessage(std::string_view title, std::string_view text) {
+  // A box stands over the table as it is: what the click drew so far is shown first.
+  playback_->Flush();
   ShowPlainBox(this, QMessageBox::Information, title.empty() ? kTitle : ToQString(title),
                ToQString(text));
   FocusTable();
 }
 
 bool TableWindow::Ask(std::string_view title, std::string_view text) {
+  playback_->Flush();
   const bool yes =
       ShowPlainBox(this, QMessageBox::Question, title.empty() ? kTitle : ToQString(title),
                    ToQString(text), QMessageBox::Yes | QMessageBox::No,
@@ -485,11 +718,13 @@ bool TableWindow::Ask(std::string_view title, std::string_view text) {
 }
 
 void TableWindow::ShowError(std::string_view text) {
+  if (playback_ != nullptr) playback_->Flush();
   ShowPlainBox(this, QMessageBox::Critical, kTitle, ToQString(text));
   FocusTable();
 }
 
 void TableWindow::ShowRulesWindow() {
+  playback_->Flush();
   rulesWindow()->exec();
   FocusTable();
 }

@@ -3,6 +3,7 @@
 // menu bar, the options panel; it owns the game and is the game's TableView.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -14,15 +15,19 @@
 #include "action.h"
 #include "game.h"
 #include "history_text.h"
+#include "playback.h"
 #include "settings_file.h"
+#include "table_moment.h"
 #include "table_pictures.h"
 #include "table_view.h"
+#include "window_settings.h"
 
 class QAction;
 class QLineEdit;
 
 namespace flopwright {
 
+class BetsLayer;
 class HistoryWindow;
 class OptionsPanel;
 class TableCanvas;
@@ -58,6 +63,18 @@ class TableWindow : public QMainWindow, public TableView {
   HistoryWindow* historyWindow();
   void ShowHistory();
 
+  // How a click is shown: at once, or step by step at a pace (the View menu; kept in the
+  // settings file). SetPace alone writes nothing: the tests play at Instant.
+  Playback* playback() const { return playback_; }
+  void SetPace(Pace pace);
+  QAction* paceCommand(Pace pace) const { return pace_commands_[static_cast<size_t>(pace)]; }
+  // The bets, button and street drawn beside the table (the View menu's "Bets on the
+  // table"). SetBetsShown alone writes nothing.
+  BetsLayer* betsLayer() const { return bets_layer_; }
+  void SetBetsShown(bool shown);
+  QAction* betsCommand() const { return bets_command_; }
+  const WindowSettings& windowSettings() const { return window_settings_; }
+
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
 
@@ -84,9 +101,26 @@ class TableWindow : public QMainWindow, public TableView {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenu();
+  // The View menu: the pace of the play-back and the bets on the table.
+  void BuildViewMenu();
+  void ChoosePace(Pace pace);
+  void ChooseBetsShown(bool shown);
+  // The play-back's parts: the table kept, a step shown on it, put back, the end shown.
+  void BuildPlayback();
+  void KeepTable();
+  void ShowStep(const Playback::Step& step);
+  void PutBackTable();
+  // What follows every click once the table shows its end.
+  void AfterClick();
+  // A write of the game to the table: made now, or held while a click is played back.
+  void Write(std::function<void()> apply, int label = -1, int area = -1);
+  void ApplyLabelText(Label which, std::string_view text);
+  void ApplyLabelColor(Label which, LabelColor color);
+  void ApplyButtonEnabled(Button which, bool enabled);
   void BuildLabels();
   void BuildButtons();
   // Built when first shown, from the values the game gave it until then.
@@ -118,8 +152,21 @@ class TableWindow : public QMainWindow, public TableView {
   // Declared before the game that keeps references to them.
   Clock clock_;
   SettingsFile settings_;
+  WindowSettings window_settings_{settings_};
   play::HistoryText history_;
   Game game_;
+  TableWatcher watcher_{game_.state(), history_};
+  Playback* playback_ = nullptr;
+  BetsLayer* bets_layer_ = nullptr;
+  std::array<QAction*, 3> pace_commands_{};
+  QAction* bets_command_ = nullptr;
+  // The table's labels as a play-back found them (text, colour), and its drawing.
+  struct KeptLabel {
+    QString text;
+    QColor color;
+  };
+  std::array<KeptLabel, static_cast<size_t>(Label::theresult) + 1> kept_labels_{};
+  QImage kept_image_;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;

@@ -166,7 +166,7 @@ TEST_F(TheWindow, WindowFrameAndMenu) {
   EXPECT_EQ(form->canvas()->palette().color(QPalette::Window), QColor(Qt::black));
 
   const QList<QAction*> bar = form->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 4);
+  ASSERT_EQ(bar.size(), 5);
   const char* names[] = {"Pokervariant1", "Options1", "About", "History"};
   const char* texts[] = {"&New game", "&Options", "&About", "&History"};
   for (int i = 0; i < 4; ++i) {
@@ -174,6 +174,13 @@ TEST_F(TheWindow, WindowFrameAndMenu) {
     EXPECT_EQ(bar[i]->text(), texts[i]);
     EXPECT_EQ(bar[i]->menu(), nullptr) << "commands sit directly on the bar";
   }
+  // The window's own menu comes after the commands.
+  EXPECT_EQ(bar[4]->text(), "&View");
+  ASSERT_NE(bar[4]->menu(), nullptr);
+  QStringList items;
+  for (const QAction* item : bar[4]->menu()->actions())
+    if (!item->isSeparator()) items << item->text();
+  EXPECT_EQ(items, QStringList({"&Instant", "&Normal pace", "&Slow pace", "&Bets on the table"}));
 }
 
 struct Placed {
