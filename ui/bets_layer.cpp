@@ -142,6 +142,19 @@ QRect BetsLayer::StreetRect() {
   return QRect(kBoardX, kBoardY + kCardHeight + 8, 120, 16);
 }
 
+std::vector<QRect> BetsLayer::EveryPlace() {
+  std::vector<QRect> places;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    places.push_back(BetRect(static_cast<Seat>(seat)));
+    places.push_back(MarkRect(static_cast<Seat>(seat)));
+    places.push_back(ActingRect(static_cast<Seat>(seat)));
+    for (int i = 0; i < 4; ++i) places.push_back(HoleBar(seat, i));
+  }
+  for (int i = 0; i < 5; ++i) places.push_back(BoardBar(i));
+  places.push_back(StreetRect());
+  return places;
+}
+
 void BetsLayer::SetBetsShown(bool shown) {
   bets_shown_ = shown;
   Changed();

@@ -39,6 +39,9 @@ class BetsLayer : public QWidget {
   static QRect MarkRect(Seat seat);
   static QRect ActingRect(Seat seat);
   static QRect StreetRect();
+  // Every place a part of the layer may take, whatever the moment: each paint keeps to
+  // one of them.
+  static std::vector<QRect> EveryPlace();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

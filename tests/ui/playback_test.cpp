@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play-back of a click: its steps on the way, the table it ends with (exactly an
 // instant click's), a key or click during it, the pace kept in the settings file.
+#include "playback.h"
+
 #include <QFile>
 #include <QTest>
 
 #include "bets_layer.h"
 #include "history_window.h"
-#include "playback.h"
 #include "table_canvas.h"
 #include "ui_test_support.h"
 

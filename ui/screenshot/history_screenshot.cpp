@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   const int hands = argc > 3 ? std::atoi(argv[3]) : 4;
   auto form = flopwright::CreateTableWindow(std::cerr, [seed] { return seed; });
   if (!form) return 1;
+  form->SetPace(flopwright::Pace::Instant);  // each click played out at once
   form->show();
   QApplication::processEvents();
   QPushButton* stay = form->button(flopwright::Button::btnstay);

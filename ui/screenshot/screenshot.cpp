@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   for (int attempt = 0; attempt < 1000; ++attempt, ++seed) {
     auto form = flopwright::CreateTableWindow(std::cerr, [seed] { return seed; });
     if (!form) return 1;
+    form->SetPace(flopwright::Pace::Instant);  // each click played out at once
     form->show();
     QApplication::processEvents();
     QPushButton* stay = form->button(flopwright::Button::btnstay);
