@@ -26,6 +26,7 @@ class BetsLayer : public QWidget {
   void SetBetsShown(bool shown);
   bool BetsShown() const { return bets_shown_; }
   void Show(const TableMoment& moment);
+  const TableMoment& Moment() const { return moment_; }
   // The seat that acts in a play-back step, -1 for none.
   void MarkSeat(int seat);
   int MarkedSeat() const { return marked_; }

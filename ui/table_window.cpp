@@ -11,11 +11,13 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QWindowStateChangeEvent>
 #include <exception>
 
 #include "bets_layer.h"
 #include "decimal.h"
+#include "history_dock.h"
 #include "history_window.h"
 #include "message_box.h"
 #include "options_panel.h"
@@ -153,6 +155,11 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   // Start-up read the window's own keys with the rest.
   SetPace(window_settings_.pace());
   SetBetsShown(window_settings_.bets_shown());
+  // The history as it was left; made only then, so a start without it builds none of it.
+  if (window_settings_.history_shown()) {
+    historyDock()->show();
+    FitToHistory();
+  }
   AfterClick();
 }
 
@@ -182,7 +189,7 @@ void TableWindow::BuildMenu() {
   QAction* history = menuBar()->addAction(tr("&History"));
   history->setObjectName(QStringLiteral("History"));
   history->setShortcut(QKeySequence(Qt::Key_H));
-  connect(history, &QAction::triggered, this, &TableWindow::ShowHistory);
+  connect(history, &QAction::triggered, this, &TableWindow::ToggleHistory);
   menu_commands_[3] = history;
 }
 
@@ -511,11 +518,82 @@ void TableWindow::ShowCosts() {
 }
 
 HistoryWindow* TableWindow::historyWindow() {
-  if (history_window_ == nullptr) {
-    history_window_ = new HistoryWindow(history_, this);
-    history_window_->PlaceBeside(this);
-  }
+  if (history_window_ == nullptr) BuildHistoryDock();
   return history_window_;
+}
+
+HistoryDock* TableWindow::historyDock() {
+  if (history_dock_ == nullptr) BuildHistoryDock();
+  return history_dock_;
+}
+
+void TableWindow::BuildHistoryDock() {
+  history_window_ = new HistoryWindow(history_);
+  history_dock_ = new HistoryDock(history_window_, this);
+  history_dock_->hide();
+  const QRect screen_room = screen() != nullptr ? screen()->availableGeometry() : QRect();
+  addDockWidget(screen_room.isEmpty() ? Qt::RightDockWidgetArea
+                                      : HistoryDock::AreaFor(frameGeometry(), screen_room),
+                history_dock_);
+  // A floating history is a window of its own: the table's keys there too.
+  for (const ActionButton& look : kActionButtons) {
+    auto* key = new QShortcut(QKeySequence(look.key), history_dock_);
+    RunOn(key, &QShortcut::activated, look.control);
+    key->setEnabled(false);
+    history_dock_->AddTableKey(key);
+  }
+  auto* toggle = new QShortcut(QKeySequence(Qt::Key_H), history_dock_);
+  connect(toggle, &QShortcut::activated, this, &TableWindow::ToggleHistory);
+  toggle->setEnabled(false);
+  history_dock_->AddTableKey(toggle);
+  connect(history_dock_, &QDockWidget::topLevelChanged, this, [this] { FitToHistory(); });
+  connect(history_dock_, &QDockWidget::dockLocationChanged, this, [this] { FitToHistory(); });
+  connect(history_dock_, &HistoryDock::closedByPlayer, this, [this] {
+    FitToHistory();
+    RememberHistory(false);
+  });
+}
+
+void TableWindow::FitToHistory() {
+  // The table keeps its size; the window grows by the docked history, and no more.
+  QSize want(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  const bool docked =
+      history_dock_ != nullptr && !history_dock_->isHidden() && !history_dock_->isFloating();
+  const bool right = docked && dockWidgetArea(history_dock_) == Qt::RightDockWidgetArea;
+  const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  // The dock is never made smaller than it can be: what it takes, the table would lose.
+  const QSize least = docked ? history_dock_->minimumSizeHint() : QSize();
+  const int across = std::max(HistoryDock::kWidth, least.width());
+  const int down = std::max(HistoryDock::kHeight, least.height());
+  if (docked && right) want.rwidth() += across + separator;
+  if (docked && !right) want.rheight() += down + separator;
+  // Docked, the history takes what the table leaves: the table holds its whole size.
+  canvas_->setMinimumSize(docked ? QSize(kClientWidth, kClientHeight) : QSize(1, 1));
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(want);
+  if (docked) {
+    resizeDocks({history_dock_}, {right ? across : down}, right ? Qt::Horizontal : Qt::Vertical);
+  }
+  setMaximumSize(want);
+  // Kept on the screen when it has grown past its edge.
+  if (const QScreen* where = screen()) {
+    const QRect room = where->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.right() > room.right()) frame.moveRight(room.right());
+    if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
+    if (frame.left() < room.left()) frame.moveLeft(room.left());
+    if (frame.top() < room.top()) frame.moveTop(room.top());
+    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
+  }
+}
+
+void TableWindow::RememberHistory(bool shown) {
+  if (window_settings_.history_shown() == shown) return;
+  try {
+    window_settings_.Write(WindowKey::History, shown ? 1 : 0);
+  } catch (const SettingsError& error) {
+    ShowError(error.what());
+  }
 }
 
 void TableWindow::ShowHistory() {
@@ -523,9 +601,32 @@ void TableWindow::ShowHistory() {
     playback_->Finish();
     return;
   }
-  HistoryWindow* window = historyWindow();
-  window->show();
-  window->raise();
+  QWidget* focused = focusWidget();
+  historyDock()->show();
+  history_dock_->raise();
+  FitToHistory();
+  // The keys stay with the table.
+  if (focused != nullptr && focusWidget() != focused) focused->setFocus(Qt::OtherFocusReason);
+  RememberHistory(true);
+}
+
+void TableWindow::HideHistory() {
+  if (playback_->Running()) {
+    playback_->Finish();
+    return;
+  }
+  if (history_dock_ == nullptr) return;
+  history_dock_->hide();
+  FitToHistory();
+  KeepFocusVisible();
+  RememberHistory(false);
+}
+
+void TableWindow::ToggleHistory() {
+  if (history_dock_ != nullptr && history_dock_->isVisible())
+    HideHistory();
+  else
+    ShowHistory();
 }
 
 QLabel* TableWindow::label(Label which) const {

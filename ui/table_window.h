@@ -28,6 +28,7 @@ class QLineEdit;
 namespace flopwright {
 
 class BetsLayer;
+class HistoryDock;
 class HistoryWindow;
 class OptionsPanel;
 class TableCanvas;
@@ -61,7 +62,14 @@ class TableWindow : public QMainWindow, public TableView {
   // The hand history of the run, and its window beside the table (made on first use).
   const play::HistoryText& history() const { return history_; }
   HistoryWindow* historyWindow();
+  // The dock that holds it (made with it).
+  HistoryDock* historyDock();
+  // Shows the history docked beside the table (or floating where it was floated), keeping
+  // the focus where it is; the History command and H show and hide it. Either is kept in
+  // the settings file for the next start.
   void ShowHistory();
+  void HideHistory();
+  void ToggleHistory();
 
   // How a click is shown: at once, or step by step at a pace (the View menu; kept in the
   // settings file). SetPace alone writes nothing: the tests play at Instant.
@@ -105,6 +113,10 @@ class TableWindow : public QMainWindow, public TableView {
 
  private:
   void BuildMenu();
+  // The history's dock, its keys and its place; the window's size follows it.
+  void BuildHistoryDock();
+  void FitToHistory();
+  void RememberHistory(bool shown);
   // The View menu: the pace of the play-back and the bets on the table.
   void BuildViewMenu();
   void ChoosePace(Pace pace);
@@ -171,6 +183,7 @@ class TableWindow : public QMainWindow, public TableView {
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   HistoryWindow* history_window_ = nullptr;
+  HistoryDock* history_dock_ = nullptr;
   UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};

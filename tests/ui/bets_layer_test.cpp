@@ -2,13 +2,14 @@
 // The bets on the table: where they go (never over a label, a card or a button, however
 // wide the labels' texts), what a hand shows on them, the true button, and the table
 // exactly as without them once they are turned off.
+#include "bets_layer.h"
+
 #include <QTest>
 #include <algorithm>
 #include <string>
 
-#include "bets_layer.h"
-#include "seat_lists.h"
 #include "hand_eval.h"
+#include "seat_lists.h"
 #include "table_canvas.h"
 #include "table_moment.h"
 #include "ui_test_support.h"
@@ -38,8 +39,8 @@ std::vector<QRect> CardRects() {
 QStringList WidestTexts(Label which) {
   const int index = static_cast<int>(which);
   if (index <= static_cast<int>(Label::robotstatus)) {
-    QStringList words = {"small blind", "big blind", "Calls", "Raises", "Folds", "Check",
-                         "you fold"};
+    QStringList words = {"small blind", "big blind", "Calls",   "Raises",
+                         "Folds",       "Check",     "you fold"};
     for (int32_t value = 0; value <= 1000; ++value) {
       const std::string_view name = HandNameText(value);
       if (!name.empty()) words << QString::fromLatin1(name.data(), name.size());
