@@ -7,8 +7,7 @@
 namespace flopwright {
 
 Seat ButtonSeat(int32_t button_position) {
-  const Seat small_blind = BlindSeatsAt(button_position).small_blind;
-  return static_cast<Seat>((small_blind + kSeatCount - 1) % kSeatCount);
+  return DealerSeat(button_position);
 }
 
 void TableWatcher::Tell(const play::Event& event) {

@@ -2,9 +2,10 @@
 // The history docked in the table window: the table's keys wherever the focus is inside
 // it, the focus left where it was when it shows, its place docked and floating, and its
 // state kept for the next start.
+#include "history_dock.h"
+
 #include <QTest>
 
-#include "history_dock.h"
 #include "history_window.h"
 #include "table_canvas.h"
 #include "ui_test_support.h"
