@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <exception>
 
 #include "bets_layer.h"
@@ -227,6 +229,8 @@ void TableWindow::BuildButtons() {
     button->setToolTip(tr(look.tooltip));
     button->setAccessibleDescription(tr(look.tooltip));
     button->setAutoDefault(false);
+    // Return presses the focused button, as Space does.
+    button->installEventFilter(this);
     buttons_[i] = button;
   }
   for (size_t i = 0; i < kButtonCount; ++i)
@@ -298,7 +302,9 @@ void TableWindow::Run(const Action& action) {
   }
   if (isVisible()) playback_->Begin(watcher_.moment());
   try {
-    Perform(game_, action);
+    // After a Deal the keys go to the first button of the new hand.
+    if (Perform(game_, action) == ActionResult::Performed && action.control == Control::Deal)
+      focus_table_after_ = true;
   } catch (const SettingsWriteError& error) {
     ShowError(error.what());
   } catch (const std::exception& error) {
@@ -311,6 +317,10 @@ void TableWindow::Run(const Action& action) {
 
 void TableWindow::AfterClick() {
   ShowCosts();
+  if (focus_table_after_) {
+    focus_table_after_ = false;
+    FocusTable();
+  }
   bets_layer_->MarkSeat(-1);
   bets_layer_->Show(watcher_.moment());
   KeepFocusVisible();
@@ -467,6 +477,17 @@ void TableWindow::PutBackTable() {
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && !playback_->Running()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* pressed = qobject_cast<QPushButton*>(watched);
+    if (enter && plain && pressed != nullptr &&
+        std::find(buttons_.begin(), buttons_.end(), pressed) != buttons_.end()) {
+      if (pressed->isEnabled()) pressed->click();
+      return true;
+    }
+  }
   if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
       type != QEvent::MouseButtonDblClick)
     return QMainWindow::eventFilter(watched, event);
@@ -515,6 +536,12 @@ void TableWindow::ShowCosts() {
   // other programs read by name.
   button(Button::btnstay)->setToolTip(stay);
   button(Button::btnbet)->setToolTip(bet);
+  // With no button enabled the game is over; the Deal button says what starts another.
+  bool any_enabled = false;
+  for (const QPushButton* b : buttons_) any_enabled = any_enabled || b->isEnabled();
+  button(Button::btnnew)
+      ->setToolTip(any_enabled ? tr(kActionButtons[0].tooltip)
+                               : tr("The game is over: New game (Alt+N) starts another"));
 }
 
 HistoryWindow* TableWindow::historyWindow() {

@@ -179,6 +179,7 @@ class TableWindow : public QMainWindow, public TableView {
   };
   std::array<KeptLabel, static_cast<size_t>(Label::theresult) + 1> kept_labels_{};
   QImage kept_image_;
+  bool focus_table_after_ = false;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
