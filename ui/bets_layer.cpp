@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include "decimal.h"
 #include "seat_lists.h"
@@ -161,14 +162,26 @@ void BetsLayer::SetBetsShown(bool shown) {
 }
 
 void BetsLayer::Show(const TableMoment& moment) {
+  // Only the parts that were drawn or are to be drawn are painted again: a play-back step
+  // repaints a few small rectangles, not the table.
+  QRegion dirty;
+  for (const QRect& r : PaintedRects()) dirty += r;
   moment_ = moment;
-  if (bets_shown_) update();
+  for (const QRect& r : PaintedRects()) dirty += r;
+  if (bets_shown_ && !dirty.isEmpty()) update(dirty);
 }
 
 void BetsLayer::MarkSeat(int seat) {
   if (seat == marked_) return;
+  const int before = marked_;
   marked_ = seat;
-  Changed();
+  const bool visible = bets_shown_ || marked_ >= 0;
+  if (visible == isHidden()) {
+    setVisible(visible);
+    return;
+  }
+  if (before >= 0) update(ActingRect(static_cast<Seat>(before)));
+  if (seat >= 0) update(ActingRect(static_cast<Seat>(seat)));
 }
 
 void BetsLayer::Changed() {
@@ -269,9 +282,9 @@ void BetsLayer::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setFont(TableFont(10, true));
-  const QRect dirty = event->rect();
+  const QRegion dirty = event->region();
   ForEachPart([&p, &dirty](const QRect& r, auto&& paint) {
-    if (!r.intersects(dirty)) return;
+    if (!dirty.intersects(r)) return;
     p.save();
     // Nothing of a part leaves its own rectangle.
     p.setClipRect(r);

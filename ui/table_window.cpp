@@ -735,8 +735,54 @@ void TableWindow::ApplyLabelText(Label which, std::string_view text) {
   }
   if (QLabel* target = label(which)) {
     target->setText(ToQString(text));
+    FitCount(which, target);
     target->adjustSize();
   }
+}
+
+void TableWindow::FitCount(Label which, QLabel* target) {
+  // Where each count's room ends: the next label on its row, or the window's edge.
+  int room_end = 0;
+  switch (which) {
+    case Label::lblfcash:
+      room_end = 200;
+      break;
+    case Label::lblgcash:
+      room_end = 360;
+      break;
+    case Label::lblmcash:
+      room_end = 528;
+      break;
+    case Label::lblccash:
+      room_end = 696;
+      break;
+    case Label::lblpinhcash:
+    case Label::lblecash:
+      room_end = kClientWidth;
+      break;
+    case Label::lblrcash:
+      room_end = 696;
+      break;
+    case Label::cash:
+      room_end = 528;
+      break;
+    case Label::betsize:
+      room_end = kResultPlace.x;
+      break;
+    default:
+      return;
+  }
+  const int pixel_size = which == Label::betsize ? 12 : 11;
+  const int room = room_end - target->x();
+  const QStringList texts = {target->text()};
+  // A count up to the 32-bit limits ("-2147483648") fits its room: narrowed, then a pixel
+  // or two smaller, only where the table's own size does not fit.
+  QFont font = TableFont(pixel_size);
+  for (int size = pixel_size; size >= pixel_size - 3; --size) {
+    if (QFontMetrics(font).horizontalAdvance(texts[0]) <= room) break;
+    font = NarrowedToFit(TableFont(size), texts, room);
+  }
+  if (target->font() != font) target->setFont(font);
 }
 
 void TableWindow::SetLabelColor(Label which, LabelColor color) {

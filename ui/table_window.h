@@ -131,6 +131,8 @@ class TableWindow : public QMainWindow, public TableView {
   // A write of the game to the table: made now, or held while a click is played back.
   void Write(std::function<void()> apply, int label = -1, int area = -1);
   void ApplyLabelText(Label which, std::string_view text);
+  // A chip count or the pot too wide for its room is drawn narrower.
+  void FitCount(Label which, QLabel* target);
   void ApplyLabelColor(Label which, LabelColor color);
   void ApplyButtonEnabled(Button which, bool enabled);
   void BuildLabels();

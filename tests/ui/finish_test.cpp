@@ -51,7 +51,8 @@ TEST_F(Finish, AfterDealTheFocusIsOnTheFirstEnabledButton) {
   ASSERT_FALSE(form->button(Button::btnnew)->isEnabled());
   QPushButton* first = nullptr;
   for (int i = 0; i < kButtonCount && first == nullptr; ++i)
-    if (form->button(static_cast<Button>(i))->isEnabled()) first = form->button(static_cast<Button>(i));
+    if (form->button(static_cast<Button>(i))->isEnabled())
+      first = form->button(static_cast<Button>(i));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(form->focusWidget(), first);
 }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Chip counts and the pot up to the 32-bit limits fit their room at every scale: before
+// the next label on their row, or the window's edge.
+#include <QFontMetrics>
+
+#include "table_canvas.h"
+#include "ui_test_support.h"
+
+namespace flopwright::testing {
+namespace {
+
+using Counts = TableWindowTest;
+
+TEST_F(Counts, UpToThe32BitLimitsFitTheirRoom) {
+  Open();
+  const struct {
+    Label label;
+    int room_end;
+  } rooms[] = {{Label::lblfcash, 200}, {Label::lblgcash, 360},       {Label::lblmcash, 528},
+               {Label::lblccash, 696}, {Label::lblpinhcash, kClientWidth},
+               {Label::lblecash, kClientWidth}, {Label::lblrcash, 696}, {Label::cash, 528},
+               {Label::betsize, 227}};
+  for (const auto& room : rooms) {
+    QLabel* shown = form->label(room.label);
+    const QFont usual = shown->font();
+    for (const char* text : {"-2147483648", "2147483647"}) {
+      form->SetLabelText(room.label, text);
+      EXPECT_EQ(shown->text(), text) << "the whole count is shown";
+      const int end = shown->x() + QFontMetrics(shown->font()).horizontalAdvance(shown->text());
+      EXPECT_LE(end, room.room_end) << shown->objectName().toStdString() << " " << text;
+    }
+    // An ordinary count keeps the table's font.
+    form->SetLabelText(room.label, "1200");
+    EXPECT_EQ(shown->font(), usual) << shown->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace flopwright::testing
