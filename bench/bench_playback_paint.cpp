@@ -28,7 +28,8 @@ class PaintCounter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (counting && event->type() == QEvent::Paint && watched == static_cast<QObject*>(table->canvas())) {
+    if (counting && event->type() == QEvent::Paint &&
+        watched == static_cast<QObject*>(table->canvas())) {
       ++paints;
       for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
         pixels += int64_t{r.width()} * r.height();
@@ -72,10 +73,10 @@ void BM_PlaybackStepPaint(benchmark::State& state) {
     QApplication::sendEvent(table.get(), &request);
     counter.counting = false;
   }
-  state.counters["canvas_paints"] = benchmark::Counter(
-      static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
-  state.counters["canvas_pixels"] = benchmark::Counter(
-      static_cast<double>(counter.pixels), benchmark::Counter::kAvgIterations);
+  state.counters["canvas_paints"] =
+      benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
+  state.counters["canvas_pixels"] =
+      benchmark::Counter(static_cast<double>(counter.pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlaybackStepPaint)->Unit(benchmark::kMicrosecond);
 

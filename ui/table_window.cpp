@@ -165,7 +165,10 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   AfterClick();
 }
 
-TableWindow::~TableWindow() = default;
+TableWindow::~TableWindow() {
+  // A play-back cut short by the window's end leaves no filter behind.
+  qApp->removeEventFilter(this);
+}
 
 void TableWindow::BuildMenu() {
   struct Command {

@@ -16,9 +16,14 @@ TEST_F(Counts, UpToThe32BitLimitsFitTheirRoom) {
   const struct {
     Label label;
     int room_end;
-  } rooms[] = {{Label::lblfcash, 200}, {Label::lblgcash, 360},       {Label::lblmcash, 528},
-               {Label::lblccash, 696}, {Label::lblpinhcash, kClientWidth},
-               {Label::lblecash, kClientWidth}, {Label::lblrcash, 696}, {Label::cash, 528},
+  } rooms[] = {{Label::lblfcash, 200},
+               {Label::lblgcash, 360},
+               {Label::lblmcash, 528},
+               {Label::lblccash, 696},
+               {Label::lblpinhcash, kClientWidth},
+               {Label::lblecash, kClientWidth},
+               {Label::lblrcash, 696},
+               {Label::cash, 528},
                {Label::betsize, 227}};
   for (const auto& room : rooms) {
     QLabel* shown = form->label(room.label);
