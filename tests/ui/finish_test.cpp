@@ -58,29 +58,37 @@ TEST_F(Finish, AfterDealTheFocusIsOnTheFirstEnabledButton) {
 }
 
 TEST_F(Finish, TheGameOverBoxShowsItsTitleAndDealTellsWhatStartsAnother) {
-  // Any winner of the first pot reaches the target of 1200 + 1.
-  config.WriteSettings("[Cash]\nuntil=1\n");
-  Open();
-  EXPECT_EQ(form->button(Button::btnnew)->toolTip(), "Deal the next hand (D)");
-  const QString result_before = form->label(Label::theresult)->text();
-  int box_width = 0, title_width = 0;
-  answers.Then([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    box_width = box->width();
-    title_width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-                      .horizontalAdvance(box->windowTitle());
-    box->button(QMessageBox::Ok)->click();
-  });
-  form->button(Button::btnpass)->click();
-  ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_EQ(answers.seen[0].title, "Game over");
-  EXPECT_GE(box_width, title_width + 100) << "the title bar would cut the title";
-  for (int i = 0; i < kButtonCount; ++i)
-    EXPECT_FALSE(form->button(static_cast<Button>(i))->isEnabled());
-  EXPECT_EQ(form->button(Button::btnnew)->toolTip(),
-            "The game is over: New game (Alt+N) starts another");
-  EXPECT_NE(form->label(Label::theresult)->text(), result_before) << "the hand's result shows";
+  // Any winner of the first pot reaches the target of 1200 + 1. At a pace, the box comes
+  // over the table as the click has drawn it, and the click ends as at Instant.
+  for (Pace pace : {Pace::Instant, Pace::Normal}) {
+    SCOPED_TRACE(static_cast<int>(pace));
+    form.reset();
+    config.WriteSettings("[Cash]\nuntil=1\n");
+    Open();
+    form->SetPace(pace);
+    EXPECT_EQ(form->button(Button::btnnew)->toolTip(), "Deal the next hand (D)");
+    const QString result_before = form->label(Label::theresult)->text();
+    int box_width = 0, title_width = 0;
+    answers.Then([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      box_width = box->width();
+      title_width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                        .horizontalAdvance(box->windowTitle());
+      box->button(QMessageBox::Ok)->click();
+    });
+    const std::size_t boxes = answers.seen.size();
+    form->button(Button::btnpass)->click();
+    EXPECT_FALSE(form->playback()->Running());
+    ASSERT_EQ(answers.seen.size(), boxes + 1);
+    EXPECT_EQ(answers.seen.back().title, "Game over");
+    EXPECT_GE(box_width, title_width + 100) << "the title bar would cut the title";
+    for (int i = 0; i < kButtonCount; ++i)
+      EXPECT_FALSE(form->button(static_cast<Button>(i))->isEnabled());
+    EXPECT_EQ(form->button(Button::btnnew)->toolTip(),
+              "The game is over: New game (Alt+N) starts another");
+    EXPECT_NE(form->label(Label::theresult)->text(), result_before) << "the hand's result shows";
+  }
 }
 
 }  // namespace
