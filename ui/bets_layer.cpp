@@ -281,7 +281,8 @@ std::vector<QRect> BetsLayer::PaintedRects() const {
 void BetsLayer::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setFont(TableFont(10, true));
+  // The regular weight: the bold face and its file are not loaded for the layer at start-up.
+  p.setFont(TableFont(10));
   const QRegion dirty = event->region();
   ForEachPart([&p, &dirty](const QRect& r, auto&& paint) {
     if (!dirty.intersects(r)) return;
