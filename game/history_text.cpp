@@ -9,6 +9,7 @@
 
 #include "game/card_text.h"
 #include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright::play {
 
@@ -257,7 +258,7 @@ void HistoryText::On(const HandStarted& e) {
   heading.Text("Hand ").Number(hand_);
   heading.Text("   limits ").Number(e.small_bet).Text("/").Number(e.big_bet);
   if (e.button_position >= 1 && e.button_position <= kSeatCount)
-    heading.Text("   button: ").Text(kSeatNames[SeatAtPosition(e.button_position)].name);
+    heading.Text("   button: ").Text(Who(DealerSeat(e.button_position)));
   Add(std::move(heading));
   for (int seat = 0; seat < kSeatCount; ++seat) {
     Line line;
@@ -265,6 +266,8 @@ void HistoryText::On(const HandStarted& e) {
     line.EndingAt(kChipsEnd, std::to_string(e.chips[static_cast<size_t>(seat)]));
     if (e.chips[static_cast<size_t>(seat)] <= 0) {
       line.At(kCardColumn).Text("out: no chips");
+      // The human's cards are dealt all the same, and the human is told them.
+      if (seat == Player) line.Text("  ").CardCells(e.your_cards);
     } else if (seat == Player) {
       line.At(kCardColumn).CardCells(e.your_cards);
     }

@@ -79,6 +79,12 @@ constexpr const BlindSeats& BlindSeatsAt(int32_t position) {
   return kBlindSeats[position >= 1 && position <= 8 ? static_cast<size_t>(position - 1) : 0];
 }
 
+// The dealer's seat, which the button marks: the seat just before the small blind in
+// betting order (the position number itself is the big blind's).
+constexpr Seat DealerSeat(int32_t position) {
+  return static_cast<Seat>((BlindSeatsAt(position).small_blind + kSeatCount - 1) % kSeatCount);
+}
+
 // A seat puts chips into the pot; neither count wraps at the 32-bit limits.
 inline void PayIntoPot(TableState& s, Seat seat, int32_t amount) {
   s.Chips[seat] = SaturatingSub(s.Chips[seat], amount);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -201,6 +202,17 @@ void SettingsFile::WriteIntegers(std::span<const SettingsValue> values) {
 
 void SettingsFile::ReadAndWriteBack(std::span<SettingsValue> values) {
   Update(values, values);
+}
+
+void SettingsFile::ReadAndWriteBack(std::span<SettingsValue> values,
+                                    std::span<SettingsValue> also_read) {
+  std::vector<SettingsValue> all(values.begin(), values.end());
+  all.insert(all.end(), also_read.begin(), also_read.end());
+  const std::span<SettingsValue> read(all);
+  // The written values alias the read ones, so what goes back is what was read.
+  Update(read, read.first(values.size()));
+  std::copy_n(all.begin(), values.size(), values.begin());
+  std::copy(all.begin() + static_cast<std::ptrdiff_t>(values.size()), all.end(), also_read.begin());
 }
 
 void SettingsFile::Update(std::span<SettingsValue> read_into,

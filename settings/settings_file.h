@@ -56,6 +56,10 @@ class SettingsFile : public SettingsStore {
   // is written then), SettingsWriteError when it cannot be written.
   void ReadAndWriteBack(std::span<SettingsValue> values) override;
 
+  // The same, with `also_read` taken from that one read but not written back: keys that
+  // only the window uses, which a program without the window must never add to the file.
+  void ReadAndWriteBack(std::span<SettingsValue> values, std::span<SettingsValue> also_read);
+
   // Removes the temporary files that writes cut short (a kill, a power cut) left beside
   // the file: regular files of the user named as this program names them
   // (".omaha.ini.flopwright-tmp-" and six letters or digits), under the same lock as the

@@ -45,6 +45,14 @@ void TableCanvas::Invalidate() {
   update();
 }
 
+void TableCanvas::PutBackImage(const QImage& kept) {
+  if (kept.isNull() || kept.size() != buffer_.size() ||
+      kept.devicePixelRatio() != buffer_.devicePixelRatio())
+    return;
+  buffer_ = kept;
+  Changed(rect());
+}
+
 void TableCanvas::Changed(const QRect& rect) {
   if (!painting_) update(rect);
 }

@@ -42,6 +42,11 @@ class TableCanvas : public QWidget {
   // The next paint draws the whole table anew.
   void Invalidate();
   const QImage& Buffer() const { return buffer_; }
+  // The drawn table kept (a shallow copy) and put back: a play-back draws its steps on a
+  // kept table and puts it back before the click's own drawing. A kept table of another
+  // size is not put back; the whole table is redrawn then anyway.
+  QImage KeepImage() const { return buffer_; }
+  void PutBackImage(const QImage& kept);
 
   // The cards shown, in words; the canvas's accessible description follows it once the
   // drawing of a click is done.

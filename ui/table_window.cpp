@@ -2,21 +2,28 @@
 #include "ui/table_window.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <exception>
 #include <iostream>
 
+#include "game/decimal.h"
 #include "game/hand_hint.h"
+#include "ui/bets_layer.h"
 #include "ui/chance_worker.h"
 #include "ui/hand_marks.h"
+#include "ui/history_dock.h"
 #include "ui/history_window.h"
 #include "ui/message_box.h"
 #include "ui/options_panel.h"
@@ -110,7 +117,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
       clock_(std::move(clock)),
       settings_(SettingsFile::DefaultPath()),
       all_time_(AllTimeStatistics::DefaultPath()),
-      game_(*this, settings_) {
+      game_(*this, window_settings_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
   // A system menu and a minimise box, no maximise box; the border stays resizable.
@@ -122,12 +129,19 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   canvas_ = new TableCanvas(this);
   canvas_->setObjectName(QStringLiteral("table"));
   canvas_->setAccessibleName(tr("Table"));
-  canvas_->SetRedraw([this] { game_.Redraw(); });
+  canvas_->SetRedraw([this] {
+    // A whole redraw shows the game as it is: a play-back under way ends first.
+    if (playback_ != nullptr && playback_->Running()) playback_->Finish();
+    game_.Redraw();
+  });
   canvas_->SetDescribe([this] { return DescribeCardsShown(game_.state()); });
   setCentralWidget(canvas_);
 
   BuildMenu();
+  BuildViewMenu();
   BuildPracticeMenu();
+  // Under the labels and buttons, which are made after it.
+  bets_layer_ = new BetsLayer(canvas_);
   BuildLabels();
   BuildButtons();
   BuildShortcuts();
@@ -143,19 +157,29 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
 
   listeners_.Add(&history_);
   listeners_.Add(&statistics_);
-  game_.SetPlayListener(&listeners_);
   statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
+  BuildPlayback();
+  game_.SetPlayListener(&watcher_);
   history_.SetLineAdded([this](const play::HistoryLine& line) {
     if (history_window_ != nullptr) history_window_->Append(line);
   });
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
   settings_.RemoveStrayTemporaryFiles();
   Perform(game_, {Control::StartUp, clock_()});
-  ShowCosts();
-  ShowPracticeHints();
+  // Start-up read the window's own keys with the rest.
+  SetPace(window_settings_.pace());
+  SetBetsShown(window_settings_.bets_shown());
+  // The history as it was left; made only then, so a start without it builds none of it.
+  if (window_settings_.history_shown()) {
+    historyDock()->show();
+    FitToHistory();
+  }
+  AfterClick();
 }
 
 TableWindow::~TableWindow() {
+  // A play-back cut short by the window's end leaves no filter behind.
+  qApp->removeEventFilter(this);
   // The widgets go before the members they show and call: the canvas draws and describes
   // from the game, the panel and the buttons perform on it, the history window reads the
   // history. Left to QObject, they would outlive those members by a moment.
@@ -188,19 +212,22 @@ void TableWindow::BuildMenu() {
   QAction* history = menuBar()->addAction(tr("&History"));
   history->setObjectName(QStringLiteral("History"));
   history->setShortcut(QKeySequence(Qt::Key_H));
-  connect(history, &QAction::triggered, this, &TableWindow::ShowHistory);
+  connect(history, &QAction::triggered, this, &TableWindow::ToggleHistory);
   menu_commands_[3] = history;
 }
 
 void TableWindow::BuildPracticeMenu() {
   // Like the history, these change nothing in the game.
-  statistics_command_ = menuBar()->addAction(tr("&Statistics"));
+  // On the bar after History, before the View menu, whose items about your hand follow
+  // the pace and the bets.
+  QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("View"), Qt::FindDirectChildrenOnly);
+  statistics_command_ = new QAction(tr("&Statistics"), this);
+  menuBar()->insertAction(view->menuAction(), statistics_command_);
   statistics_command_->setObjectName(QStringLiteral("Statistics"));
   statistics_command_->setShortcut(QKeySequence(Qt::Key_S));
   connect(statistics_command_, &QAction::triggered, this, &TableWindow::ShowStatistics);
 
-  QMenu* view = menuBar()->addMenu(tr("&View"));
-  view->setObjectName(QStringLiteral("View"));
+  view->addSeparator();
   name_hand_command_ = view->addAction(tr("Name my &hand"));
   name_hand_command_->setObjectName(QStringLiteral("namehand"));
   name_hand_command_->setCheckable(true);
@@ -363,6 +390,8 @@ void TableWindow::BuildButtons() {
     button->setToolTip(tr(look.tooltip));
     button->setAccessibleDescription(tr(look.tooltip));
     button->setAutoDefault(false);
+    // Return presses the focused button, as Space does.
+    button->installEventFilter(this);
     buttons_[i] = button;
   }
   for (size_t i = 0; i < kButtonCount; ++i)
@@ -428,20 +457,221 @@ void TableWindow::BuildShortcuts() {
 }
 
 void TableWindow::Run(const Action& action) {
+  // During a play-back a key or a click shows its end, and does nothing else: the player
+  // never acts on a table not yet shown.
+  if (playback_->Running()) {
+    playback_->Finish();
+    return;
+  }
+  if (isVisible()) playback_->Begin(watcher_.moment());
   try {
-    Perform(game_, action);
-    ShowCosts();
-    ShowPracticeHints();
-    // A new game starts its figures afresh before any hand of it ends.
-    if (statistics_window_ != nullptr && statistics_window_->isVisible())
-      statistics_window_->Refresh();
+    // After a Deal the keys go to the first button of the new hand.
+    if (Perform(game_, action) == ActionResult::Performed && action.control == Control::Deal)
+      focus_table_after_ = true;
   } catch (const SettingsWriteError& error) {
     ShowError(error.what());
   } catch (const std::exception& error) {
     // Nothing else is expected to escape the game; an event handler must not let it out.
     ShowError(error.what());
   }
+  playback_->End();
+  if (!playback_->Running()) AfterClick();
+}
+
+void TableWindow::AfterClick() {
+  ShowCosts();
+  if (focus_table_after_) {
+    focus_table_after_ = false;
+    FocusTable();
+  }
+  bets_layer_->MarkSeat(-1);
+  bets_layer_->Show(watcher_.moment());
+  ShowPracticeHints();
+  // A new game starts its figures afresh before any hand of it ends.
+  if (statistics_window_ != nullptr && statistics_window_->isVisible())
+    statistics_window_->Refresh();
   KeepFocusVisible();
+}
+
+void TableWindow::BuildViewMenu() {
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  view->setObjectName(QStringLiteral("View"));
+  auto* paces = new QActionGroup(this);
+  paces->setExclusive(true);
+  constexpr struct {
+    const char* text;
+    const char* name;
+    Pace pace;
+  } kPaces[] = {
+      {"&Instant", "paceInstant", Pace::Instant},
+      {"&Normal pace", "paceNormal", Pace::Normal},
+      {"&Slow pace", "paceSlow", Pace::Slow},
+  };
+  for (const auto& item : kPaces) {
+    QAction* action = view->addAction(tr(item.text));
+    action->setObjectName(QString::fromLatin1(item.name));
+    action->setCheckable(true);
+    paces->addAction(action);
+    connect(action, &QAction::triggered, this, [this, pace = item.pace] { ChoosePace(pace); });
+    pace_commands_[static_cast<size_t>(item.pace)] = action;
+  }
+  view->addSeparator();
+  bets_command_ = view->addAction(tr("&Bets on the table"));
+  bets_command_->setObjectName(QStringLiteral("betsShown"));
+  bets_command_->setCheckable(true);
+  connect(bets_command_, &QAction::triggered, this, &TableWindow::ChooseBetsShown);
+}
+
+void TableWindow::SetPace(Pace pace) {
+  if (playback_->Running()) playback_->Finish();
+  playback_->SetPace(pace);
+  pace_commands_[static_cast<size_t>(pace)]->setChecked(true);
+}
+
+void TableWindow::SetBetsShown(bool shown) {
+  bets_layer_->SetBetsShown(shown);
+  bets_command_->setChecked(shown);
+}
+
+void TableWindow::ChoosePace(Pace pace) {
+  if (playback_->Running()) {
+    // As every other command: the end of the play-back first, and nothing else.
+    playback_->Finish();
+    pace_commands_[static_cast<size_t>(playback_->pace())]->setChecked(true);
+    return;
+  }
+  try {
+    window_settings_.Write(WindowKey::Pace, static_cast<int32_t>(pace));
+  } catch (const SettingsError& error) {
+    // The menu keeps showing the pace in force.
+    pace_commands_[static_cast<size_t>(playback_->pace())]->setChecked(true);
+    ShowError(error.what());
+    return;
+  }
+  SetPace(pace);
+}
+
+void TableWindow::ChooseBetsShown(bool shown) {
+  if (playback_->Running()) {
+    playback_->Finish();
+    bets_command_->setChecked(bets_layer_->BetsShown());
+    return;
+  }
+  try {
+    window_settings_.Write(WindowKey::Bets, shown ? 1 : 0);
+  } catch (const SettingsError& error) {
+    bets_command_->setChecked(bets_layer_->BetsShown());
+    ShowError(error.what());
+    return;
+  }
+  SetBetsShown(shown);
+}
+
+void TableWindow::BuildPlayback() {
+  playback_ =
+      new Playback({[this] { KeepTable(); }, [this](const Playback::Step& step) { ShowStep(step); },
+                    [this] { PutBackTable(); },
+                    [this] {
+                      qApp->removeEventFilter(this);
+                      AfterClick();
+                    }},
+                   this);
+  watcher_.SetHeard([this](const play::Event& event, const TableMoment& moment) {
+    playback_->Heard(event, moment);
+  });
+}
+
+void TableWindow::KeepTable() {
+  for (size_t i = 0; i < kept_labels_.size(); ++i) {
+    const QLabel* shown = labels_[i];
+    kept_labels_[i] = {shown->text(), shown->palette().color(QPalette::WindowText)};
+  }
+  kept_image_ = canvas_->KeepImage();
+  bets_layer_->Show(playback_->StartMoment());
+  // Any key or click in the window from now on ends the play-back.
+  qApp->installEventFilter(this);
+}
+
+void TableWindow::ShowStep(const Playback::Step& step) {
+  const TableMoment& m = step.moment;
+  int marked = -1;
+  if (step.kind == Playback::Step::Kind::SeatActs) {
+    const Seat seat = step.acted.seat;
+    const Label status = StatusLabel(seat);
+    switch (step.acted.move) {
+      case play::Move::Check:
+        // Pre-flop the table keeps the seat's word, as the game does.
+        if (m.street >= Streets::Flop) ApplyLabelText(status, "Check");
+        break;
+      case play::Move::Call:
+        ApplyLabelText(status, "Calls");
+        break;
+      case play::Move::Raise:
+        ApplyLabelText(status, "Raises");
+        ApplyLabelColor(status, LabelColor::Yellow);
+        break;
+      case play::Move::Fold:
+        ApplyLabelText(status, "Folds");
+        canvas_->ClearCardArea(SeatCardArea(seat));
+        break;
+    }
+    ApplyLabelText(ChipLabel(seat), Decimal(m.chips[static_cast<size_t>(seat)]).view());
+    marked = seat;
+  } else {
+    // A new street: the last street's words go, its cards come.
+    for (Seat seat : kComputerSeats) {
+      if (!m.in_hand[static_cast<size_t>(seat)]) continue;
+      ApplyLabelText(StatusLabel(seat), "");
+      ApplyLabelColor(StatusLabel(seat), LabelColor::White);
+    }
+    for (int i = 0; i < step.street.shown && i < 5; ++i)
+      canvas_->DrawCard(230 + 40 * i, 250, Picture(step.street.board[static_cast<size_t>(i)]));
+  }
+  ApplyLabelText(Label::Pot, Decimal(m.pot).view());
+  bets_layer_->MarkSeat(marked);
+  bets_layer_->Show(m);
+}
+
+void TableWindow::PutBackTable() {
+  for (size_t i = 0; i < kept_labels_.size(); ++i) {
+    labels_[i]->setText(kept_labels_[i].text);
+    labels_[i]->adjustSize();
+    SetTextColor(labels_[i], kept_labels_[i].color);
+  }
+  canvas_->PutBackImage(kept_image_);
+  kept_image_ = QImage();
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && !playback_->Running()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* pressed = qobject_cast<QPushButton*>(watched);
+    if (enter && plain && pressed != nullptr &&
+        std::find(buttons_.begin(), buttons_.end(), pressed) != buttons_.end()) {
+      if (pressed->isEnabled()) pressed->click();
+      return true;
+    }
+  }
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
+      type != QEvent::MouseButtonDblClick)
+    return QMainWindow::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || !playback_->Running()) return QMainWindow::eventFilter(watched, event);
+  QWidget* top = widget->window();
+  if (top != this && top->parentWidget() != this) return QMainWindow::eventFilter(watched, event);
+  playback_->Finish();
+  return true;
+}
+
+void TableWindow::Write(std::function<void()> apply, int label, int area) {
+  if (playback_ != nullptr && playback_->Holding()) {
+    playback_->Hold({std::move(apply), label, area});
+    return;
+  }
+  apply();
 }
 
 void TableWindow::FocusTable() {
@@ -473,20 +703,124 @@ void TableWindow::ShowCosts() {
   // other programs read by name.
   button(Button::CheckOrCall)->setToolTip(stay);
   button(Button::Raise)->setToolTip(bet);
+  // With no button enabled the game is over; the Deal button says what starts another.
+  bool any_enabled = false;
+  for (const QPushButton* b : buttons_) any_enabled = any_enabled || b->isEnabled();
+  button(Button::Deal)
+      ->setToolTip(any_enabled ? tr(kActionButtons[0].tooltip)
+                               : tr("The game is over: New game (Alt+N) starts another"));
 }
 
 HistoryWindow* TableWindow::historyWindow() {
-  if (history_window_ == nullptr) {
-    history_window_ = new HistoryWindow(history_, this);
-    history_window_->PlaceBeside(this);
-  }
+  if (history_window_ == nullptr) BuildHistoryDock();
   return history_window_;
 }
 
+HistoryDock* TableWindow::historyDock() {
+  if (history_dock_ == nullptr) BuildHistoryDock();
+  return history_dock_;
+}
+
+void TableWindow::BuildHistoryDock() {
+  history_window_ = new HistoryWindow(history_);
+  history_dock_ = new HistoryDock(history_window_, this);
+  history_dock_->hide();
+  const QRect screen_room = screen() != nullptr ? screen()->availableGeometry() : QRect();
+  addDockWidget(screen_room.isEmpty() ? Qt::RightDockWidgetArea
+                                      : HistoryDock::AreaFor(frameGeometry(), screen_room),
+                history_dock_);
+  // A floating history is a window of its own: the table's keys there too.
+  for (const ActionButton& look : kActionButtons) {
+    auto* key = new QShortcut(QKeySequence(look.key), history_dock_);
+    RunOn(key, &QShortcut::activated, look.control);
+    key->setEnabled(false);
+    history_dock_->AddTableKey(key);
+  }
+  auto* toggle = new QShortcut(QKeySequence(Qt::Key_H), history_dock_);
+  connect(toggle, &QShortcut::activated, this, &TableWindow::ToggleHistory);
+  toggle->setEnabled(false);
+  history_dock_->AddTableKey(toggle);
+  connect(history_dock_, &QDockWidget::topLevelChanged, this, [this] { FitToHistory(); });
+  connect(history_dock_, &QDockWidget::dockLocationChanged, this, [this] { FitToHistory(); });
+  connect(history_dock_, &HistoryDock::closedByPlayer, this, [this] {
+    FitToHistory();
+    RememberHistory(false);
+  });
+}
+
+void TableWindow::FitToHistory() {
+  // The table keeps its size; the window grows by the docked history, and no more.
+  QSize want(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  const bool docked =
+      history_dock_ != nullptr && !history_dock_->isHidden() && !history_dock_->isFloating();
+  const bool right = docked && dockWidgetArea(history_dock_) == Qt::RightDockWidgetArea;
+  const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  // The dock is never made smaller than it can be: what it takes, the table would lose.
+  const QSize least = docked ? history_dock_->minimumSizeHint() : QSize();
+  const int across = std::max(HistoryDock::kWidth, least.width());
+  const int down = std::max(HistoryDock::kHeight, least.height());
+  if (docked && right) want.rwidth() += across + separator;
+  if (docked && !right) want.rheight() += down + separator;
+  // Docked, the history takes what the table leaves: the table holds its whole size.
+  canvas_->setMinimumSize(docked ? QSize(kClientWidth, kClientHeight) : QSize(1, 1));
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(want);
+  if (docked) {
+    resizeDocks({history_dock_}, {right ? across : down}, right ? Qt::Horizontal : Qt::Vertical);
+  }
+  setMaximumSize(want);
+  // Kept on the screen when it has grown past its edge.
+  if (const QScreen* where = screen()) {
+    const QRect room = where->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.right() > room.right()) frame.moveRight(room.right());
+    if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
+    if (frame.left() < room.left()) frame.moveLeft(room.left());
+    if (frame.top() < room.top()) frame.moveTop(room.top());
+    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
+  }
+}
+
+void TableWindow::RememberHistory(bool shown) {
+  if (window_settings_.history_shown() == shown) return;
+  try {
+    window_settings_.Write(WindowKey::History, shown ? 1 : 0);
+  } catch (const SettingsError& error) {
+    ShowError(error.what());
+  }
+}
+
 void TableWindow::ShowHistory() {
-  HistoryWindow* window = historyWindow();
-  window->show();
-  window->raise();
+  if (playback_->Running()) {
+    playback_->Finish();
+    return;
+  }
+  QWidget* focused = focusWidget();
+  historyDock()->show();
+  history_dock_->raise();
+  FitToHistory();
+  // The keys stay with the table.
+  if (focused != nullptr && focusWidget() != focused) focused->setFocus(Qt::OtherFocusReason);
+  RememberHistory(true);
+}
+
+void TableWindow::HideHistory() {
+  if (playback_->Running()) {
+    playback_->Finish();
+    return;
+  }
+  if (history_dock_ == nullptr) return;
+  history_dock_->hide();
+  FitToHistory();
+  KeepFocusVisible();
+  RememberHistory(false);
+}
+
+void TableWindow::ToggleHistory() {
+  if (history_dock_ != nullptr && history_dock_->isVisible())
+    HideHistory();
+  else
+    ShowHistory();
 }
 
 QLabel* TableWindow::label(Label which) const {
@@ -549,6 +883,11 @@ RadioGroupBox* TableWindow::Group(RadioGroup group) const {
 }
 
 void TableWindow::SetLabelText(Label which, std::string_view text) {
+  Write([this, which, text = std::string(text)] { ApplyLabelText(which, text); },
+        static_cast<int>(which));
+}
+
+void TableWindow::ApplyLabelText(Label which, std::string_view text) {
   if (std::string* kept = UnbuiltPanelText(which)) {
     *kept = text;
     return;
@@ -563,17 +902,71 @@ void TableWindow::SetLabelText(Label which, std::string_view text) {
   }
   if (QLabel* target = label(which)) {
     target->setText(ToQString(text));
+    FitCount(which, target);
     target->adjustSize();
   }
 }
 
+void TableWindow::FitCount(Label which, QLabel* target) {
+  // Where each count's room ends: the next label on its row, or the window's edge.
+  int room_end = 0;
+  switch (which) {
+    case Label::FreakChips:
+      room_end = 200;
+      break;
+    case Label::GeekChips:
+      room_end = 360;
+      break;
+    case Label::MasterChips:
+      room_end = 528;
+      break;
+    case Label::ChampChips:
+      room_end = 696;
+      break;
+    case Label::PinheadChips:
+    case Label::ExpertChips:
+      room_end = kClientWidth;
+      break;
+    case Label::RobotChips:
+      room_end = 696;
+      break;
+    case Label::PlayerChips:
+      room_end = 528;
+      break;
+    case Label::Pot:
+      room_end = kResultPlace.x;
+      break;
+    default:
+      return;
+  }
+  const int pixel_size = which == Label::Pot ? 12 : 11;
+  const int room = room_end - target->x();
+  const QStringList texts = {target->text()};
+  // A count up to the 32-bit limits ("-2147483648") fits its room: narrowed, then a pixel
+  // or two smaller, only where the table's own size does not fit.
+  QFont font = TableFont(pixel_size);
+  for (int size = pixel_size; size >= pixel_size - 3; --size) {
+    if (QFontMetrics(font).horizontalAdvance(texts[0]) <= room) break;
+    font = NarrowedToFit(TableFont(size), texts, room);
+  }
+  if (target->font() != font) target->setFont(font);
+}
+
 void TableWindow::SetLabelColor(Label which, LabelColor color) {
+  Write([this, which, color] { ApplyLabelColor(which, color); }, static_cast<int>(which));
+}
+
+void TableWindow::ApplyLabelColor(Label which, LabelColor color) {
   if (QLabel* target = label(which)) {
     SetTextColor(target, color == LabelColor::Yellow ? QColor(Qt::yellow) : QColor(Qt::white));
   }
 }
 
 void TableWindow::SetButtonEnabled(Button which, bool enabled) {
+  Write([this, which, enabled] { ApplyButtonEnabled(which, enabled); });
+}
+
+void TableWindow::ApplyButtonEnabled(Button which, bool enabled) {
   QPushButton* target = button(which);
   // Left to Qt, the keys would pass along the focus chain into the options panel's fields.
   const bool had_focus = !enabled && focusWidget() == target;
@@ -582,7 +975,9 @@ void TableWindow::SetButtonEnabled(Button which, bool enabled) {
 }
 
 void TableWindow::SetButtonCaption(Button which, std::string_view caption) {
-  button(which)->setText(ToQString(caption));
+  Write([this, which, caption = std::string(caption)] {
+    button(which)->setText(ToQString(caption));
+  });
 }
 
 std::string TableWindow::ShownText(Label field) const {
@@ -606,41 +1001,55 @@ int TableWindow::ShownItem(RadioGroup group) const {
 }
 
 void TableWindow::SelectItem(RadioGroup group, int item) {
-  if (panel_ != nullptr) Group(group)->SelectItem(item);
+  Write([this, group, item] {
+    if (panel_ != nullptr) Group(group)->SelectItem(item);
+  });
 }
 
 void TableWindow::SetSpinPosition(int position) {
-  if (panel_ != nullptr) panel_->BetSpin()->SetPosition(position);
+  Write([this, position] {
+    if (panel_ != nullptr) panel_->BetSpin()->SetPosition(position);
+  });
 }
 
 void TableWindow::SetPanelVisible(bool visible) {
-  if (panel_ == nullptr && !visible) return;
-  panel()->setVisible(visible);
-  if (visible) panel_->raise();
-  KeepFocusVisible();
+  Write([this, visible] {
+    if (panel_ == nullptr && !visible) return;
+    panel()->setVisible(visible);
+    if (visible) panel_->raise();
+    KeepFocusVisible();
+  });
 }
 
 void TableWindow::PaintBackground(int32_t choice) {
-  canvas_->PaintBackground(choice);
+  Write([this, choice] { canvas_->PaintBackground(choice); });
 }
 
 void TableWindow::DrawCard(int x, int y, int32_t picture) {
-  canvas_->DrawCard(x, y, picture);
+  int area = -1;
+  for (int i = 0; i < static_cast<int>(kCardAreaRects.size()); ++i) {
+    const AreaRect& r = kCardAreaRects[static_cast<size_t>(i)];
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) area = i;
+  }
+  Write([this, x, y, picture] { canvas_->DrawCard(x, y, picture); }, -1, area);
 }
 
 void TableWindow::ClearCardArea(CardArea area) {
-  canvas_->ClearCardArea(area);
+  Write([this, area] { canvas_->ClearCardArea(area); }, -1, static_cast<int>(area));
 }
 
 // Once a box or the rules window closes, the keys go back to the table.
 
 void TableWindow::ShowMessage(std::string_view title, std::string_view text) {
+  // A box stands over the table as it is: what the click drew so far is shown first.
+  playback_->Flush();
   ShowPlainBox(this, QMessageBox::Information, title.empty() ? kTitle : ToQString(title),
                ToQString(text));
   FocusTable();
 }
 
 bool TableWindow::Ask(std::string_view title, std::string_view text) {
+  playback_->Flush();
   const bool yes =
       ShowPlainBox(this, QMessageBox::Question, title.empty() ? kTitle : ToQString(title),
                    ToQString(text), QMessageBox::Yes | QMessageBox::No,
@@ -650,11 +1059,13 @@ bool TableWindow::Ask(std::string_view title, std::string_view text) {
 }
 
 void TableWindow::ShowError(std::string_view text) {
+  if (playback_ != nullptr) playback_->Flush();
   ShowPlainBox(this, QMessageBox::Critical, kTitle, ToQString(text));
   FocusTable();
 }
 
 void TableWindow::ShowRulesWindow() {
+  playback_->Flush();
   rulesWindow()->exec();
   FocusTable();
 }

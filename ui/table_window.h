@@ -3,6 +3,7 @@
 // menu bar, the options panel; it owns the game and is the game's TableView.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -21,13 +22,18 @@
 #include "game/table_view.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
+#include "ui/playback.h"
+#include "ui/table_moment.h"
 #include "ui/table_pictures.h"
+#include "ui/window_settings.h"
 
 class QAction;
 class QLineEdit;
 
 namespace flopwright {
 
+class BetsLayer;
+class HistoryDock;
 class HistoryWindow;
 class OptionsPanel;
 class TableCanvas;
@@ -64,7 +70,26 @@ class TableWindow : public QMainWindow, public TableView {
   // The hand history of the run, and its window beside the table (made on first use).
   const play::HistoryText& history() const { return history_; }
   HistoryWindow* historyWindow();
+  // The dock that holds it (made with it).
+  HistoryDock* historyDock();
+  // Shows the history docked beside the table (or floating where it was floated), keeping
+  // the focus where it is; the History command and H show and hide it. Either is kept in
+  // the settings file for the next start.
   void ShowHistory();
+  void HideHistory();
+  void ToggleHistory();
+
+  // How a click is shown: at once, or step by step at a pace (the View menu; kept in the
+  // settings file). SetPace alone writes nothing: the tests play at Instant.
+  Playback* playback() const { return playback_; }
+  void SetPace(Pace pace);
+  QAction* paceCommand(Pace pace) const { return pace_commands_[static_cast<size_t>(pace)]; }
+  // The bets, button and street drawn beside the table (the View menu's "Bets on the
+  // table"). SetBetsShown alone writes nothing.
+  BetsLayer* betsLayer() const { return bets_layer_; }
+  void SetBetsShown(bool shown);
+  QAction* betsCommand() const { return bets_command_; }
+  const WindowSettings& windowSettings() const { return window_settings_; }
 
   // The statistics of this game and of all games, and their window (made on first use).
   const stats::Statistics& statistics() const { return statistics_; }
@@ -112,6 +137,7 @@ class TableWindow : public QMainWindow, public TableView {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenu();
@@ -121,6 +147,28 @@ class TableWindow : public QMainWindow, public TableView {
   void HandEnded(const stats::Figures& hand);
   // The hand's name and marks as the table stands now; after every action.
   void ShowPracticeHints();
+  // The history's dock, its keys and its place; the window's size follows it.
+  void BuildHistoryDock();
+  void FitToHistory();
+  void RememberHistory(bool shown);
+  // The View menu: the pace of the play-back and the bets on the table.
+  void BuildViewMenu();
+  void ChoosePace(Pace pace);
+  void ChooseBetsShown(bool shown);
+  // The play-back's parts: the table kept, a step shown on it, put back, the end shown.
+  void BuildPlayback();
+  void KeepTable();
+  void ShowStep(const Playback::Step& step);
+  void PutBackTable();
+  // What follows every click once the table shows its end.
+  void AfterClick();
+  // A write of the game to the table: made now, or held while a click is played back.
+  void Write(std::function<void()> apply, int label = -1, int area = -1);
+  void ApplyLabelText(Label which, std::string_view text);
+  // A chip count or the pot too wide for its room is drawn narrower.
+  void FitCount(Label which, QLabel* target);
+  void ApplyLabelColor(Label which, LabelColor color);
+  void ApplyButtonEnabled(Button which, bool enabled);
   void BuildLabels();
   void BuildButtons();
   // Built when first shown, from the values the game gave it until then.
@@ -152,11 +200,25 @@ class TableWindow : public QMainWindow, public TableView {
   // Declared before the game that keeps references to them.
   Clock clock_;
   SettingsFile settings_;
+  WindowSettings window_settings_{settings_};
   play::HistoryText history_;
   stats::Statistics statistics_;
   AllTimeStatistics all_time_;
   play::FanOut listeners_;
   Game game_;
+  TableWatcher watcher_{game_.state(), listeners_};
+  Playback* playback_ = nullptr;
+  BetsLayer* bets_layer_ = nullptr;
+  std::array<QAction*, 3> pace_commands_{};
+  QAction* bets_command_ = nullptr;
+  // The table's labels as a play-back found them (text, colour), and its drawing.
+  struct KeptLabel {
+    QString text;
+    QColor color;
+  };
+  std::array<KeptLabel, static_cast<size_t>(Label::Result) + 1> kept_labels_{};
+  QImage kept_image_;
+  bool focus_table_after_ = false;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
@@ -173,6 +235,7 @@ class TableWindow : public QMainWindow, public TableView {
   ChanceWorker* chance_worker_ = nullptr;
   std::optional<chance::Position> chance_position_;  // the one last asked about
   void ShowChance();
+  HistoryDock* history_dock_ = nullptr;
   UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   answer.start(0);
 
   flopwright::TableWindow form([] { return 20260101u; });
+  form.SetPace(flopwright::Pace::Instant);
   form.show();
   if (shown) form.ShowHistory();
   QApplication::processEvents();

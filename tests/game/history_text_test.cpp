@@ -157,6 +157,39 @@ TEST(HistoryText, SeatLinesKeepTheirColumnsAndCardsAreMarked) {
   EXPECT_EQ(flop->text, "Flop    3\u2663 4\u2666 5\u2665");
 }
 
+// The position number the game keeps is the big blind's; the header names the dealer, the
+// seat before the small blind, and the human as "You" as every other line does.
+TEST(HistoryText, TheHeaderNamesTheDealerAndTheHumanAsYou) {
+  const struct {
+    int32_t position;
+    const char* button;
+  } cases[] = {{1, "Pinhead"}, {5, "Freak"}, {6, "You"}, {7, "Robot"}, {8, "Expert"}};
+  for (const auto& c : cases) {
+    play::HistoryText text;
+    play::HandStarted start{c.position, 2, 4, 3, {}, {}};
+    start.chips.fill(1200);
+    text.Tell(start);
+    const std::optional<play::HistoryLine> heading = LineStarting(text, "Hand 1");
+    ASSERT_TRUE(heading.has_value());
+    EXPECT_EQ(heading->text, std::string("Hand 1   limits 2/4   button: ") + c.button)
+        << c.position;
+  }
+}
+
+// A hand the human starts with no chips still deals the human four cards, and the history
+// tells them beside "out: no chips".
+TEST(HistoryText, YourCardsAreListedAlsoWhenYouStartWithNoChips) {
+  play::HistoryText text;
+  play::HandStarted start{1, 2, 4, 3, {}, {Card{1, 10}, Card{0, 8}, Card{3, 12}, Card{2, 0}}};
+  start.chips.fill(1200);
+  start.chips[Player] = 0;
+  text.Tell(start);
+  const std::optional<play::HistoryLine> yours = LineStarting(text, "  You");
+  ASSERT_TRUE(yours.has_value());
+  EXPECT_EQ(yours->text, "  You            0   out: no chips  Q\u2666  10\u2663 A\u2660  2\u2665");
+  EXPECT_EQ(yours->cards.size(), 4u);
+}
+
 TEST(HistoryText, ASplitNamesEachWinnerAndTheOddChip) {
   play::HistoryText text;
   for (const play::Event& e : SplitHand()) text.Tell(e);

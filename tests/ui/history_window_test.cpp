@@ -14,12 +14,16 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
 #include <functional>
+
+#include "ui/history_dock.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the AddressSanitizer runtime, whose allocator the heap is then.
@@ -78,16 +82,24 @@ TEST_F(TheHistory, OpensBesideTheTableByItsCommandOrItsKey) {
   QTest::keyClick(form.get(), Qt::Key_H);
   HistoryWindow* history = form->historyWindow();
   ASSERT_TRUE(history->isVisible()) << "H opens the history";
-  EXPECT_TRUE(history->isWindow());
-  EXPECT_EQ(history->windowModality(), Qt::NonModal);
+  // Docked in the table window, beside the table, which keeps its size.
+  EXPECT_FALSE(history->isWindow());
+  EXPECT_EQ(history->window(), form.get());
+  EXPECT_FALSE(form->historyDock()->isFloating());
+  EXPECT_EQ(form->canvas()->size(), QSize(kClientWidth, kClientHeight));
+  EXPECT_FALSE(form->historyDock()->geometry().intersects(form->canvas()->geometry()));
   // It holds the game so far: the first hand has been dealt at start-up.
   EXPECT_EQ(Shown(history), HistoryText(*form));
   EXPECT_TRUE(Shown(history).contains(QStringLiteral("Hand 1")));
 
-  // Not modal: the table plays on while it is open.
-  history->close();
+  // H and the command hide it and show it again.
+  QTest::keyClick(form.get(), Qt::Key_H);
+  EXPECT_FALSE(history->isVisible());
+  EXPECT_EQ(form->size(), form->maximumSize());
+  EXPECT_EQ(form->width(), kClientWidth) << "hidden, the window is the table's size again";
   command->trigger();
   EXPECT_TRUE(history->isVisible());
+  // Not modal: the table plays on while it is open.
   QTest::mouseClick(form->button(Button::Fold), Qt::LeftButton);
   EXPECT_TRUE(form->button(Button::Deal)->isEnabled());
   EXPECT_TRUE(Shown(history).contains(QStringLiteral("You       fold")));
@@ -119,7 +131,8 @@ TEST_F(TheHistory, FollowsThePlayAndKeepsItsPlaceWhenScrolledBack) {
   QScrollBar* bar = history->TextView()->verticalScrollBar();
   // Narrower than the lines: the horizontal bar comes with the first long line and takes
   // room from the view, which must not make it stop following.
-  history->resize(300, history->height());
+  form->historyDock()->setFloating(true);
+  form->historyDock()->resize(300, form->historyDock()->height());
   QCoreApplication::processEvents();
 
   PlayOn(*form, 12);

@@ -93,6 +93,10 @@ void TableWindowTest::TearDown() {
 
 void TableWindowTest::Open() {
   form = std::make_unique<TableWindow>([] { return kFixedSeed; });
+  // The table as the game draws it, each click shown at once; the tests of the play-back
+  // and of the bets on the table set their own.
+  form->SetPace(Pace::Instant);
+  form->SetBetsShown(false);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }

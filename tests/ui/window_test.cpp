@@ -174,8 +174,14 @@ TEST_F(TheWindow, WindowFrameAndMenu) {
     EXPECT_EQ(bar[i]->text(), texts[i]);
     EXPECT_EQ(bar[i]->menu(), nullptr) << "commands sit directly on the bar";
   }
+  // The window's own menu comes after the commands.
   EXPECT_EQ(bar[5]->text(), "&View");
   ASSERT_NE(bar[5]->menu(), nullptr);
+  QStringList items;
+  for (const QAction* item : bar[5]->menu()->actions())
+    if (!item->isSeparator()) items << item->text();
+  EXPECT_EQ(items, QStringList({"&Instant", "&Normal pace", "&Slow pace", "&Bets on the table",
+                                "Name my &hand", "&Pick out my five cards", "&Chance to win"}));
 }
 
 struct Placed {

@@ -88,10 +88,16 @@ TEST_F(YourHandBeside, TheViewMenuHoldsTheItemsOffButTheName) {
   Open();
   QMenu* view = form->menuBar()->findChild<QMenu*>(QStringLiteral("View"));
   ASSERT_NE(view, nullptr);
+  // Your hand's items, beside the pace and the bets of the same menu.
+  int found = 0;
   for (QAction* item : view->actions()) {
+    const QString name = item->objectName();
+    if (name != "namehand" && name != "pickout" && name != "chance") continue;
+    ++found;
     EXPECT_TRUE(item->isCheckable()) << item->text().toStdString();
     EXPECT_EQ(item->isChecked(), item == form->nameHandCommand()) << item->text().toStdString();
   }
+  EXPECT_EQ(found, 3);
 }
 
 }  // namespace

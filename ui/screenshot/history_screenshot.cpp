@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the history window beside the table after a few seeded hands, for the README:
+// Renders the table window with its history docked after a few seeded hands, for the
+// README:
 //   flopwright-history-screenshot OUTPUT.png [SEED] [HANDS]
 // Each hand is called down to its end; the picture shows the last one's showdown.
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -19,10 +21,18 @@ int main(int argc, char** argv) {
     std::cerr << "usage: flopwright-history-screenshot OUTPUT.png [SEED] [HANDS]\n";
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   QTemporaryDir config;  // a fresh settings file, never the user's
   qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
   qputenv("XDG_DATA_HOME", config.path().toUtf8());  // nor the user's statistics
+  // A screen with room for the history at the right of the table.
+  const QString screen = config.filePath(QStringLiteral("screen.json"));
+  {
+    QFile file(screen);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+               R"( "logicalDpi": 96, "dpr": 1}]})");
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("flopwright"));
 
@@ -30,6 +40,7 @@ int main(int argc, char** argv) {
   const int hands = argc > 3 ? std::atoi(argv[3]) : 4;
   auto form = flopwright::CreateTableWindow(std::cerr, [seed] { return seed; });
   if (!form) return 1;
+  form->SetPace(flopwright::Pace::Instant);  // each click played out at once
   form->show();
   QApplication::processEvents();
   QPushButton* stay = form->button(flopwright::Button::CheckOrCall);
@@ -40,22 +51,12 @@ int main(int argc, char** argv) {
   }
   form->ShowHistory();
   flopwright::HistoryWindow* history = form->historyWindow();
-  history->resize(720, form->height());
   QApplication::processEvents();
   history->TextView()->verticalScrollBar()->setValue(
       history->TextView()->verticalScrollBar()->maximum());
   form->Refresh();
   QApplication::processEvents();
-
-  const QPixmap table = form->grab();
-  const QPixmap beside = history->grab();
-  constexpr int kGap = 8;
-  QPixmap both(table.width() + kGap + beside.width(), std::max(table.height(), beside.height()));
-  both.fill(QColor(0x40, 0x40, 0x40));
-  QPainter painter(&both);
-  painter.drawPixmap(0, 0, table);
-  painter.drawPixmap(table.width() + kGap, 0, beside);
-  painter.end();
+  const QPixmap both = form->grab();
   if (!both.save(QString::fromLocal8Bit(argv[1]))) {
     std::cerr << "cannot write " << argv[1] << "\n";
     return 1;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the table at the showdown of a seeded first hand, for the README:
+// Renders a seeded first hand for the README:
 //   flopwright-screenshot [--background N] OUTPUT.png [SEED]
-// It checks the hand calls down to a showdown that shows at least three hands, trying the
-// following seeds until one does. --background shows the table on background N (0 Casino,
-// 1 Bricks, 2 Navy, 3 Wood) as the options panel would; QT_SCALE_FACTOR=2 makes a 2x shot.
+// Without --background: the table window mid-hand, on the flop or later with at least
+// three seats' bets on the table, its history docked. With --background N (0 Casino,
+// 1 Bricks, 2 Navy, 3 Wood): the table alone at a showdown that shows at least three
+// hands, on that background as the options panel would show it. Either tries the
+// following seeds until one gives such a hand; QT_SCALE_FACTOR=2 makes a 2x shot.
 #include <QApplication>
+#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +17,7 @@
 #include <iostream>
 #include <vector>
 
+#include "ui/bets_layer.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -42,10 +46,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* output = args[0];
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   QTemporaryDir config;  // a fresh settings file, never the user's
   qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
   qputenv("XDG_DATA_HOME", config.path().toUtf8());  // nor the user's statistics
+  // A screen with room for the history at the right of the table.
+  const QString screen = config.filePath(QStringLiteral("screen.json"));
+  {
+    QFile file(screen);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+               R"( "logicalDpi": 96, "dpr": 1}]})");
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("flopwright"));
 
@@ -54,9 +66,33 @@ int main(int argc, char** argv) {
   for (int attempt = 0; attempt < 1000; ++attempt, ++seed) {
     auto form = flopwright::CreateTableWindow(std::cerr, [seed] { return seed; });
     if (!form) return 1;
+    form->SetPace(flopwright::Pace::Instant);  // each click played out at once
     form->show();
     QApplication::processEvents();
     QPushButton* stay = form->button(flopwright::Button::CheckOrCall);
+    if (background < 0) {
+      // Mid-hand: a click at a time until the flop or later shows three seats' bets.
+      bool found = false;
+      for (int click = 0; click < 8 && stay->isEnabled() && !found; ++click) {
+        stay->click();
+        const flopwright::TableMoment& m = form->betsLayer()->Moment();
+        int betting = 0;
+        for (int32_t bet : m.bets) betting += bet > 0;
+        found = stay->isEnabled() && m.street >= flopwright::Streets::Flop && betting >= 3;
+      }
+      if (!found) continue;
+      form->ShowHistory();
+      QApplication::processEvents();
+      form->Refresh();
+      QApplication::processEvents();
+      if (!form->grab().save(QString::fromLocal8Bit(output))) {
+        std::cerr << "cannot write " << output << "\n";
+        return 1;
+      }
+      std::cout << "seed " << seed << ": " << output << "\n";
+      return 0;
+    }
+    form->SetBetsShown(false);  // the table alone, as the game draws it
     // Check or call until the hand is over; nobody who folds gets shown.
     for (int click = 0; click < 20 && stay->isEnabled(); ++click) stay->click();
     const flopwright::TableState& s = form->game().state();

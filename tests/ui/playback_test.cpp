@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The play-back of a click: its steps on the way, the table it ends with (exactly an
+// instant click's), a key or click during it, the pace kept in the settings file.
+#include "ui/playback.h"
+
+#include <QFile>
+#include <QTest>
+
+#include "tests/ui/ui_test_support.h"
+#include "ui/bets_layer.h"
+#include "ui/history_window.h"
+#include "ui/table_canvas.h"
+
+namespace flopwright::testing {
+namespace {
+
+using Playing = TableWindowTest;
+
+// Everything the table shows: its labels, its buttons, its drawing.
+struct Table {
+  std::vector<std::string> labels;
+  std::vector<std::pair<bool, QString>> buttons;
+  QImage image;
+};
+Table ShownTable(const TableWindow& window) {
+  Table t;
+  for (int i = 0; i <= static_cast<int>(Label::Result); ++i) {
+    const QLabel* shown = window.label(static_cast<Label>(i));
+    t.labels.push_back(shown->text().toStdString() + " / " +
+                       shown->palette().color(QPalette::WindowText).name().toStdString());
+  }
+  for (int i = 0; i < kButtonCount; ++i) {
+    const QPushButton* b = window.button(static_cast<Button>(i));
+    t.buttons.emplace_back(b->isEnabled(), b->text());
+  }
+  t.image = window.canvas()->grab().toImage();
+  return t;
+}
+
+// The click the test plays next: Check/Call while a hand is in play, else Deal.
+QPushButton* NextButton(const TableWindow& window) {
+  QPushButton* stay = window.button(Button::CheckOrCall);
+  return stay->isEnabled() ? stay : window.button(Button::Deal);
+}
+
+std::unique_ptr<TableWindow> OpenAt(Pace pace) {
+  auto window = std::make_unique<TableWindow>([] { return kFixedSeed; });
+  window->SetPace(pace);
+  window->SetBetsShown(false);
+  window->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  return window;
+}
+
+TEST_F(Playing, EachStepOnTheWayAndThenExactlyTheInstantTable) {
+  Open();  // at Instant
+  std::unique_ptr<TableWindow> paced = OpenAt(Pace::Normal);
+  int steps_seen = 0, seat_steps = 0, street_steps = 0;
+  // Two hands and more: calls, raises, folds, new streets and showdowns.
+  for (int click = 0; click < 16; ++click) {
+    SCOPED_TRACE("click " + std::to_string(click));
+    NextButton(*form)->click();
+    NextButton(*paced)->click();
+    Playback& playback = *paced->playback();
+    while (playback.Running()) {
+      ASSERT_TRUE(playback.TimerActive());
+      const std::size_t left = playback.StepsLeft();
+      playback.Advance();
+      if (!playback.Running()) break;
+      ++steps_seen;
+      const int marked = paced->betsLayer()->MarkedSeat();
+      if (marked > 0) {
+        // The seat that acts is marked, with its word, its chips and the pot of the step.
+        ++seat_steps;
+        const QString word = paced->label(StatusLabel(static_cast<Seat>(marked)))->text();
+        EXPECT_TRUE(word == "Calls" || word == "Raises" || word == "Folds" || word == "Check" ||
+                    word == "big blind" || word == "small blind" || word.isEmpty())
+            << word.toStdString();
+        EXPECT_FALSE(paced->label(ChipLabel(static_cast<Seat>(marked)))->text().isEmpty());
+      } else {
+        ++street_steps;
+      }
+      EXPECT_EQ(playback.StepsLeft(), left - 1);
+    }
+    EXPECT_FALSE(playback.TimerActive()) << "no timer left running after a play-back";
+    const Table instant = ShownTable(*form);
+    const Table played = ShownTable(*paced);
+    EXPECT_EQ(played.labels, instant.labels);
+    EXPECT_EQ(played.buttons, instant.buttons);
+    EXPECT_TRUE(played.image == instant.image) << "the drawn table differs";
+    EXPECT_EQ(paced->betsLayer()->MarkedSeat(), -1);
+  }
+  EXPECT_GT(seat_steps, 5);
+  EXPECT_GT(street_steps, 0);
+  EXPECT_EQ(steps_seen, seat_steps + street_steps);
+}
+
+TEST_F(Playing, AKeyOrAClickDuringItOnlyShowsTheEnd) {
+  Open();
+  form->SetPace(Pace::Slow);
+  const auto start_playback = [this] {
+    for (int click = 0; click < 20 && !form->playback()->Running(); ++click)
+      NextButton(*form)->click();
+    return form->playback()->Running();
+  };
+  struct Interrupt {
+    const char* what;
+    std::function<void(TableWindow&)> act;
+  };
+  const Interrupt interrupts[] = {
+      {"the key C", [](TableWindow& w) { QTest::keyClick(&w, Qt::Key_C); }},
+      {"the key D", [](TableWindow& w) { QTest::keyClick(&w, Qt::Key_D); }},
+      {"a click on Fold",
+       [](TableWindow& w) { QTest::mouseClick(w.button(Button::Fold), Qt::LeftButton); }},
+      {"a click on the table",
+       [](TableWindow& w) { QTest::mouseClick(w.canvas(), Qt::LeftButton, {}, QPoint(400, 200)); }},
+      {"the key H", [](TableWindow& w) { QTest::keyClick(&w, Qt::Key_H); }},
+  };
+  for (const Interrupt& interrupt : interrupts) {
+    SCOPED_TRACE(interrupt.what);
+    ASSERT_TRUE(start_playback());
+    const std::size_t lines = form->history().size();
+    const ControlState controls = form->game().controls();
+    interrupt.act(*form);
+    EXPECT_FALSE(form->playback()->Running());
+    EXPECT_FALSE(form->playback()->TimerActive());
+    EXPECT_EQ(form->history().size(), lines) << "the key or click acted on the game";
+    EXPECT_EQ(form->game().controls().enabled, controls.enabled);
+    for (int i = 0; i < kButtonCount; ++i)
+      EXPECT_EQ(form->button(static_cast<Button>(i))->isEnabled(),
+                controls.enabled[static_cast<size_t>(i)]);
+    EXPECT_EQ(form->historyWindow()->isVisible(), false);
+  }
+}
+
+TEST_F(Playing, InstantShowsEveryClickAtOnce) {
+  Open();
+  for (int click = 0; click < 8; ++click) {
+    NextButton(*form)->click();
+    EXPECT_FALSE(form->playback()->Running());
+    EXPECT_FALSE(form->playback()->TimerActive());
+  }
+}
+
+TEST_F(Playing, ThePaceIsKeptInItsOwnSectionAndReadAtStartUp) {
+  Open();
+  // A new file plays at Normal, and start-up writes none of the window's keys.
+  form.reset();
+  QFile::remove(config.SettingsPath());
+  form = std::make_unique<TableWindow>([] { return kFixedSeed; });
+  EXPECT_EQ(form->playback()->pace(), Pace::Normal);
+  EXPECT_TRUE(form->paceCommand(Pace::Normal)->isChecked());
+  EXPECT_TRUE(form->betsCommand()->isChecked());
+  EXPECT_EQ(config.Read("View", "pace"), -99999);
+  EXPECT_EQ(config.Read("Cash", "initial"), 1200) << "the game's keys are written as before";
+
+  form->paceCommand(Pace::Slow)->trigger();
+  form->betsCommand()->trigger();
+  EXPECT_EQ(config.Read("View", "pace"), 2);
+  EXPECT_EQ(config.Read("View", "bets"), 0);
+  form.reset();
+  form = std::make_unique<TableWindow>([] { return kFixedSeed; });
+  EXPECT_EQ(form->playback()->pace(), Pace::Slow);
+  EXPECT_TRUE(form->paceCommand(Pace::Slow)->isChecked());
+  EXPECT_FALSE(form->betsLayer()->BetsShown());
+
+  // A value the window does not know plays at Normal.
+  form.reset();
+  config.WriteSettings("[View]\npace=7\n");
+  form = std::make_unique<TableWindow>([] { return kFixedSeed; });
+  EXPECT_EQ(form->playback()->pace(), Pace::Normal);
+}
+
+}  // namespace
+}  // namespace flopwright::testing

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The play-back of a click: the game plays the click to its end at once, while the
+// window's writes to the table are held; the steps of the click (each computer seat's
+// action, each new street) are then shown one by one at the chosen pace, and only at the
+// end are the held writes made, so the table ends exactly as an instant click leaves it.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "game/play_events.h"
+#include "ui/table_moment.h"
+#include "ui/window_settings.h"
+
+namespace flopwright {
+
+class Playback : public QObject {
+  Q_OBJECT
+
+ public:
+  // A write to the table held back, with what it touches (for where the first step begins).
+  struct Held {
+    std::function<void()> apply;
+    int label = -1;  // a Label, or -1
+    int area = -1;   // a CardArea, or -1
+  };
+  struct Step {
+    enum class Kind { SeatActs, StreetOpens } kind;
+    play::SeatActed acted;
+    play::StreetOpened street;
+    TableMoment moment;
+    std::size_t held_before = 0;  // how many writes came before its event
+  };
+  struct Hooks {
+    std::function<void()> keep;             // the table now is where the steps start from
+    std::function<void(const Step&)> show;  // one step on the kept table
+    std::function<void()> restore;          // back to the kept table
+    std::function<void()> done;             // the end is shown
+  };
+
+  explicit Playback(Hooks hooks, QObject* parent = nullptr);
+
+  void SetPace(Pace pace) { pace_ = pace; }
+  Pace pace() const { return pace_; }
+  // Milliseconds between two steps at the pace.
+  static int Interval(Pace pace);
+
+  // A click begins: from here the table's writes are held, unless the pace is Instant.
+  void Begin(const TableMoment& now);
+  bool Holding() const { return holding_; }
+  void Hold(Held held) { held_.push_back(std::move(held)); }
+  // An event of the click, with the table at that moment.
+  void Heard(const play::Event& event, const TableMoment& moment);
+  // Stops holding and makes every write held so far, with no steps: before a modal box,
+  // which must be shown on the table as it is.
+  void Flush();
+  // The click is over: its steps begin, or with none its writes are made at once.
+  void End();
+
+  // Whether steps are being shown.
+  bool Running() const { return running_; }
+  // The next step, or the end after the last; what the timer does.
+  void Advance();
+  // The end at once.
+  void Finish();
+  std::size_t StepsLeft() const { return running_ ? steps_.size() - next_ + 1 : 0; }
+  // Whether the step timer runs (only while steps are shown: idle, nothing wakes).
+  bool TimerActive() const { return timer_.isActive(); }
+  // The table at the last event before the first step: where the steps start from.
+  const TableMoment& StartMoment() const { return start_moment_; }
+
+ private:
+  void ApplyHeld(std::size_t from, std::size_t to);
+  std::size_t FirstStepStart() const;
+  void Clear();
+
+  Hooks hooks_;
+  Pace pace_ = Pace::Normal;
+  bool holding_ = false;
+  bool running_ = false;
+  std::vector<Held> held_;
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;       // the next step to show
+  std::size_t rest_from_ = 0;  // the first write not yet made
+  TableMoment last_moment_;
+  TableMoment start_moment_;
+  QTimer timer_;
+};
+
+}  // namespace flopwright
