@@ -76,7 +76,8 @@ std::string ActionText(const SeatActed& e) {
       if (e.cannot_pay) out += " (cannot pay the bet)";
       break;
   }
-  if (e.out_of_chips) out += e.seat == Player ? " and have no chips left" : " and has no chips left";
+  if (e.out_of_chips)
+    out += e.seat == Player ? " and have no chips left" : " and has no chips left";
   return out;
 }
 
@@ -103,7 +104,8 @@ std::string HandName(const ChosenHand& best) {
 }
 
 std::string ResultText(const ShowdownHeld& e, bool with_hands) {
-  if (e.winners == 0) return "Nobody is left in the hand; the pot of " + std::to_string(e.pot) + " stays";
+  if (e.winners == 0)
+    return "Nobody is left in the hand; the pot of " + std::to_string(e.pot) + " stays";
   if (!e.paid_now) return {};  // the uncontested win was told when it was paid
   std::string out;
   for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -129,7 +131,8 @@ std::string GameOverText(const GameOver& e) {
   switch (e.reason) {
     case GameEnd::ReachedTarget:
       return "Game over: " + std::string(Who(e.seat)) + (e.seat == Player ? " hold " : " holds ") +
-             Chips(e.chips) + ", the target: " + (e.seat == Player ? "you win" : Does(e.seat, "win"));
+             Chips(e.chips) +
+             ", the target: " + (e.seat == Player ? "you win" : Does(e.seat, "win"));
     case GameEnd::YouAreOutOfChips:
       return "Game over: you have no chips left, you lose";
     case GameEnd::ComputersOutOfChips:
@@ -174,9 +177,11 @@ void Announcements::Tell(const Event& event) {
           hand_.push_back(StreetText(e));
           hand_.emplace_back();  // the street's actions, a sentence of their own
         } else if constexpr (std::is_same_v<E, ShowdownHeld>) {
-          if (const std::string result = ResultText(e, true); !result.empty()) last_result_ = result;
+          if (const std::string result = ResultText(e, true); !result.empty())
+            last_result_ = result;
         } else if constexpr (std::is_same_v<E, WonUncontested>) {
-          last_result_ = Does(e.seat, "win") + " " + Chips(e.amount) + ": every computer seat has folded";
+          last_result_ =
+              Does(e.seat, "win") + " " + Chips(e.amount) + ": every computer seat has folded";
         }
       },
       event);
@@ -211,12 +216,14 @@ void Announcements::Add(std::string& out, const Event& event, Verbosity verbosit
         } else if constexpr (std::is_same_v<E, GameOver>) {
           AddSentence(out, GameOverText(e));
         } else if constexpr (std::is_same_v<E, LimitsChanged>) {
-          AddSentence(out, "Limits " + std::to_string(e.small_bet) + "/" + std::to_string(e.big_bet));
+          AddSentence(out,
+                      "Limits " + std::to_string(e.small_bet) + "/" + std::to_string(e.big_bet));
         } else if constexpr (std::is_same_v<E, LevelChanged>) {
-          const std::string_view name = e.level >= 0 && e.level < static_cast<int>(kLevelNames.size())
-                                            ? kLevelNames[static_cast<size_t>(e.level)]
-                                            : std::string_view("unknown");
-          AddSentence(out, "AI level " + std::string(name) + " from the next deal");
+          const std::string_view name =
+              e.level >= 0 && e.level < static_cast<int>(kLevelNames.size())
+                  ? kLevelNames[static_cast<size_t>(e.level)]
+                  : std::string_view("unknown");
+          AddSentence(out, "AI level " + std::string(name));
         } else if constexpr (std::is_same_v<E, InitialCashEntered>) {
           AddSentence(out, "Initial cash " + std::to_string(e.amount));
         } else if constexpr (std::is_same_v<E, TargetEntered>) {
@@ -238,7 +245,8 @@ std::string Announcements::Take(const Game& game, Verbosity verbosity, bool faci
 }
 
 std::string Announcements::LastResult() const {
-  return last_result_.empty() ? std::string("No hand has ended yet.") : "Last hand: " + last_result_ + ".";
+  return last_result_.empty() ? std::string("No hand has ended yet.")
+                              : "Last hand: " + last_result_ + ".";
 }
 
 std::string Announcements::HandSoFar() const {
@@ -324,7 +332,8 @@ std::string SpeakMoney(const Game& game) {
   std::string out = "Pot " + std::to_string(s.Pot) + ".";
   if (c.Enabled(Button::btnstay)) {
     const int32_t cost = game.CallCost();
-    AddSentence(out, cost > 0 ? "A call costs " + std::to_string(cost) : std::string("Nothing to call"));
+    AddSentence(out,
+                cost > 0 ? "A call costs " + std::to_string(cost) : std::string("Nothing to call"));
     if (c.Enabled(Button::btnbet) && game.RaiseCost() > 0)
       AddSentence(out, "A raise costs " + std::to_string(game.RaiseCost()));
     else
@@ -377,8 +386,9 @@ std::string SpokenHistoryLine(const HistoryLine& line) {
         ++column;
       }
       const auto found = std::find(kRankSigns.begin(), kRankSigns.end(), rank);
-      const Card card{static_cast<int32_t>(span.suit),
-                      found == kRankSigns.end() ? -1 : static_cast<int32_t>(found - kRankSigns.begin())};
+      const Card card{
+          static_cast<int32_t>(span.suit),
+          found == kRankSigns.end() ? -1 : static_cast<int32_t>(found - kRankSigns.begin())};
       out += SpokenCard(card);
       continue;
     }

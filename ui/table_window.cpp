@@ -11,11 +11,13 @@
 #include <QWindowStateChangeEvent>
 #include <exception>
 
+#include "announcer.h"
 #include "history_window.h"
 #include "message_box.h"
 #include "options_panel.h"
 #include "radio_group.h"
 #include "rules_window.h"
+#include "spoken_state.h"
 #include "table_canvas.h"
 #include "table_font.h"
 
@@ -100,7 +102,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     : QMainWindow(parent),
       clock_(std::move(clock)),
       settings_(SettingsFile::DefaultPath()),
-      game_(*this, settings_) {
+      game_(*this, store_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
   // A system menu and a minimise box, no maximise box; the border stays resizable.
@@ -120,6 +122,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   BuildLabels();
   BuildButtons();
   BuildShortcuts();
+  BuildSpeech();
 
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   // Window managers that ignore the missing maximise box (Openbox) still keep to a maximum
@@ -130,14 +133,19 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
 
-  game_.SetPlayListener(&history_);
+  listeners_.Add(&history_);
+  listeners_.Add(&announcer_->events());
+  game_.SetPlayListener(&listeners_);
   history_.SetLineAdded([this](const play::HistoryLine& line) {
     if (history_window_ != nullptr) history_window_->Append(line);
   });
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
   settings_.RemoveStrayTemporaryFiles();
-  Perform(game_, {Control::StartUp, clock_()});
+  const Action start_up{Control::StartUp, clock_()};
+  const ActionResult started = Perform(game_, start_up);
   ShowCosts();
+  announcer_->SetVerbosity(store_.speech().verbosity);
+  AfterAction(start_up, started);
 }
 
 TableWindow::~TableWindow() = default;
@@ -268,12 +276,15 @@ void TableWindow::BuildShortcuts() {
 
 void TableWindow::Run(const Action& action) {
   try {
-    Perform(game_, action);
+    const ActionResult result = Perform(game_, action);
     ShowCosts();
+    AfterAction(action, result);
   } catch (const SettingsWriteError& error) {
+    announcer_->Discard(game_);
     ShowError(error.what());
   } catch (const std::exception& error) {
     // Nothing else is expected to escape the game; an event handler must not let it out.
+    announcer_->Discard(game_);
     ShowError(error.what());
   }
   KeepFocusVisible();

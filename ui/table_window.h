@@ -14,7 +14,9 @@
 #include "action.h"
 #include "game.h"
 #include "history_text.h"
+#include "play_fanout.h"
 #include "settings_file.h"
+#include "speech_settings.h"
 #include "table_pictures.h"
 #include "table_view.h"
 
@@ -23,6 +25,7 @@ class QLineEdit;
 
 namespace flopwright {
 
+class Announcer;
 class HistoryWindow;
 class OptionsPanel;
 class TableCanvas;
@@ -58,6 +61,10 @@ class TableWindow : public QMainWindow, public TableView {
   HistoryWindow* historyWindow();
   void ShowHistory();
 
+  // What the table says to screen readers (and aloud, when asked) after each click.
+  Announcer* announcer() const { return announcer_; }
+  const SpeechSettings& speech() const { return store_.speech(); }
+
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
 
@@ -92,6 +99,11 @@ class TableWindow : public QMainWindow, public TableView {
   // Built when first shown, from the values the game gave it until then.
   void BuildPanel();
   void BuildShortcuts();
+  // The announcer, the keys that speak the state and the speech settings' keys.
+  void BuildSpeech();
+  // After each performed action: the focus where a player without sight expects it, and
+  // the announcement of what happened.
+  void AfterAction(const Action& action, ActionResult result);
   // Performs what the player did; a failed settings write ends it with the error box.
   void Run(const Action& action);
   template <typename Sender, typename Signal>
@@ -118,12 +130,15 @@ class TableWindow : public QMainWindow, public TableView {
   // Declared before the game that keeps references to them.
   Clock clock_;
   SettingsFile settings_;
+  WindowSettingsStore store_{settings_};
   play::HistoryText history_;
+  play::PlayFanOut listeners_;
   Game game_;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   HistoryWindow* history_window_ = nullptr;
+  Announcer* announcer_ = nullptr;
   UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};

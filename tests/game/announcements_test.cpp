@@ -121,8 +121,8 @@ TEST(Announcements, EachSequenceOfEventsSaysItsGist) {
        "Champ wins 19 chips. Game over: Champ holds 1805 chips, the target: Champ wins."},
       {"options",
        {LimitsChanged{4, 8}, LevelChanged{1}},
-       "Limits 4/8. AI level Expert from the next deal.",
-       "Limits 4/8. AI level Expert from the next deal."},
+       "Limits 4/8. AI level Expert.",
+       "Limits 4/8. AI level Expert."},
   };
   Table table;
   for (const Case& c : cases) {
@@ -164,8 +164,7 @@ TEST(Announcements, AHistoryLineIsReadWithItsCardsInWords) {
   HistoryText history;
   history.Tell(StreetOpened{Streets::Flop, {kTh, Card{0, 10}, k2c}, 3});
   ASSERT_EQ(history.size(), 1u);
-  EXPECT_EQ(SpokenHistoryLine(history.line(0)),
-            "Flop Ten of hearts Queen of clubs Two of clubs");
+  EXPECT_EQ(SpokenHistoryLine(history.line(0)), "Flop Ten of hearts Queen of clubs Two of clubs");
   history.Tell(SeatActed{Freak, Move::Call, 4, 20});
   EXPECT_EQ(SpokenHistoryLine(history.line(1)), "Freak calls 4 pot 20");
 }
@@ -180,7 +179,8 @@ TEST(Announcements, OverRandomGamesTheAnnouncedCostIsWhatTheCallPays) {
     std::mt19937 rng(number);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     RecordingView view;
-    for (const char* key : {"freak", "player", "geek", "master", "champ", "pinhead", "expert", "robot"})
+    for (const char* key :
+         {"freak", "player", "geek", "master", "champ", "pinhead", "expert", "robot"})
       view.settings[std::string("cash/") + key] = pick(4) == 0 ? 1 + pick(30) : 1200;
     view.settings["cash/until"] = 20 + pick(300);
     Game game(view, view);
@@ -190,8 +190,8 @@ TEST(Announcements, OverRandomGamesTheAnnouncedCostIsWhatTheCallPays) {
       int32_t player_call = -1;
       void Tell(const Event& e) override {
         said->Tell(e);
-        if (const auto* acted = std::get_if<SeatActed>(&e); acted && acted->seat == Player &&
-                                                            acted->move == Move::Call)
+        if (const auto* acted = std::get_if<SeatActed>(&e);
+            acted && acted->seat == Player && acted->move == Move::Call)
           player_call = acted->paid;
       }
     } listener;
@@ -201,7 +201,8 @@ TEST(Announcements, OverRandomGamesTheAnnouncedCostIsWhatTheCallPays) {
     std::string text = said.Take(game, Verbosity::Short);
     int32_t announced = -1;
     for (int click = 0; click < 60; ++click) {
-      SCOPED_TRACE("game " + std::to_string(number) + " click " + std::to_string(click) + ": " + text);
+      SCOPED_TRACE("game " + std::to_string(number) + " click " + std::to_string(click) + ": " +
+                   text);
       for (std::string_view sign : kSuitSigns) ASSERT_EQ(text.find(sign), std::string::npos);
       std::smatch m;
       const bool to_call = std::regex_search(text, m, call);
