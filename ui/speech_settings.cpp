@@ -29,7 +29,8 @@ void WindowSettingsStore::ReadAndWriteBack(std::span<SettingsValue> values) {
   if (speech[0].value >= 0 && speech[0].value < play::kVerbosityCount)
     read.verbosity = static_cast<play::Verbosity>(speech[0].value);
   read.aloud = speech[1].value == 1;
-  if (speech[2].value >= -SpeechSettings::kRateSteps && speech[2].value <= SpeechSettings::kRateSteps)
+  if (speech[2].value >= -SpeechSettings::kRateSteps &&
+      speech[2].value <= SpeechSettings::kRateSteps)
     read.rate = speech[2].value;
   speech_ = read;
 }

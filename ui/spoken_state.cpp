@@ -56,8 +56,7 @@ QString SpokenState(SpokenKey which, const Game& game, const play::HistoryText& 
       // The newest line that says something: blank lines only part the blocks.
       for (std::size_t i = history.size(); i > 0; --i) {
         const play::HistoryLine line = history.line(i - 1);
-        if (line.kind != play::LineKind::Blank)
-          return ToQString(play::SpokenHistoryLine(line));
+        if (line.kind != play::LineKind::Blank) return ToQString(play::SpokenHistoryLine(line));
       }
       return QObject::tr("The history is empty.");
   }

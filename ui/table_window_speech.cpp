@@ -29,8 +29,8 @@ void TableWindow::BuildSpeech() {
   verbosity->setObjectName(QStringLiteral("verbosity"));
   connect(verbosity, &QShortcut::activated, this, [this] {
     SpeechSettings speech = store_.speech();
-    speech.verbosity =
-        static_cast<play::Verbosity>((static_cast<int>(speech.verbosity) + 1) % play::kVerbosityCount);
+    speech.verbosity = static_cast<play::Verbosity>((static_cast<int>(speech.verbosity) + 1) %
+                                                    play::kVerbosityCount);
     try {
       store_.WriteSpeech(speech);
     } catch (const SettingsWriteError& error) {
@@ -39,7 +39,9 @@ void TableWindow::BuildSpeech() {
     }
     announcer_->SetVerbosity(speech.verbosity);
     const std::string_view name = play::VerbosityName(speech.verbosity);
-    announcer_->Say(tr("Announcements %1").arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
+    announcer_->Say(
+        tr("Announcements %1")
+            .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
   });
 }
 

@@ -116,8 +116,9 @@ TEST_F(ByEar, TheStateKeysAnswerFromTheGame) {
   std::vector<Expect> cases = {
       {SpokenKey::YourCards, {"Your cards: "}},
       {SpokenKey::Board, {"Flop: " + SpokenCard(s.Board[0])}},
-      {SpokenKey::Money, {"Pot " + std::to_string(s.Pot) + ".",
-                          "Your chips: " + std::to_string(s.Chips[Player]) + "."}},
+      {SpokenKey::Money,
+       {"Pot " + std::to_string(s.Pot) + ".",
+        "Your chips: " + std::to_string(s.Chips[Player]) + "."}},
       {SpokenKey::Seats, {}},
       {SpokenKey::LastResult, {"No hand has ended yet."}},
       {SpokenKey::HandSoFar, {"Blinds: ", "You call "}},
@@ -129,7 +130,8 @@ TEST_F(ByEar, TheStateKeysAnswerFromTheGame) {
                                  ? "A call costs " + std::to_string(game.CallCost()) + "."
                                  : std::string("Nothing to call."));
   for (Seat seat : kComputerSeats)
-    cases[3].parts.push_back(std::string(kSeatNames[seat].name) + " " + std::to_string(s.Chips[seat]) +
+    cases[3].parts.push_back(std::string(kSeatNames[seat].name) + " " +
+                             std::to_string(s.Chips[seat]) +
                              (s.Folded[seat] ? ", folded." : ", in."));
   cases[6].parts.push_back(
       play::SpokenHistoryLine(form->history().line(form->history().size() - 1)));
