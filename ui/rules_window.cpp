@@ -124,14 +124,6 @@ RulesWindow::RulesWindow(QWidget* parent, Fit fit) : QDialog(parent) {
 
   // The key help takes the panel's place, so the rules keep their lines as they are.
   rules_panel_ = panel;
-  key_help_ = new QPlainTextEdit(this);
-  key_help_->setObjectName(QStringLiteral("KeyHelp"));
-  key_help_->setAccessibleName(tr("Keys"));
-  key_help_->setReadOnly(true);
-  key_help_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  key_help_->setPlainText(KeyHelpText());
-  key_help_->setGeometry(panel->geometry());
-  key_help_->hide();
   keys_button_ = new QPushButton(tr("&Keys"), this);
   keys_button_->setObjectName(QStringLiteral("KeysButton"));
   keys_button_->setGeometry(16, 404, 75, 29);
@@ -152,6 +144,17 @@ void RulesWindow::FitToLines() {
 }
 
 void RulesWindow::ToggleKeyHelp() {
+  if (key_help_ == nullptr) {
+    // Made when first asked for: the window is the same as before until then.
+    key_help_ = new QPlainTextEdit(this);
+    key_help_->setObjectName(QStringLiteral("KeyHelp"));
+    key_help_->setAccessibleName(tr("Keys"));
+    key_help_->setReadOnly(true);
+    key_help_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    key_help_->setPlainText(KeyHelpText());
+    key_help_->setGeometry(rules_panel_->geometry());
+    key_help_->hide();
+  }
   const bool keys = key_help_->isHidden();
   key_help_->setVisible(keys);
   rules_panel_->setVisible(!keys);

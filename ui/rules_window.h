@@ -42,7 +42,7 @@ class RulesWindow : public QDialog {
   QPushButton* OKButton() const { return ok_button_; }
   // "Keys" shows every key of the table in place of the rules, and "Rules" the rules again.
   QPushButton* KeysButton() const { return keys_button_; }
-  QPlainTextEdit* KeyHelp() const { return key_help_; }
+  QPlainTextEdit* KeyHelp() const { return key_help_; }  // made by the first "Keys"
   void ToggleKeyHelp();
 
   // Asks the desktop to open the contact address; the window stays open.
@@ -57,7 +57,7 @@ class RulesWindow : public QDialog {
   QPushButton* ok_button_;
   QPushButton* keys_button_;
   QFrame* rules_panel_;
-  QPlainTextEdit* key_help_;
+  QPlainTextEdit* key_help_ = nullptr;
   bool fitted_ = false;
 };
 

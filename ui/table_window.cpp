@@ -144,7 +144,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   const Action start_up{Control::StartUp, clock_()};
   const ActionResult started = Perform(game_, start_up);
   ShowCosts();
-  announcer_->SetVerbosity(store_.speech().verbosity);
+  ApplySpeech();
   AfterAction(start_up, started);
 }
 

@@ -26,6 +26,7 @@ class QLineEdit;
 namespace flopwright {
 
 class Announcer;
+class Voice;
 class HistoryWindow;
 class OptionsPanel;
 class TableCanvas;
@@ -63,6 +64,7 @@ class TableWindow : public QMainWindow, public TableView {
 
   // What the table says to screen readers (and aloud, when asked) after each click.
   Announcer* announcer() const { return announcer_; }
+  Voice* voice() const { return voice_; }
   const SpeechSettings& speech() const { return store_.speech(); }
 
   // Draws the whole table anew, as a forced refresh of the window does.
@@ -104,6 +106,9 @@ class TableWindow : public QMainWindow, public TableView {
   // After each performed action: the focus where a player without sight expects it, and
   // the announcement of what happened.
   void AfterAction(const Action& action, ActionResult result);
+  // The speech settings read at start-up put in force; a change kept in the file.
+  void ApplySpeech();
+  bool KeepSpeech(const SpeechSettings& speech);
   // Performs what the player did; a failed settings write ends it with the error box.
   void Run(const Action& action);
   template <typename Sender, typename Signal>
@@ -139,6 +144,7 @@ class TableWindow : public QMainWindow, public TableView {
   RulesWindow* rules_window_ = nullptr;
   HistoryWindow* history_window_ = nullptr;
   Announcer* announcer_ = nullptr;
+  Voice* voice_ = nullptr;
   UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};

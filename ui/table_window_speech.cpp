@@ -8,6 +8,7 @@
 #include "radio_group.h"
 #include "spoken_state.h"
 #include "table_window.h"
+#include "voice.h"
 
 namespace flopwright {
 
@@ -25,24 +26,66 @@ void TableWindow::BuildSpeech() {
   announcer_ = new Announcer(this);
   AddSpokenStateKeys(this, game_, history_, *announcer_);
 
-  auto* verbosity = new QShortcut(QKeySequence(Qt::Key_7), this);
-  verbosity->setObjectName(QStringLiteral("verbosity"));
-  connect(verbosity, &QShortcut::activated, this, [this] {
-    SpeechSettings speech = store_.speech();
+  voice_ = new Voice(
+      Voice::WindowFactory(), [this](const QString& problem) { announcer_->Say(problem); }, this);
+  announcer_->SetVoice([this](const QString& text) { voice_->Say(text); });
+
+  // 7 announcements full, short, off; 8 speaking aloud on or off; 9 the voice's rate.
+  const auto key = [this](Qt::Key which, const char* name, auto change) {
+    auto* shortcut = new QShortcut(QKeySequence(which), this);
+    shortcut->setObjectName(QString::fromLatin1(name));
+    connect(shortcut, &QShortcut::activated, this, [this, change] {
+      SpeechSettings speech = store_.speech();
+      const QString said = change(speech);
+      if (!KeepSpeech(speech)) return;
+      ApplySpeech();
+      // Turned on where it cannot speak, the key says why instead.
+      const QString problem = voice_->Problem();
+      announcer_->Say(problem.isEmpty() ? said : problem);
+    });
+  };
+  key(Qt::Key_7, "verbosity", [](SpeechSettings& speech) {
     speech.verbosity = static_cast<play::Verbosity>((static_cast<int>(speech.verbosity) + 1) %
                                                     play::kVerbosityCount);
-    try {
-      store_.WriteSpeech(speech);
-    } catch (const SettingsWriteError& error) {
-      ShowError(error.what());
-      return;
-    }
-    announcer_->SetVerbosity(speech.verbosity);
     const std::string_view name = play::VerbosityName(speech.verbosity);
-    announcer_->Say(
-        tr("Announcements %1")
-            .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
+    return tr("Announcements %1")
+        .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
   });
+  key(Qt::Key_8, "aloud", [](SpeechSettings& speech) {
+    speech.aloud = !speech.aloud;
+    return speech.aloud ? tr("Speaking aloud") : tr("Speaking aloud off");
+  });
+  key(Qt::Key_9, "rate", [](SpeechSettings& speech) {
+    // Slower, normal, faster, fastest, then round again from the slowest.
+    constexpr int kSteps[] = {-2, 0, 2, 4};
+    int next = kSteps[0];
+    for (int step : kSteps)
+      if (step > speech.rate) {
+        next = step;
+        break;
+      }
+    speech.rate = next;
+    return next == 0  ? tr("Speech rate normal")
+           : next < 0 ? tr("Speech rate slower")
+                      : tr("Speech rate faster %1").arg(next / 2);
+  });
+}
+
+void TableWindow::ApplySpeech() {
+  const SpeechSettings& speech = store_.speech();
+  announcer_->SetVerbosity(speech.verbosity);
+  voice_->SetRate(speech.rate, SpeechSettings::kRateSteps);
+  if (voice_->on() != speech.aloud) voice_->SetOn(speech.aloud);
+}
+
+bool TableWindow::KeepSpeech(const SpeechSettings& speech) {
+  try {
+    store_.WriteSpeech(speech);
+  } catch (const SettingsWriteError& error) {
+    ShowError(error.what());
+    return false;
+  }
+  return true;
 }
 
 void TableWindow::AfterAction(const Action& action, ActionResult result) {

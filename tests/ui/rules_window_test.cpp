@@ -122,7 +122,7 @@ TEST(RulesWindow, KeysShowsEveryKeyOfTheTableInPlaceOfTheRulesAndRulesBringsThem
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   auto* panel = box.findChild<QFrame*>("Panel1");
-  EXPECT_TRUE(box.KeyHelp()->isHidden());
+  EXPECT_EQ(box.KeyHelp(), nullptr);
   EXPECT_FALSE(box.KeysButton()->geometry().intersects(box.OKButton()->geometry()));
   QTest::mouseClick(box.KeysButton(), Qt::LeftButton);
   EXPECT_TRUE(box.KeyHelp()->isVisible());
