@@ -87,7 +87,8 @@ void Voice::Say(const QString& text) {
 
 QString Voice::Problem() const {
   if (!on_) return {};
-  const QString why = backend_ == nullptr ? tr("no speech engine is installed") : backend_->Problem();
+  const QString why =
+      backend_ == nullptr ? tr("no speech engine is installed") : backend_->Problem();
   return why.isEmpty() ? QString() : tr("Speaking aloud is not possible: %1.").arg(why);
 }
 
