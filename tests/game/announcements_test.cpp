@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -173,7 +173,13 @@ TEST(Announcements, AHistoryLineIsReadWithItsCardsInWords) {
 // the game's own cost, a call then pays what was announced, no suit sign is ever said, and
 // a disabled button's key says why.
 TEST(Announcements, OverRandomGamesTheAnnouncedCostIsWhatTheCallPays) {
-  const std::regex call(R"(Your turn: call (\d+))");
+  // The amount after "Your turn: call ", or -1 when none is said.
+  const auto announced_call = [](const std::string& text) {
+    constexpr std::string_view kCall = "Your turn: call ";
+    const std::size_t at = text.find(kCall);
+    if (at == std::string::npos) return -1;
+    return std::atoi(text.c_str() + at + kCall.size());
+  };
   int calls_checked = 0, game_overs = 0;
   for (uint32_t number = 0; number < 300; ++number) {
     std::mt19937 rng(number);
@@ -204,9 +210,8 @@ TEST(Announcements, OverRandomGamesTheAnnouncedCostIsWhatTheCallPays) {
       SCOPED_TRACE("game " + std::to_string(number) + " click " + std::to_string(click) + ": " +
                    text);
       for (std::string_view sign : kSuitSigns) ASSERT_EQ(text.find(sign), std::string::npos);
-      std::smatch m;
-      const bool to_call = std::regex_search(text, m, call);
-      announced = to_call ? std::stoi(m[1]) : -1;
+      announced = announced_call(text);
+      const bool to_call = announced >= 0;
       const ControlState& c = game.controls();
       if (c.Enabled(Button::btnstay)) {
         ASSERT_EQ(to_call ? announced : 0, game.CallCost());

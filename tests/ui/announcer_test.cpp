@@ -10,6 +10,7 @@
 #include "options_panel.h"
 #include "spoken_state.h"
 #include "ui_test_support.h"
+#include "voice.h"
 
 namespace flopwright::testing {
 namespace {
@@ -173,6 +174,35 @@ TEST_F(ByEar, VerbosityCyclesIsKeptInItsOwnSectionAndIsReadAtStartUp) {
   Settle();
   EXPECT_EQ(Said(), "Announcements full");
   EXPECT_EQ(config.Read("Speech", "verbosity"), 0);
+}
+
+TEST_F(ByEar, SpeechValuesOutOfRangeReadAsTheirDefaultsAndTheGameKeysStayAsTheyWere) {
+  struct Case {
+    const char* file;
+    play::Verbosity verbosity;
+    bool aloud;
+    int rate;
+  };
+  const Case cases[] = {
+      {"[Speech]\nverbosity=2\naloud=1\nrate=-5\n", play::Verbosity::Off, true, -5},
+      {"[Speech]\nverbosity=3\naloud=2\nrate=6\n", play::Verbosity::Full, false, 0},
+      {"[Speech]\nverbosity=-1\naloud=yes\nrate=fast\n", play::Verbosity::Full, false, 0},
+      {"[Cash]\ninitial=900\n", play::Verbosity::Full, false, 0},
+  };
+  // No desktop voice is asked for here: none at all.
+  const Voice::Factory saved = Voice::WindowFactory();
+  Voice::WindowFactory() = [] { return std::unique_ptr<SpeechBackend>(); };
+  for (const Case& c : cases) {
+    config.WriteSettings(c.file);
+    Open();
+    EXPECT_EQ(form->speech().verbosity, c.verbosity) << c.file;
+    EXPECT_EQ(form->speech().aloud, c.aloud) << c.file;
+    EXPECT_EQ(form->speech().rate, c.rate) << c.file;
+    // Start-up's one read took the game's keys as well.
+    EXPECT_EQ(form->game().state().InitialCash, config.Read("Cash", "initial")) << c.file;
+    form.reset();
+  }
+  Voice::WindowFactory() = saved;
 }
 
 TEST_F(ByEar, TheOptionsSayTheirNewValues) {
