@@ -10,9 +10,9 @@
 #include <new>
 #include <vector>
 
-#include "deck.h"
-#include "hand_eval.h"
-#include "hand_rank.h"
+#include "game/deck.h"
+#include "game/hand_eval.h"
+#include "game/hand_rank.h"
 
 namespace {
 
@@ -59,10 +59,6 @@ const std::vector<SeatDeal>& Deals() {
   return deals;
 }
 
-void LoadBoard(TableState& s, const SeatDeal& d) {
-  for (size_t i = 0; i < 5; ++i) s.EvalCards[2 + i] = d.board[i];
-}
-
 void CountAllocations(benchmark::State& state, long before) {
   state.counters["allocations"] =
       static_cast<double>(g_allocations.load(std::memory_order_relaxed) - before);
@@ -70,45 +66,34 @@ void CountAllocations(benchmark::State& state, long before) {
 
 void BM_EvaluateHand(benchmark::State& state) {
   const std::vector<SeatDeal>& deals = Deals();
-  TableState table;
-  TableState* s = &table;
-  s->Street = Streets::River;
   size_t next = 0;
   const long before = g_allocations.load();
   for (auto _ : state) {
     const SeatDeal& d = deals[next];
     next = next + 1 == deals.size() ? 0 : next + 1;
-    s->EvalCards[0] = d.hole[0];
-    s->EvalCards[1] = d.hole[1];
-    LoadBoard(*s, d);
-    EvaluateHand(*s);
-    benchmark::DoNotOptimize(s->EvalValue);
-    benchmark::DoNotOptimize(s->EvalTiebreak);
+    const HandValue v = EvaluateHand({d.hole[0], d.hole[1]}, d.board, Streets::River);
+    benchmark::DoNotOptimize(v.value);
+    benchmark::DoNotOptimize(v.tiebreak);
   }
   CountAllocations(state, before);
 }
 BENCHMARK(BM_EvaluateHand);
 
-template <void (*Score)(TableState&)>
-void BM_BestHand(benchmark::State& state) {
+// The board-only rule needs a value to compare with; 0 is one no pair makes on the river.
+void BM_BestHandScore(benchmark::State& state) {
   const std::vector<SeatDeal>& deals = Deals();
-  TableState table;
-  TableState* s = &table;
-  s->Street = Streets::River;
   size_t next = 0;
   const long before = g_allocations.load();
   for (auto _ : state) {
     const SeatDeal& d = deals[next];
     next = next + 1 == deals.size() ? 0 : next + 1;
-    s->AssessCards = d.hole;
-    LoadBoard(*s, d);
-    Score(*s);
-    benchmark::DoNotOptimize(s->EvalValue);
-    benchmark::DoNotOptimize(s->EvalTiebreak);
+    const HandValue v = BestHandScore(d.hole, d.board, 0, Streets::River);
+    benchmark::DoNotOptimize(v.value);
+    benchmark::DoNotOptimize(v.tiebreak);
   }
   CountAllocations(state, before);
 }
-BENCHMARK(BM_BestHand<BestHandScore>)->Name("BM_BestHandScore");
+BENCHMARK(BM_BestHandScore);
 
 // What the showdown pays for each seat still in: its best hand in the standard order, with
 // the chosen five cards' name. The plain form ranks all sixty hands card by card.

@@ -10,9 +10,9 @@
 #include <cstddef>
 #include <new>
 
-#include "deck.h"
-#include "game.h"
-#include "hand_eval.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
 
 // Every heap allocation of the process is counted, so that the benchmarks can report how
 // many a click makes (none is the aim: the labels' texts are formatted on the stack).
@@ -177,12 +177,11 @@ void BM_EvaluateHand(benchmark::State& state) {
   game.StartUp(1);
   TableState& s = game.state();
   RiverWithoutRaises(s);
-  for (int k = 0; k < 5; ++k) s.EvalCards[2 + k] = s.Board[k];
-  s.EvalCards[0] = s.HoleCards[Freak][0];
-  s.EvalCards[1] = s.HoleCards[Freak][1];
+  std::array<Card, 2> hole = {s.HoleCards[Freak][0], s.HoleCards[Freak][1]};
   for (auto _ : state) {
-    EvaluateHand(s);
-    benchmark::DoNotOptimize(s.EvalValue);
+    benchmark::DoNotOptimize(hole);  // the same cards each time: keep the call in the loop
+    const HandValue v = EvaluateHand(hole, s.Board, s.Street);
+    benchmark::DoNotOptimize(v.value);
   }
 }
 BENCHMARK(BM_EvaluateHand);
@@ -210,7 +209,7 @@ void BM_WholeHand(benchmark::State& state) {
   for (auto _ : state) {
     s.Chips.fill(1200);
     game.Deal();
-    for (int n = 0; n < 12 && view.Enabled(Button::btnstay); ++n) {
+    for (int n = 0; n < 12 && view.Enabled(Button::CheckOrCall); ++n) {
       game.CheckOrCall();
       ++clicks;
     }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "settings_file.h"
-#include "settings_keys.h"
+#include "game/settings_keys.h"
+#include "settings/settings_file.h"
 
 namespace {
 

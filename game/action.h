@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "controls.h"
+#include "game/controls.h"
 
 namespace flopwright {
 

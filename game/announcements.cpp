@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "announcements.h"
+#include "game/announcements.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "card_text.h"
-#include "game.h"
-#include "hand_eval.h"
-#include "saturate.h"
+#include "game/card_text.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
+#include "game/saturate.h"
 
 namespace flopwright::play {
 
@@ -261,9 +261,9 @@ std::string Announcements::HandSoFar() const {
 std::string Facing(const Game& game) {
   const ControlState& c = game.controls();
   const int32_t pot = game.state().Pot;
-  if (c.Enabled(Button::btnstay)) {
+  if (c.Enabled(Button::CheckOrCall)) {
     const int32_t cost = game.CallCost();
-    const bool raise = c.Enabled(Button::btnbet);
+    const bool raise = c.Enabled(Button::Raise);
     std::string out = "Your turn: ";
     if (cost > 0) {
       out += "call " + std::to_string(cost) + (raise ? "" : " or fold, no raise");
@@ -272,7 +272,7 @@ std::string Facing(const Game& game) {
     }
     return out + ", pot " + std::to_string(pot);
   }
-  if (c.Enabled(Button::btnnew)) return "Deal: D";
+  if (c.Enabled(Button::Deal)) return "Deal: D";
   if (std::none_of(c.enabled.begin(), c.enabled.end(), [](bool on) { return on; }))
     return "The game is over. New game: Alt+N";
   return {};
@@ -330,11 +330,11 @@ std::string SpeakMoney(const Game& game) {
   const TableState& s = game.state();
   const ControlState& c = game.controls();
   std::string out = "Pot " + std::to_string(s.Pot) + ".";
-  if (c.Enabled(Button::btnstay)) {
+  if (c.Enabled(Button::CheckOrCall)) {
     const int32_t cost = game.CallCost();
     AddSentence(out,
                 cost > 0 ? "A call costs " + std::to_string(cost) : std::string("Nothing to call"));
-    if (c.Enabled(Button::btnbet) && game.RaiseCost() > 0)
+    if (c.Enabled(Button::Raise) && game.RaiseCost() > 0)
       AddSentence(out, "A raise costs " + std::to_string(game.RaiseCost()));
     else
       AddSentence(out, "No raise");

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "history_text.h"
-#include "play_events.h"
+#include "game/controls.h"
+#include "game/history_text.h"
+#include "game/play_events.h"
 
 namespace flopwright {
 

@@ -3,33 +3,25 @@
 #include <array>
 #include <cstdint>
 
-#include "hand_eval.h"
-#include "hand_value_internal.h"
+#include "game/hand_eval.h"
+#include "game/hand_value_internal.h"
 
 namespace flopwright {
-namespace {
 
-using hand_value_internal::kHolePairs;
-
-void LoadPair(TableState& s, const std::array<size_t, 2>& pair) {
-  s.EvalCards[0] = s.AssessCards[pair[0]];
-  s.EvalCards[1] = s.AssessCards[pair[1]];
-}
-
-}  // namespace
-
-void BestHandScore(TableState& s) {
+HandValue BestHandScore(const std::array<Card, 4>& hole, const BoardSlots& board,
+                        int32_t board_value, int32_t street) {
+  HandValue last;
   int32_t best = 0;
   bool first = true;
-  for (const auto& pair : kHolePairs) {
-    LoadPair(s, pair);
-    EvaluateHand(s);
+  for (const auto& pair : hand_value_internal::kHolePairs) {
+    last = EvaluateHand({hole[pair[0]], hole[pair[1]]}, board, street);
     // A pair that only plays what the board shows by itself is worth nothing.
-    const int32_t v = s.EvalValue == s.BoardValue ? 0 : s.EvalValue;
+    const int32_t v = last.value == board_value ? 0 : last.value;
     if (first || v > best) best = v;
     first = false;
   }
-  s.EvalValue = best;
+  last.value = best;
+  return last;
 }
 
 }  // namespace flopwright

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stakes and blinds that open every hand, and the first hand of a game.
-#include "deck.h"
-#include "game.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 
@@ -31,7 +31,7 @@ void Game::SetHandStakes() {
     if (s.Chips[seat] <= 0) ++out;
   s.SeatsOut = out;
   s.Pot = SaturatingAdd(s.SmallBlind, s.BigBlind);
-  ShowNumber(view_, Label::betsize, s.Pot);
+  ShowNumber(view_, Label::Pot, s.Pot);
 }
 
 void Game::PostBlinds(int32_t position) {
@@ -46,8 +46,8 @@ void Game::PostBlinds(int32_t position) {
                          big_paid > 0 && s.Chips[blinds.big_blind] <= 0});
   ShowNumber(view_, ChipLabel(blinds.small_blind), s.Chips[blinds.small_blind]);
   ShowNumber(view_, ChipLabel(blinds.big_blind), s.Chips[blinds.big_blind]);
-  ShowNumber(view_, Label::betsize, s.Pot);
-  if (blinds.flags_big_blind) s.Raiser[blinds.big_blind] = 1;
+  ShowNumber(view_, Label::Pot, s.Pot);
+  if (blinds.flags_big_blind) s.Raiser[blinds.big_blind] = true;
 }
 
 void Game::StartFirstHand() {
@@ -66,8 +66,8 @@ void Game::OpenHand() {
   Tell(play::HandStarted{state_.ButtonPosition, state_.SmallBet, state_.BigBet, state_.Pot,
                          state_.Chips, state_.HoleCards[Player]});
   DrawCards();
-  SetButtonCaption(Button::btnstay, "Call");
-  SetButtonEnabled(Button::btnbet, true);
+  SetButtonCaption(Button::CheckOrCall, "Call");
+  SetButtonEnabled(Button::Raise, true);
   PostBlinds(state_.ButtonPosition);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "table_state.h"
+#include "game/table_state.h"
 
 namespace flopwright {
 

@@ -3,8 +3,8 @@
 // draw them, so that a screen reader hears what the canvas shows.
 #include <algorithm>
 
-#include "card_text.h"
-#include "game.h"
+#include "game/card_text.h"
+#include "game/game.h"
 
 namespace flopwright {
 

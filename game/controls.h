@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "table_view.h"
+#include "game/table_view.h"
 
 namespace flopwright {
 
@@ -95,7 +95,7 @@ struct ControlState {
 
   bool Enabled(Button b) const { return enabled[static_cast<size_t>(b)]; }
   int Selected(RadioGroup g) const { return selected[static_cast<size_t>(g)]; }
-  const std::string& FieldText(Label field) const { return field == Label::until ? until : money; }
+  const std::string& FieldText(Label field) const { return field == Label::Target ? until : money; }
 };
 
 }  // namespace flopwright

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Deal: the end-of-game test, the blinds moved on, a fresh hand dealt, and the seats
 // between the big blind and the human acting before the human.
-#include "game.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 
@@ -14,18 +14,18 @@ void Game::Deal() {
 
 void Game::StartHand() {
   TableState& s = state_;
-  s.PotAwarded = 0;
+  s.PotAwarded = false;
   SetStatusFontsWhite();
   view_.ClearCardArea(CardArea::Community);
   for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
-  const int level = controls_.Selected(RadioGroup::Levels);
+  const int level = controls_.Selected(RadioGroup::AiLevel);
   if (level >= 0 && level < static_cast<int>(kLevelThresholds.size())) {
     if (s.AiThreshold != kLevelThresholds[level]) Tell(play::LevelChanged{level});
     s.AiThreshold = kLevelThresholds[level];
   }
   s.HandsDealt = SaturatingAdd(s.HandsDealt, 1);
   settings_.WriteInteger("Background", "Color", s.BackgroundChoice);
-  view_.SetLabelText(Label::playerstatus, "");
+  view_.SetLabelText(Label::PlayerStatus, "");
 
   bool computer_chips_left = false;
   for (Seat seat : kComputerSeats) computer_chips_left = computer_chips_left || s.Chips[seat] > 0;
@@ -35,14 +35,14 @@ void Game::StartHand() {
                         Player, s.Chips[Player]});
     view_.ShowMessage("Game over", s.Chips[Player] <= 0 ? "You lose!" : "You win!");
     EnableButtons(false);
-    SetButtonEnabled(Button::btnnew, false);
+    SetButtonEnabled(Button::Deal, false);
     return;
   }
 
   s.Folded = {};
   s.Raiser = {};
   s.SeatsOut = 0;
-  view_.SetLabelText(Label::theresult, "");
+  view_.SetLabelText(Label::Result, "");
   EnableButtons(true);
   s.Street = Streets::PreFlop;
   s.ButtonPosition = s.ButtonPosition <= 1 || s.ButtonPosition > 8 ? 8 : s.ButtonPosition - 1;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "deck.h"
+#include "game/deck.h"
 
 #include <utility>
 
@@ -35,9 +35,13 @@ uint32_t DeckPosition(uint64_t state) {
 }
 }  // namespace
 
+int32_t RandomGenerator::Next() {
+  state_ = state_ * kMultiplier + kIncrement;
+  return DrawOf(state_);
+}
+
 int32_t NextRandom(TableState& s) {
-  s.RandomState = s.RandomState * kMultiplier + kIncrement;
-  return DrawOf(s.RandomState);
+  return RandomGenerator(s.RandomState).Next();
 }
 
 namespace {

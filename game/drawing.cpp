@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cards on the table: which card goes where, face up or face down. The view draws
 // the pictures and rounds their corners.
-#include "game.h"
+#include "game/game.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 
@@ -45,15 +46,15 @@ void Game::Redraw() const {
 
 void Game::DrawCards() {
   TableState& s = state_;
-  s.NoContest = (s.Folded[Player] != 0 && s.SeatsOut == 6) ? 1 : 0;
+  s.NoContest = s.Folded[Player] && OneComputerSeatLeft(s);
   ShowCards();
 }
 
 CardsOnTable CardsShownOn(const TableState& s) {
   CardsOnTable shown;
-  const bool reveal = s.Street == Streets::HandOver && s.NoContest == 0;
+  const bool reveal = s.Street == Streets::HandOver && !s.NoContest;
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (s.Folded[seat] != 0 || s.Chips[seat] <= 0) continue;
+    if (s.Folded[seat] || s.Chips[seat] <= 0) continue;
     const bool face_up = seat == Player || reveal;
     // A back read from the file that names a card face must not show that face.
     if (!face_up && IsFacePicture(s.CardBackImage)) continue;
@@ -62,7 +63,7 @@ CardsOnTable CardsShownOn(const TableState& s) {
       area.picture[area.count++] = face_up ? Picture(s.HoleCards[seat][i]) : s.CardBackImage;
   }
   auto& board = shown.area[static_cast<size_t>(CardArea::Community)];
-  const int on_board = BoardCardsShown(s.Street, s.NoContest != 0);
+  const int on_board = BoardCardsShown(s.Street, s.NoContest);
   for (int j = 0; j < on_board; ++j) board.picture[board.count++] = Picture(s.Board[j]);
   return shown;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "edit_integer.h"
+#include "game/edit_integer.h"
 
-#include "parse_integer.h"
+#include "game/parse_integer.h"
 
 namespace flopwright {
 

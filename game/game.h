@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include "action.h"
-#include "controls.h"
-#include "play_events.h"
-#include "settings_store.h"
-#include "table_state.h"
-#include "table_view.h"
+#include "game/action.h"
+#include "game/controls.h"
+#include "game/play_events.h"
+#include "game/settings_store.h"
+#include "game/table_state.h"
+#include "game/table_view.h"
 
 namespace flopwright {
 

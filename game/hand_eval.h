@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Hand evaluation: two hole cards with the board, and the best Omaha hand of four hole
-// cards. All of it works in place on the evaluation members of TableState.
+// The computer seats' hand valuation: two hole cards with the board, and the best Omaha
+// hand of four hole cards. Pure functions of the cards and the street.
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "table_state.h"
+#include "game/table_state.h"
 
 namespace flopwright {
 
@@ -18,13 +18,30 @@ constexpr int64_t HandKey(int32_t value, int32_t tiebreak) {
   return 40 * static_cast<int64_t>(value) + tiebreak;
 }
 
-// Values EvalCards slots 0..1 with the best three of slots 2..6; writes EvalValue,
-// EvalTiebreak and the four flags (which describe the tenth combination).
-void EvaluateHand(TableState& s);
+// The board as a seat values it: board positions 1..5, a placeholder (Placeholder in
+// table_state.h) where a card is not dealt yet.
+using BoardSlots = std::array<Card, 5>;
 
-// The six pairs of AssessCards with the board in EvalCards slots 2..6: the best value
-// only, a pair that makes no more than the board alone counting 0.
-void BestHandScore(TableState& s);
+// What a valuation gives: the value and tiebreak of the best combination, and four flags
+// about the last combination looked at, which the computer seats' decisions read.
+struct HandValue {
+  int32_t value = 0;
+  int32_t tiebreak = 0;
+  bool four_straight = false;  // four consecutive ranks
+  bool four_flush = false;     // four cards of one suit
+  bool close_hole = false;     // pre-flop: the two hole ranks are close
+  bool suited_hole = false;    // some suit occurs exactly twice
+};
+
+// Two hole cards with the best three of the five board slots, the ten triples in their
+// order; the flags describe the tenth combination (board positions 1, 3 and 5).
+HandValue EvaluateHand(const std::array<Card, 2>& hole, const BoardSlots& board, int32_t street);
+
+// The six pairs of four hole cards, each with the board: the best value, a pair that
+// makes no more than `board_value` (the board alone) counting 0. The tiebreak and the
+// flags are those of the sixth pair's valuation.
+HandValue BestHandScore(const std::array<Card, 4>& hole, const BoardSlots& board,
+                        int32_t board_value, int32_t street);
 
 // The name of a hand value, empty where the value has no entry.
 std::string_view HandNameText(int32_t value);

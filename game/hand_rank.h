@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "hand_eval.h"
-#include "table_state.h"
+#include "game/hand_eval.h"
+#include "game/table_state.h"
 
 namespace flopwright {
 

@@ -6,8 +6,8 @@
 #include <bit>
 #include <utility>
 
-#include "hand_rank.h"
-#include "hand_value_internal.h"
+#include "game/hand_rank.h"
+#include "game/hand_value_internal.h"
 
 namespace flopwright {
 namespace {

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "hand_eval.h"
-#include "hand_value_internal.h"
-#include "saturate.h"
+#include "game/hand_eval.h"
+#include "game/hand_value_internal.h"
+#include "game/saturate.h"
 
 namespace flopwright {
 namespace hand_value_internal {
@@ -96,7 +96,7 @@ bool StraightFlushStep(const Five& cards, const Shape& shape, ComboValue& combo)
     return true;
   }
   if (chain.count == 3) {
-    combo.four_straight = 1;
+    combo.four_straight = true;
     if (chain.end_rank == kFive && HasAce(cards, &cards[shape.chain_start].suit)) {
       Conclude(combo, 1000, 0);
       return true;
@@ -107,8 +107,8 @@ bool StraightFlushStep(const Five& cards, const Shape& shape, ComboValue& combo)
 
 bool FlushStep(const Shape& shape, ComboValue& combo) {
   for (int same_suit : shape.same_suit) {
-    if (same_suit == 4) combo.four_flush = 1;
-    if (same_suit == 2) combo.suited_hole = 1;
+    if (same_suit == 4) combo.four_flush = true;
+    if (same_suit == 2) combo.suited_hole = true;
     if (same_suit == 5) {
       int64_t highest = shape.rank[0];
       int64_t sum = 0;
@@ -131,7 +131,7 @@ bool StraightStep(const Five& cards, const Shape& shape, ComboValue& combo) {
     return true;
   }
   if (chain.count == 3) {
-    combo.four_straight = 1;
+    combo.four_straight = true;
     if (chain.end_rank == kFive && HasAce(cards, nullptr)) {
       Conclude(combo, 403, 0);
       return true;
@@ -236,28 +236,24 @@ FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street) {
 
 }  // namespace hand_value_internal
 
-void EvaluateHand(TableState& s) {
+HandValue EvaluateHand(const std::array<Card, 2>& hole_cards, const BoardSlots& board,
+                       int32_t street) {
   using namespace hand_value_internal;
-  const std::array<Card, 5> board = {s.EvalCards[2], s.EvalCards[3], s.EvalCards[4], s.EvalCards[5],
-                                     s.EvalCards[6]};
-  const int32_t street = s.Street;
-  // Checked once: every combination draws its cards from these seven slots.
-  const bool bitmask = FitsBitmasks(s.EvalCards);
+  // Checked once: every combination draws its cards from these seven.
+  const std::array<Card, 7> seven = {hole_cards[0], hole_cards[1], board[0], board[1],
+                                     board[2],      board[3],      board[4]};
+  const bool bitmask = FitsBitmasks(seven);
   CardMasks hole;
   std::array<CardMasks, 5> board_masks{};
   if (bitmask) {
-    hole = Merge(MasksOf(s.EvalCards[0]), MasksOf(s.EvalCards[1]));
+    hole = Merge(MasksOf(hole_cards[0]), MasksOf(hole_cards[1]));
     for (size_t i = 0; i < 5; ++i) board_masks[i] = MasksOf(board[i]);
   }
   FiveCardValue best;
   FiveCardValue last;
-  for (size_t t = 0; t < kBoardTriples.size(); ++t) {
-    const auto& triple = kBoardTriples[t];
-    s.EvalCards[2] = board[triple[0]];
-    s.EvalCards[3] = board[triple[1]];
-    s.EvalCards[4] = board[triple[2]];
-    const Five cards = {s.EvalCards[0], s.EvalCards[1], s.EvalCards[2], s.EvalCards[3],
-                        s.EvalCards[4]};
+  for (const auto& triple : kBoardTriples) {
+    const Five cards = {hole_cards[0], hole_cards[1], board[triple[0]], board[triple[1]],
+                        board[triple[2]]};
     if (bitmask) {
       const CardMasks masks = Merge(Merge(hole, board_masks[triple[0]]),
                                     Merge(board_masks[triple[1]], board_masks[triple[2]]));
@@ -267,13 +263,8 @@ void EvaluateHand(TableState& s) {
     }
     if (HandKey(last.value, last.tiebreak) > HandKey(best.value, best.tiebreak)) best = last;
   }
-  for (size_t i = 0; i < 5; ++i) s.EvalCards[2 + i] = board[i];
-  s.EvalValue = best.value;
-  s.EvalTiebreak = best.tiebreak;
-  s.FourStraight = last.four_straight;
-  s.FourFlush = last.four_flush;
-  s.CloseHole = last.close_hole;
-  s.SuitedHole = last.suited_hole;
+  return {best.value,           best.tiebreak,        last.four_straight != 0,
+          last.four_flush != 0, last.close_hole != 0, last.suited_hole != 0};
 }
 
 }  // namespace flopwright

@@ -7,8 +7,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "hand_value_internal.h"
-#include "saturate.h"
+#include "game/hand_value_internal.h"
+#include "game/saturate.h"
 
 namespace flopwright::hand_value_internal {
 namespace {
@@ -74,7 +74,7 @@ bool StraightsAndFlush(const FiveCards& cards, const CardMasks& m, FiveCardValue
     const int run = RunAbove(suited, start);
     if (run == 4) return Conclude(v, 1000, 0), true;
     if (run == 3) {
-      v.four_straight = 1;
+      v.four_straight = true;
       if (start + run == kFive && (suited & Bit(kAce)) != 0) return Conclude(v, 1000, 0), true;
     }
   }
@@ -84,13 +84,13 @@ bool StraightsAndFlush(const FiveCards& cards, const CardMasks& m, FiveCardValue
     const int32_t highest = Top(m.present);
     return Conclude(v, 450 + highest, 90 + sum - highest), true;
   }
-  v.four_flush = SomeSuitCounts(m.suit_counts, 4) ? 1 : 0;
-  v.suited_hole = SomeSuitCounts(m.suit_counts, 2) ? 1 : 0;
+  v.four_flush = SomeSuitCounts(m.suit_counts, 4);
+  v.suited_hole = SomeSuitCounts(m.suit_counts, 2);
   if (start >= 0) {
     const int run = RunAbove(m.present, start);
     if (run == 4) return Conclude(v, 400 + start + run, 0), true;
     if (run == 3) {
-      v.four_straight = 1;
+      v.four_straight = true;
       if (start + run == kFive && (m.present & Bit(kAce)) != 0) return Conclude(v, 403, 0), true;
     }
   }

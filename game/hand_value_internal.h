@@ -7,33 +7,33 @@
 #include <cstdint>
 #include <span>
 
-#include "hand_eval.h"
-#include "table_state.h"
+#include "game/hand_eval.h"
+#include "game/table_state.h"
 
 namespace flopwright::hand_value_internal {
 
 struct FiveCardValue {
   int32_t value = 0;
   int32_t tiebreak = 0;
-  Flag four_straight = 0;
-  Flag four_flush = 0;
-  Flag close_hole = 0;
-  Flag suited_hole = 0;
+  bool four_straight = false;
+  bool four_flush = false;
+  bool close_hole = false;
+  bool suited_hole = false;
 };
 
 using FiveCards = std::array<Card, 5>;
 
 // Both forms begin and end alike: closeness of the hole ranks is judged before the flop
 // only, and the draws are over once the river is out.
-inline Flag CloseHole(const FiveCards& cards, int32_t street) {
-  if (street != Streets::PreFlop) return 0;
+inline bool CloseHole(const FiveCards& cards, int32_t street) {
+  if (street != Streets::PreFlop) return false;
   const int64_t d = static_cast<int64_t>(cards[0].rank) - cards[1].rank;
-  return (-5 < d && d < 5) ? 1 : 0;
+  return -5 < d && d < 5;
 }
 inline void ClearDrawsOnTheRiver(FiveCardValue& v, int32_t street) {
   if (street != Streets::River) return;
-  v.four_straight = 0;
-  v.four_flush = 0;
+  v.four_straight = false;
+  v.four_flush = false;
 }
 
 // Any ranks and suits.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history_text.h"
+#include "game/history_text.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "card_text.h"
-#include "saturate.h"
+#include "game/card_text.h"
+#include "game/saturate.h"
 
 namespace flopwright::play {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The human's three action buttons: Raise, Check/Call and Fold, and the raise statistic
 // that the computer seats consult.
-#include "game.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 
@@ -16,7 +16,7 @@ int32_t RaiseUnit(const TableState& s) {
 
 bool RaisePending(const TableState& s) {
   for (Seat seat : kComputerSeats)
-    if (s.Raiser[seat] != 0) return true;
+    if (s.Raiser[seat]) return true;
   return false;
 }
 
@@ -40,9 +40,9 @@ void Game::Raise() {
   TableState& s = state_;
   game_over_announced_ = false;
   SetStatusFontsWhite();
-  s.PotAwarded = 0;
+  s.PotAwarded = false;
   if (s.Chips[Player] < 2) return;
-  SetButtonCaption(Button::btnstay, "Check");
+  SetButtonCaption(Button::CheckOrCall, "Check");
 
   const int32_t cost = RaiseCost();
   const int32_t unit = RaiseUnit(s);
@@ -53,13 +53,13 @@ void Game::Raise() {
     s.CurrentBet = s.BigBet;
   }
   TellSeatActed(Player, play::Move::Raise, cost);
-  view_.SetLabelText(Label::playerstatus, "");
+  view_.SetLabelText(Label::PlayerStatus, "");
 
   if (s.Street == Streets::PreFlop) {
     // The big blind's flag (set by the blinds) is looked for from Robot down to Geek; the
     // seats from Freak up to that big blind answer the human's raise.
     for (int flagged = Robot; flagged >= Geek; --flagged) {
-      if (s.Raiser[flagged] == 0) continue;
+      if (!s.Raiser[flagged]) continue;
       RecordPlayerRaise();
       for (Seat seat : kSeatsUpTo[flagged])
         if (IsLive(s, seat)) OpponentActs(seat);
@@ -76,15 +76,15 @@ void Game::Raise() {
     for (Seat seat : kComputerSeats)
       if (IsLive(s, seat)) OpponentActs(seat);
   }
-  ShowNumber(view_, Label::cash, s.Chips[Player]);
-  ShowNumber(view_, Label::betsize, s.Pot);
+  ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
+  ShowNumber(view_, Label::Pot, s.Pot);
 
   if (s.LeadSeat == PositionNumber(Player)) AdvanceStreet();
   if (s.Street == Streets::HandOver) {
     Showdown();
     return;
   }
-  if (s.SeatsOut == 7) return;  // the human has been paid uncontested
+  if (EveryComputerSeatOut(s)) return;  // the human has been paid uncontested
   s.CurrentBet = 0;
   PassTurns(Freak, true);
 }
@@ -92,9 +92,9 @@ void Game::Raise() {
 void Game::CheckOrCall() {
   TableState& s = state_;
   game_over_announced_ = false;
-  s.PotAwarded = 0;
-  view_.SetLabelText(Label::playerstatus, "");
-  SetButtonCaption(Button::btnstay, "Check");
+  s.PotAwarded = false;
+  view_.SetLabelText(Label::PlayerStatus, "");
+  SetButtonCaption(Button::CheckOrCall, "Check");
   SetStatusFontsWhite();
   if (s.Street == Streets::PreFlop) s.CurrentBet = s.SmallBet;
 
@@ -118,14 +118,14 @@ void Game::CheckOrCall() {
 void Game::Fold() {
   TableState& s = state_;
   game_over_announced_ = false;
-  s.PotAwarded = 0;
+  s.PotAwarded = false;
   view_.ClearCardArea(CardArea::Player);
   SetStatusFontsWhite();
-  view_.SetLabelText(Label::playerstatus, "you fold");
-  SetButtonCaption(Button::btnstay, "Check");
+  view_.SetLabelText(Label::PlayerStatus, "you fold");
+  SetButtonCaption(Button::CheckOrCall, "Check");
   s.Street = Streets::HandOver;
   EnableButtons(false);
-  s.Folded[Player] = 1;
+  s.Folded[Player] = true;
   TellSeatActed(Player, play::Move::Fold, 0);
   DrawCards();
   Showdown();

@@ -1,41 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A computer seat's answer to an open bet, and the human's win when every computer seat
 // is out of the hand.
-#include "game.h"
-#include "hand_eval.h"
-#include "opponent_assessment.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
+#include "game/opponent_assessment.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 
 void Game::OpponentActs(Seat seat) {
   TableState& s = state_;
-  BoardOnlyValue(s);
-  s.EvalCards[0] = s.HoleCards[seat][0];
-  s.EvalCards[1] = s.HoleCards[seat][1];
-  EvaluateHand(s);
-  if (s.EvalValue == s.BoardValue) s.EvalValue = 0;
-  DecideStay(s);
-  PeekAtPlayer(s);
+  const BoardSlots board = BoardSlotsOn(s.Board, s.Street);
+  const int32_t board_value = BoardOnlyValue(board, s.Street);
+  HandValue hand = EvaluateHand({s.HoleCards[seat][0], s.HoleCards[seat][1]}, board, s.Street);
+  if (hand.value == board_value) hand.value = 0;
+  RandomGenerator random(s.RandomState);
+  const bool stays = DecideStay({s.Street, hand, s.PlayerAggressive, s.CurrentBet}, random);
+  const bool peeks = PeekAtPlayer({hand.value,
+                                   {s.HoleCards[Player][0], s.HoleCards[Player][1]},
+                                   board,
+                                   board_value,
+                                   s.Street,
+                                   s.AiThreshold},
+                                  random);
+  // Either reason keeps the seat in; it folds only when it can pay neither way.
+  const bool wants_in = stays || peeks;
 
   const bool can_pay = static_cast<int64_t>(s.Chips[seat]) - s.CurrentBet >= 0;
-  if ((s.StayIn != 0 || s.PeekAhead != 0) && can_pay) {
+  if (wants_in && can_pay) {
     view_.SetLabelText(StatusLabel(seat), "Calls");
     PayIntoPot(s, seat, s.CurrentBet);
     TellSeatActed(seat, play::Move::Call, s.CurrentBet);
     ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
-    ShowNumber(view_, Label::betsize, s.Pot);
+    ShowNumber(view_, Label::Pot, s.Pot);
     return;
   }
 
   // There is no partial call: a seat that cannot pay the whole bet folds.
   view_.ClearCardArea(SeatCardArea(seat));
   view_.SetLabelText(StatusLabel(seat), "Folds");
-  s.Folded[seat] = 1;
-  TellSeatActed(seat, play::Move::Fold, 0, s.StayIn != 0 || s.PeekAhead != 0);
+  s.Folded[seat] = true;
+  TellSeatActed(seat, play::Move::Fold, 0, wants_in);
   s.SeatsOut = SaturatingAdd(s.SeatsOut, 1);
-  if (s.SeatsOut == 7) PlayerWinsUncontested();
+  if (EveryComputerSeatOut(s)) PlayerWinsUncontested();
   if (s.LeadSeat == PositionNumber(seat)) {
     s.LeadSeat = PositionNumber(Player);
     for (Seat next : kSeatsAfter[seat]) {
@@ -50,10 +58,10 @@ void Game::OpponentActs(Seat seat) {
 void Game::PlayerWinsUncontested() {
   TableState& s = state_;
   EnableButtons(false);
-  view_.SetLabelText(Label::theresult, "you win    ");
+  view_.SetLabelText(Label::Result, "you win    ");
   s.Chips[Player] = SaturatingAdd(s.Chips[Player], s.Pot);
   Tell(play::WonUncontested{Player, s.Pot});
-  ShowNumber(view_, Label::cash, s.Chips[Player]);
+  ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
 }
 
 }  // namespace flopwright

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a computer seat judges its position. Every decision draws exactly one random number,
 // whatever the outcome, so the sequence of draws stays the same for a given deal.
-#include "opponent_assessment.h"
+#include "game/opponent_assessment.h"
 
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
 
-#include "deck.h"
-#include "hand_eval.h"
-#include "saturate.h"
+#include "game/deck.h"
+#include "game/hand_eval.h"
+#include "game/saturate.h"
 
 namespace flopwright {
 namespace {
@@ -18,8 +18,8 @@ namespace {
 constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
 constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
 
-// What goes into EvalCards slots 2..6 on streets 1..4: a board index 0..4 where that card
-// is shown, else the number of a placeholder (all -10 or below, none one apart).
+// The board slots a seat values on streets 1..4: a board index 0..4 where that card is
+// shown, else the number of a placeholder (all -10 or below, none one apart).
 constexpr std::array<std::array<int32_t, 5>, 4> kBoardSlots = {{
     {-12, -33, -27, -23, -17},
     {0, 1, 2, -23, -17},
@@ -30,8 +30,8 @@ constexpr std::array<std::array<int32_t, 5>, 4> kBoardSlots = {{
 constexpr Card kHolePlaceholder1 = Placeholder(-45);
 constexpr Card kHolePlaceholder2 = Placeholder(-55);
 
-int32_t DrawPercent(TableState& s) {
-  return NextRandom(s) % 100;
+int32_t DrawPercent(RandomGenerator& random) {
+  return random.Next() % 100;
 }
 
 // A decision fires when the draw exceeds 100 minus the chance.
@@ -80,16 +80,17 @@ std::span<const FoldBand> FoldTableFor(int32_t street) {
   return kRiverFold;  // the river and the hand's end
 }
 
-bool HasDraw(const TableState& s) {
-  return s.FourStraight != 0 || s.FourFlush != 0;
+bool HasDraw(const HandValue& hand) {
+  return hand.four_straight || hand.four_flush;
 }
 
-int32_t FoldChance(const TableState& s) {
+int32_t FoldChance(const SeatOutlook& seat) {
+  const HandValue& hand = seat.hand;
   const bool feature =
-      s.Street <= Streets::PreFlop ? (s.SuitedHole != 0 || s.CloseHole != 0) : HasDraw(s);
-  const int column = (s.PlayerAggressive != 0 ? 2 : 0) + (feature ? 1 : 0);
-  for (const FoldBand& band : FoldTableFor(s.Street))
-    if (s.EvalValue >= band.from) return band.chance[column];
+      seat.street <= Streets::PreFlop ? (hand.suited_hole || hand.close_hole) : HasDraw(hand);
+  const int column = (seat.player_aggressive ? 2 : 0) + (feature ? 1 : 0);
+  for (const FoldBand& band : FoldTableFor(seat.street))
+    if (hand.value >= band.from) return band.chance[column];
   return 100;  // unreachable: every table ends with a band from the lowest value
 }
 
@@ -124,72 +125,62 @@ constexpr std::array<RaiseRow, 16> kRaiseRows = {{
     {kLowest, kHighest, kLowest, kHighest, Needs::Draw, 15},
 }};
 
-bool MeetsNeeds(const TableState& s, Needs needs) {
+bool MeetsNeeds(const HandValue& hand, Needs needs) {
   switch (needs) {
     case Needs::Nothing:
       return true;
     case Needs::CloseHole:
-      return s.CloseHole != 0;
+      return hand.close_hole;
     case Needs::SuitedNotClose:
-      return s.SuitedHole != 0 && s.CloseHole == 0;
+      return hand.suited_hole && !hand.close_hole;
     case Needs::Draw:
-      return HasDraw(s);
+      return HasDraw(hand);
   }
   return false;
 }
 
-int32_t RaiseChance(const TableState& s) {
+int32_t RaiseChance(const SeatOutlook& seat) {
   for (const RaiseRow& row : kRaiseRows) {
-    if (s.Street < row.first_street || s.Street > row.last_street) continue;
-    if (s.EvalValue < row.low || s.EvalValue > row.high) continue;
-    if (MeetsNeeds(s, row.needs)) return row.chance;
+    if (seat.street < row.first_street || seat.street > row.last_street) continue;
+    if (seat.hand.value < row.low || seat.hand.value > row.high) continue;
+    if (MeetsNeeds(seat.hand, row.needs)) return row.chance;
   }
   return 0;
 }
 
 }  // namespace
 
-void BoardOnlyValue(TableState& s) {
-  const int32_t kept = s.EvalValue;
-  // On the hand's end (and any street outside 1..4) the slots keep what they hold.
-  if (s.Street >= Streets::PreFlop && s.Street <= Streets::River) {
-    const auto& slots = kBoardSlots[static_cast<size_t>(s.Street - Streets::PreFlop)];
-    for (size_t i = 0; i < slots.size(); ++i)
-      s.EvalCards[2 + i] =
-          slots[i] >= 0 ? s.Board[static_cast<size_t>(slots[i])] : Placeholder(slots[i]);
-  }
-  s.EvalCards[0] = kHolePlaceholder1;
-  s.EvalCards[1] = kHolePlaceholder2;
-  EvaluateHand(s);
-  s.BoardValue = s.EvalValue;
-  s.EvalValue = kept;
+BoardSlots BoardSlotsOn(const std::array<Card, 5>& board, int32_t street) {
+  // Before the first street as pre-flop; past the river (the hand's end) as the river.
+  const int32_t row = street < Streets::PreFlop ? Streets::PreFlop
+                      : street > Streets::River ? Streets::River
+                                                : street;
+  const auto& slots = kBoardSlots[static_cast<size_t>(row - Streets::PreFlop)];
+  BoardSlots out{};
+  for (size_t i = 0; i < slots.size(); ++i)
+    out[i] = slots[i] >= 0 ? board[static_cast<size_t>(slots[i])] : Placeholder(slots[i]);
+  return out;
 }
 
-void PeekAtPlayer(TableState& s) {
-  const int32_t own = s.EvalValue;
-  BoardOnlyValue(s);
-  s.EvalCards[0] = s.HoleCards[Player][0];
-  s.EvalCards[1] = s.HoleCards[Player][1];
-  EvaluateHand(s);
-  const int32_t human = SaturatingSub(s.EvalValue, s.BoardValue);
-  const int32_t r = DrawPercent(s);
+int32_t BoardOnlyValue(const BoardSlots& slots, int32_t street) {
+  return EvaluateHand({kHolePlaceholder1, kHolePlaceholder2}, slots, street).value;
+}
+
+bool PeekAtPlayer(const PeekView& peek, RandomGenerator& random) {
+  const int32_t human =
+      SaturatingSub(EvaluateHand(peek.human, peek.board, peek.street).value, peek.board_value);
+  const int32_t r = DrawPercent(random);
   // The AI level gates the look; only a seat strictly ahead of the human acts on it.
-  s.PeekAhead = (r > s.AiThreshold && own > human) ? 1 : 0;
-  s.EvalValue = own;
+  return r > peek.ai_threshold && peek.own_value > human;
 }
 
-void DecideStay(TableState& s) {
-  s.StayIn = 1;
-  s.DecisionChance = SaturatingAdd(FoldChance(s) - 20, s.CurrentBet);
-  const int32_t r = DrawPercent(s);
-  if (Fires(r, s.DecisionChance)) s.StayIn = 0;
+bool DecideStay(const SeatOutlook& seat, RandomGenerator& random) {
+  const int32_t chance = SaturatingAdd(FoldChance(seat) - 20, seat.current_bet);
+  return !Fires(DrawPercent(random), chance);
 }
 
-void DecideRaise(TableState& s) {
-  s.RaiseAmount = 0;
-  s.DecisionChance = RaiseChance(s);
-  const int32_t r = DrawPercent(s);
-  if (Fires(r, s.DecisionChance)) s.RaiseAmount = s.Street >= Streets::Turn ? s.BigBet : s.SmallBet;
+bool DecideRaise(const SeatOutlook& seat, RandomGenerator& random) {
+  return Fires(DrawPercent(random), RaiseChance(seat));
 }
 
 }  // namespace flopwright

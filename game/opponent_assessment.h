@@ -1,15 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a computer seat judges its position: the board alone, the fold and raise chances,
-// and the level-gated look at the human's cards. Each decision draws one random number.
+// and the level-gated look at the human's cards. Pure functions of what the seat knows and
+// the generator; each decision draws exactly one random number.
 #pragma once
 
-#include "table_state.h"
+#include <array>
+#include <cstdint>
+
+#include "game/deck.h"
+#include "game/hand_eval.h"
+#include "game/table_state.h"
 
 namespace flopwright {
 
-void BoardOnlyValue(TableState& s);
-void PeekAtPlayer(TableState& s);
-void DecideStay(TableState& s);
-void DecideRaise(TableState& s);
+// The board slots a seat values on a street: the cards shown, placeholders for the rest.
+// Before the first street they are the pre-flop's, past the river the river's.
+BoardSlots BoardSlotsOn(const std::array<Card, 5>& board, int32_t street);
+
+// The board's own value: the slots with two placeholders in place of hole cards.
+int32_t BoardOnlyValue(const BoardSlots& slots, int32_t street);
+
+// What a computer seat weighs when it decides.
+struct SeatOutlook {
+  int32_t street = 0;
+  HandValue hand;  // its value (0 where it plays no more than the board) and the four flags
+  bool player_aggressive = false;  // the computer seats' view of the human
+  int32_t current_bet = 0;         // what a call costs now
+};
+
+// The seat stays in against the open bet (else it folds).
+bool DecideStay(const SeatOutlook& seat, RandomGenerator& random);
+// The seat opens its turn with a raise (else it checks).
+bool DecideRaise(const SeatOutlook& seat, RandomGenerator& random);
+
+// The level-gated look at the human's first two hole cards.
+struct PeekView {
+  int32_t own_value = 0;  // the seat's own value, as in its SeatOutlook
+  std::array<Card, 2> human{};
+  BoardSlots board{};
+  int32_t board_value = 0;
+  int32_t street = 0;
+  int32_t ai_threshold = 0;  // from the AI level
+};
+// True when the draw passes the AI level and the seat is strictly ahead of the human.
+bool PeekAtPlayer(const PeekView& peek, RandomGenerator& random);
 
 }  // namespace flopwright

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "decimal.h"
-#include "deck.h"
-#include "edit_integer.h"
-#include "game.h"
+#include "game/decimal.h"
+#include "game/deck.h"
+#include "game/edit_integer.h"
+#include "game/game.h"
 
 namespace flopwright {
 
@@ -60,8 +60,8 @@ void Game::NewGame(uint32_t seed) {
   s.InitialCash = *v;
   TellGameStarted(true);
 
-  view_.SetLabelText(Label::playerstatus, "");
-  view_.SetLabelText(Label::theresult, "");
+  view_.SetLabelText(Label::PlayerStatus, "");
+  view_.SetLabelText(Label::Result, "");
   s.Raiser.fill(0);
   s.Folded.fill(0);
   s.Street = Streets::PreFlop;
@@ -95,7 +95,7 @@ void Game::EnterInitialCash() {
   // A seat that started the hand without chips is back in it now; left counted as out, its
   // fold would be counted twice and the human paid while other seats are still in.
   int32_t out = 0;
-  for (Seat seat : kComputerSeats) out += state_.Folded[seat] != 0 ? 1 : 0;
+  for (Seat seat : kComputerSeats) out += state_.Folded[seat];
   state_.SeatsOut = out;
   RefreshChipLabels();
 }
@@ -114,8 +114,8 @@ void Game::ChangeLimits(int position) {
   state_.SmallBet = 2 * position;
   state_.BigBet = 4 * position;
   Tell(play::LimitsChanged{state_.SmallBet, state_.BigBet});
-  view_.SetLabelText(Label::smallbet, Decimal(state_.SmallBet));
-  view_.SetLabelText(Label::bigbet, Decimal(state_.BigBet));
+  view_.SetLabelText(Label::SmallBet, Decimal(state_.SmallBet));
+  view_.SetLabelText(Label::BigBet, Decimal(state_.BigBet));
 }
 
 void Game::ChooseBackground(int item) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "action.h"
-#include "controls.h"
-#include "game.h"
+#include "game/action.h"
+#include "game/controls.h"
+#include "game/game.h"
 
 namespace flopwright {
 
@@ -10,13 +10,13 @@ namespace {
 constexpr Button ButtonOf(Control control) {
   switch (control) {
     case Control::CheckOrCall:
-      return Button::btnstay;
+      return Button::CheckOrCall;
     case Control::Raise:
-      return Button::btnbet;
+      return Button::Raise;
     case Control::Fold:
-      return Button::btnpass;
+      return Button::Fold;
     default:
-      return Button::btnnew;
+      return Button::Deal;
   }
 }
 
@@ -26,9 +26,9 @@ constexpr bool IsButton(Control control) {
 }
 
 constexpr RadioGroup GroupOf(Control control) {
-  return control == Control::Level        ? RadioGroup::Levels
-         : control == Control::Background ? RadioGroup::background
-                                          : RadioGroup::cardbacks;
+  return control == Control::Level        ? RadioGroup::AiLevel
+         : control == Control::Background ? RadioGroup::Background
+                                          : RadioGroup::CardBack;
 }
 
 constexpr bool IsRadioItem(Control control) {
@@ -85,10 +85,10 @@ ActionResult Perform(Game& game, const Action& action) {
       game.NewGame(action.number);
       return ActionResult::Performed;
     case Control::InitialCashText:
-      game.SetFieldText(Label::money, action.text);
+      game.SetFieldText(Label::InitialCash, action.text);
       return ActionResult::Performed;
     case Control::TargetText:
-      game.SetFieldText(Label::until, action.text);
+      game.SetFieldText(Label::Target, action.text);
       return ActionResult::Performed;
     case Control::EnterInitialCash:
       return Run(game, &Game::EnterInitialCash);
@@ -99,11 +99,11 @@ ActionResult Perform(Game& game, const Action& action) {
       game.ChangeLimits(number);
       return ActionResult::Performed;
     case Control::Level:
-      return Choose(game, RadioGroup::Levels, number, nullptr);  // read by the next Deal
+      return Choose(game, RadioGroup::AiLevel, number, nullptr);  // read by the next Deal
     case Control::Background:
-      return Choose(game, RadioGroup::background, number, &Game::ChooseBackground);
+      return Choose(game, RadioGroup::Background, number, &Game::ChooseBackground);
     case Control::CardBack:
-      return Choose(game, RadioGroup::cardbacks, number, &Game::ChooseCardBack);
+      return Choose(game, RadioGroup::CardBack, number, &Game::ChooseCardBack);
     case Control::Options:
       return Run(game, &Game::ToggleOptions);
     case Control::CloseOptions:

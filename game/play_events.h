@@ -9,8 +9,8 @@
 #include <string_view>
 #include <variant>
 
-#include "hand_eval.h"
-#include "table_state.h"
+#include "game/hand_eval.h"
+#include "game/table_state.h"
 
 namespace flopwright::play {
 

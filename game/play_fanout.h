@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "play_events.h"
+#include "game/play_events.h"
 
 namespace flopwright::play {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "decimal.h"
-#include "saturate.h"
-#include "table_state.h"
-#include "table_view.h"
+#include "game/decimal.h"
+#include "game/saturate.h"
+#include "game/table_state.h"
+#include "game/table_view.h"
 
 namespace flopwright {
 
@@ -85,9 +85,19 @@ inline void PayIntoPot(TableState& s, Seat seat, int32_t amount) {
   s.Pot = SaturatingAdd(s.Pot, amount);
 }
 
+// SeatsOut counts the computer seats out of the hand: with all seven out the human has
+// taken the pot uncontested; with one left after the human's fold that seat wins unseen.
+inline constexpr int32_t kComputerSeatCount = static_cast<int32_t>(kComputerSeats.size());
+inline bool EveryComputerSeatOut(const TableState& s) {
+  return s.SeatsOut == kComputerSeatCount;
+}
+inline bool OneComputerSeatLeft(const TableState& s) {
+  return s.SeatsOut == kComputerSeatCount - 1;
+}
+
 // A computer seat takes turns and answers bets only while it has not folded and holds chips.
 inline bool IsLive(const TableState& s, Seat seat) {
-  return s.Folded[seat] == 0 && s.Chips[seat] > 0;
+  return !s.Folded[seat] && s.Chips[seat] > 0;
 }
 
 inline void ShowNumber(TableView& view, Label label, int32_t value) {

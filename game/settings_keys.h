@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "table_state.h"
+#include "game/table_state.h"
 
 namespace flopwright {
 

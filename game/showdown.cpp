@@ -3,11 +3,11 @@
 // the end of the game announced.
 #include <algorithm>
 
-#include "game.h"
-#include "hand_eval.h"
-#include "hand_rank.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
+#include "game/hand_rank.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 
@@ -31,7 +31,7 @@ class ResultText {
 };
 
 bool StillIn(const TableState& s, int seat) {
-  return s.Folded[seat] == 0 && s.Chips[seat] > 0;
+  return !s.Folded[seat] && s.Chips[seat] > 0;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void Game::Showdown() {
 
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (StillIn(s, seat)) ShowHandName(hand[seat].chosen.value, static_cast<Seat>(seat));
-  if (s.NoContest != 0) {
+  if (s.NoContest) {
     for (int seat = 0; seat < kSeatCount; ++seat)
       view_.SetLabelText(StatusLabel(static_cast<Seat>(seat)), "");
   }
@@ -79,7 +79,7 @@ void Game::Showdown() {
     result.Append(kSeatNames[seat].subject);
   }
   if (winners > 0) result.Append(winner[Player] || winners >= 2 ? " win" : " wins");
-  view_.SetLabelText(Label::theresult, result.view());
+  view_.SetLabelText(Label::Result, result.view());
 
   // Paid once per action of the human; an uncontested win has been paid already. A split
   // leaves no chip behind: what does not divide goes one chip each to the winners nearest
@@ -88,8 +88,8 @@ void Game::Showdown() {
   int32_t share = 0;
   int32_t left_over = 0;
   std::array<bool, kSeatCount> odd_chip{};
-  if (s.PotAwarded == 0 && s.SeatsOut != 7 && winners > 0) {
-    s.PotAwarded = 1;
+  if (!s.PotAwarded && !EveryComputerSeatOut(s) && winners > 0) {
+    s.PotAwarded = true;
     paid_now = true;
     share = s.Pot / winners;
     left_over = s.Pot - share * winners;
@@ -108,7 +108,7 @@ void Game::Showdown() {
   if (!showdown_told_) {
     showdown_told_ = true;
     play::ShowdownHeld held;
-    held.no_contest = s.NoContest != 0;
+    held.no_contest = s.NoContest;
     held.board = s.Board;
     held.board_shown = BoardCardsShown(s.Street, held.no_contest);
     held.winner = winner;
@@ -144,7 +144,7 @@ void Game::Showdown() {
       text.Append(seat == Player ? " win!" : " wins");
       view_.ShowMessage("Game over", text.view());
     }
-    SetButtonEnabled(Button::btnnew, false);
+    SetButtonEnabled(Button::Deal, false);
   }
   if (game_over) game_over_announced_ = true;
 }

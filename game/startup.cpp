@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the table window: the settings file into the table state, the controls
 // filled in, and the first hand dealt.
-#include "deck.h"
-#include "game.h"
-#include "saturate.h"
-#include "seat_lists.h"
-#include "settings_keys.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
+#include "game/settings_keys.h"
 
 namespace flopwright {
 
@@ -20,8 +20,8 @@ int RadioItemOrNone(int32_t item, int item_count) {
 
 void Game::StartUp(uint32_t seed) {
   TableState& s = state_;
-  s.PotAwarded = 0;
-  SetButtonEnabled(Button::btnnew, false);
+  s.PotAwarded = false;
+  SetButtonEnabled(Button::Deal, false);
   SetPanelVisible(false);
   s.LeadSeat = 1;
 
@@ -35,17 +35,17 @@ void Game::StartUp(uint32_t seed) {
   for (std::size_t i = 0; i < kSettingsKeys.size(); ++i)
     kSettingsKeys[i].member(s) = values[i].value;
 
-  SelectItem(RadioGroup::cardbacks,
+  SelectItem(RadioGroup::CardBack,
              RadioItemOrNone(SaturatingSub(s.CardBackImage, kCardBackEgypt), 2));
-  SelectItem(RadioGroup::background, RadioItemOrNone(s.BackgroundChoice, 4));
-  SetFieldText(Label::money, Decimal(s.InitialCash).view());
-  SetFieldText(Label::until, Decimal(s.UntilAmount).view());
+  SelectItem(RadioGroup::Background, RadioItemOrNone(s.BackgroundChoice, 4));
+  SetFieldText(Label::InitialCash, Decimal(s.InitialCash).view());
+  SetFieldText(Label::Target, Decimal(s.UntilAmount).view());
 
   s.PlayerBetSum = 0;
   s.HandsDealt = 0;
-  s.PlayerAggressive = 1;
+  s.PlayerAggressive = true;
   s.AiThreshold = 100;
-  SelectItem(RadioGroup::Levels, 0);
+  SelectItem(RadioGroup::AiLevel, 0);
 
   SeedRandom(s, seed);
 
@@ -57,8 +57,8 @@ void Game::StartUp(uint32_t seed) {
 
   s.SmallBet = 2;
   s.BigBet = 4;
-  ShowNumber(view_, Label::smallbet, s.SmallBet);
-  ShowNumber(view_, Label::bigbet, s.BigBet);
+  ShowNumber(view_, Label::SmallBet, s.SmallBet);
+  ShowNumber(view_, Label::BigBet, s.BigBet);
 
   TellGameStarted(false);
   StartFirstHand();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game shows besides the cards: the status colours, the chip labels, and the
 // controls, whose state the game keeps and the view shows.
-#include "game.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 
@@ -17,10 +17,10 @@ void Game::RefreshChipLabels() {
 }
 
 void Game::EnableButtons(bool hand_in_play) {
-  SetButtonEnabled(Button::btnnew, !hand_in_play);
-  SetButtonEnabled(Button::btnstay, hand_in_play);
-  SetButtonEnabled(Button::btnbet, hand_in_play);
-  SetButtonEnabled(Button::btnpass, hand_in_play);
+  SetButtonEnabled(Button::Deal, !hand_in_play);
+  SetButtonEnabled(Button::CheckOrCall, hand_in_play);
+  SetButtonEnabled(Button::Raise, hand_in_play);
+  SetButtonEnabled(Button::Fold, hand_in_play);
 }
 
 void Game::SetButtonEnabled(Button button, bool enabled) {
@@ -39,7 +39,7 @@ void Game::SetPanelVisible(bool visible) {
 }
 
 void Game::SetFieldText(Label field, std::string_view text) {
-  (field == Label::until ? controls_.until : controls_.money) = text;
+  (field == Label::Target ? controls_.until : controls_.money) = text;
   view_.SetLabelText(field, text);
 }
 

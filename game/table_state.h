@@ -68,13 +68,11 @@ inline constexpr int32_t HandOver = 5;
 inline constexpr int32_t kCardBackEgypt = 52;
 inline constexpr int32_t kCardBackPalmTree = 53;
 
-using Flag = uint8_t;  // one byte, 0 false and 1 true
-
 struct TableState {
   // Seats.
   std::array<int32_t, kSeatCount> Chips{};
-  std::array<Flag, kSeatCount> Folded{};
-  std::array<Flag, kSeatCount> Raiser{};  // index Player is never set: the human has none
+  std::array<bool, kSeatCount> Folded{};
+  std::array<bool, kSeatCount> Raiser{};  // index Player is never set: the human has none
   std::array<std::array<Card, 4>, kSeatCount> HoleCards{};
 
   // Hand.
@@ -88,8 +86,8 @@ struct TableState {
   int32_t RaiseAmount = 0;
   int32_t LeadSeat = 0;  // a position number
   int32_t SeatsOut = 0;
-  Flag PotAwarded = 0;
-  Flag NoContest = 0;
+  bool PotAwarded = false;
+  bool NoContest = false;
 
   // Across hands.
   int32_t ButtonPosition = 0;  // a position number
@@ -98,25 +96,11 @@ struct TableState {
   int32_t AiThreshold = 0;
   int32_t HandsDealt = 0;
   int32_t PlayerBetSum = 0;
-  Flag PlayerAggressive = 0;
+  bool PlayerAggressive = false;
   int32_t BackgroundChoice = 0;
   int32_t CardBackImage = 0;
   int32_t InitialCash = 0;
   int32_t UntilAmount = 0;
-
-  // Working values of the hand evaluation and of the opponents' judgement.
-  std::array<Card, 7> EvalCards{};
-  std::array<Card, 4> AssessCards{};
-  int32_t EvalValue = 0;
-  int32_t EvalTiebreak = 0;
-  Flag FourStraight = 0;
-  Flag FourFlush = 0;
-  Flag CloseHole = 0;
-  Flag SuitedHole = 0;
-  int32_t BoardValue = 0;
-  Flag PeekAhead = 0;
-  Flag StayIn = 0;
-  int32_t DecisionChance = 0;
 
   // The one pseudo-random generator, shared by the shuffle and the opponents.
   uint64_t RandomState = 0;

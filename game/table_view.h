@@ -9,35 +9,35 @@
 #include <string>
 #include <string_view>
 
-#include "table_state.h"
+#include "game/table_state.h"
 
 namespace flopwright {
 
 // Labels and edit fields whose text the game writes, in the order the replay records
-// list them.
+// list them; their objectNames are in kLabelNames.
 enum class Label : int {
-  playerstatus,
-  freakstatus,
-  geekstatus,
-  masterstatus,
-  champstatus,
-  pinheadstatus,
-  expertstatus,
-  robotstatus,
-  cash,
-  lblfcash,
-  lblgcash,
-  lblmcash,
-  lblccash,
-  lblpinhcash,
-  lblecash,
-  lblrcash,
-  betsize,
-  theresult,
-  smallbet,
-  bigbet,  // the options panel's limits, objectNames "Label3" and "Label4"
-  money,
-  until,
+  PlayerStatus,
+  FreakStatus,
+  GeekStatus,
+  MasterStatus,
+  ChampStatus,
+  PinheadStatus,
+  ExpertStatus,
+  RobotStatus,
+  PlayerChips,
+  FreakChips,
+  GeekChips,
+  MasterChips,
+  ChampChips,
+  PinheadChips,
+  ExpertChips,
+  RobotChips,
+  Pot,
+  Result,
+  SmallBet,  // the options panel's limits
+  BigBet,
+  InitialCash,  // the options panel's edit fields
+  Target,
 };
 inline constexpr int kLabelCount = 22;
 inline constexpr std::array<std::string_view, kLabelCount> kLabelNames = {
@@ -50,17 +50,19 @@ constexpr Label StatusLabel(Seat s) {
   return static_cast<Label>(static_cast<int>(s));
 }
 constexpr Label ChipLabel(Seat s) {
-  return static_cast<Label>(static_cast<int>(Label::cash) + static_cast<int>(s));
+  return static_cast<Label>(static_cast<int>(Label::PlayerChips) + static_cast<int>(s));
 }
 
 enum class LabelColor { White, Yellow };
 
-enum class Button : int { btnnew, btnstay, btnbet, btnpass };
+// The action buttons; their objectNames are in kButtonNames.
+enum class Button : int { Deal, CheckOrCall, Raise, Fold };
 inline constexpr int kButtonCount = 4;
 inline constexpr std::array<std::string_view, kButtonCount> kButtonNames = {"btnnew", "btnstay",
                                                                             "btnbet", "btnpass"};
 
-enum class RadioGroup : int { Levels, background, cardbacks };
+// The options panel's radio groups; their objectNames are in kRadioGroupNames.
+enum class RadioGroup : int { AiLevel, Background, CardBack };
 inline constexpr std::array<std::string_view, 3> kRadioGroupNames = {"Levels", "background",
                                                                      "cardbacks"};
 
@@ -99,7 +101,7 @@ class TableView {
   virtual void SetButtonEnabled(Button button, bool enabled) = 0;
   virtual void SetButtonCaption(Button button, std::string_view caption) = 0;
 
-  // The edit fields `money` and `until` (Label::money, Label::until) are written with
+  // The edit fields `money` and `until` (Label::InitialCash, Label::Target) are written with
   // SetLabelText. The view is only told: the game keeps every control's state
   // (Game::controls()) and never reads a control back.
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The events of the hand history that several steps of play tell alike.
-#include "game.h"
+#include "game/game.h"
 
 namespace flopwright {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the betting goes round: a computer seat's own turn, the raise pass, the human's call
 // of a pending raise, and the advance to the next street.
-#include "game.h"
-#include "hand_eval.h"
-#include "opponent_assessment.h"
-#include "saturate.h"
-#include "seat_lists.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
+#include "game/opponent_assessment.h"
+#include "game/saturate.h"
+#include "game/seat_lists.h"
 
 namespace flopwright {
 
@@ -35,15 +35,17 @@ void Game::ComputerTurn(Seat seat) {
     Showdown();
     return;
   }
-  BoardOnlyValue(s);
-  s.Raiser[seat] = 0;
-  s.AssessCards = s.HoleCards[seat];
-  if (s.Chips[seat] <= 0 || s.Folded[seat] != 0) return;
+  s.Raiser[seat] = false;
+  if (s.Chips[seat] <= 0 || s.Folded[seat]) return;
   s.CurrentBet = 0;
 
-  BestHandScore(s);
-  if (s.EvalValue == s.BoardValue) s.EvalValue = 0;
-  DecideRaise(s);
+  const BoardSlots board = BoardSlotsOn(s.Board, s.Street);
+  const int32_t board_value = BoardOnlyValue(board, s.Street);
+  HandValue hand = BestHandScore(s.HoleCards[seat], board, board_value, s.Street);
+  if (hand.value == board_value) hand.value = 0;
+  RandomGenerator random(s.RandomState);
+  if (DecideRaise({s.Street, hand, s.PlayerAggressive, s.CurrentBet}, random))
+    s.RaiseAmount = s.Street >= Streets::Turn ? s.BigBet : s.SmallBet;
   if (s.RaiseAmount <= 0) {
     TellSeatActed(seat, play::Move::Check, 0);
     // Pre-flop the label keeps "Calls", a blind's text or nothing.
@@ -57,22 +59,22 @@ void Game::ComputerTurn(Seat seat) {
   PayIntoPot(s, seat, s.CurrentBet);
   TellSeatActed(seat, play::Move::Raise, s.CurrentBet);
   ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
-  ShowNumber(view_, Label::betsize, s.Pot);
+  ShowNumber(view_, Label::Pot, s.Pot);
   s.Raiser = {};
-  s.Raiser[seat] = 1;
+  s.Raiser[seat] = true;
   for (Seat after : kSeatsAfter[seat])
     if (IsLive(s, after)) OpponentActs(after);
   for (Seat before : kSeatsBefore[seat])
     if (IsLive(s, before)) view_.SetLabelText(StatusLabel(before), "");
-  SetButtonCaption(Button::btnstay, "Call");
-  SetButtonEnabled(Button::btnbet, false);
+  SetButtonCaption(Button::CheckOrCall, "Call");
+  SetButtonEnabled(Button::Raise, false);
 }
 
 void Game::PassTurns(Seat first, bool stop_at_showdown) {
   TableState& s = state_;
   ComputerTurn(first);
   for (int seat = first + 1; seat <= Robot; ++seat) {
-    if (s.Raiser[seat - 1] != 0) return;
+    if (s.Raiser[seat - 1]) return;
     if (stop_at_showdown && s.Street >= Streets::HandOver) return;
     ComputerTurn(static_cast<Seat>(seat));
   }
@@ -82,7 +84,7 @@ void Game::PlayerCallsRaise() {
   TableState& s = state_;
   Seat raiser = Player;
   for (Seat seat : kComputerSeats) {
-    if (s.Raiser[seat] != 0) {
+    if (s.Raiser[seat]) {
       raiser = seat;
       break;
     }
@@ -90,17 +92,17 @@ void Game::PlayerCallsRaise() {
   if (raiser == Player) return;
 
   const int32_t cost = CallCost();
-  s.Raiser[raiser] = 0;
+  s.Raiser[raiser] = false;
   PayIntoPot(s, Player, cost);
   TellSeatActed(Player, play::Move::Call, cost);
-  ShowNumber(view_, Label::cash, s.Chips[Player]);
+  ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
   const SeatList& answers =
       s.Street == Streets::PreFlop ? kSeatsUpTo[raiser] : kCallAnswersAfterFlop[raiser];
   for (Seat seat : answers)
     if (IsLive(s, seat)) OpponentActs(seat);
-  ShowNumber(view_, Label::betsize, s.Pot);
+  ShowNumber(view_, Label::Pot, s.Pot);
   // When the answers put the last computer seat out the hand is over.
-  if (s.SeatsOut < 7) SetButtonEnabled(Button::btnbet, true);
+  if (s.SeatsOut < kComputerSeatCount) SetButtonEnabled(Button::Raise, true);
   s.CurrentBet = 0;
   if (s.Street >= Streets::Flop && s.Street <= Streets::River) {
     for (Seat seat : kComputerSeats)

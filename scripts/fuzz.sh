@@ -16,8 +16,7 @@ seconds=${1:-${FUZZ_SECONDS:-20}}
 build=build-fuzz
 artifacts=$build/fuzz-artifacts
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DFLOPWRIGHT_FUZZ=ON \
-  -DFLOPWRIGHT_BENCH=OFF -DFLOPWRIGHT_WERROR=ON >/dev/null
+cmake --preset fuzz >/dev/null
 
 # target | corpus folder under tests/fuzz/corpus | largest input | dictionary
 table=(

@@ -15,7 +15,7 @@ packages=(
   fonts-dejavu-core fonts-wine
   xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig
   desktop-file-utils appstream dpkg-dev file lintian
-  clang libclang-rt-14-dev clang-format strace
+  clang libclang-rt-14-dev clang-format clang-tidy strace
 )
 
 install_missing() {
@@ -31,11 +31,9 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-build() {  # build DIR [cmake options...]
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -G Ninja "$@"
-  cmake --build "$dir"
+build() {  # build PRESET (CMakePresets.json: default, asan, fuzz)
+  cmake --preset "$1"
+  cmake --build --preset "$1"
 }
 
 mode=${1:-run}
@@ -51,15 +49,14 @@ case "$mode" in
     install_missing
     # The sources keep to .clang-format (scripts/check-format.sh --fix mends them).
     scripts/check-format.sh
-    build build -DFLOPWRIGHT_WERROR=ON
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+    build default
+    # The bug-prone and performance checks of .clang-tidy, on what the build just made.
+    scripts/check-tidy.sh build
+    ctest --preset default -j "$(nproc)"
     # The same suite again under AddressSanitizer (leaks included) and
     # UndefinedBehaviorSanitizer, stopping at the first report.
-    build build-asan -DFLOPWRIGHT_WERROR=ON -DFLOPWRIGHT_SANITIZE=ON -DFLOPWRIGHT_BENCH=OFF
-    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
-      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-      QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    build asan
+    ctest --preset asan -j "$(nproc)"
     # The libFuzzer targets, built with clang, for a bounded time each.
     scripts/fuzz.sh
     if [ -x scripts/extra-checks.sh ]; then scripts/extra-checks.sh; fi

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "atomic_file.h"
+#include "settings/atomic_file.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <system_error>
 
-#include "file_calls.h"
+#include "settings/file_calls.h"
 
 namespace flopwright {
 namespace {
@@ -88,7 +88,13 @@ std::optional<std::string> ResolveLinks(const std::string& path) {
     const ssize_t size = ::readlink(current.c_str(), target, sizeof target);
     if (size < 0 || static_cast<std::size_t>(size) >= sizeof target) return current;
     std::string next(target, static_cast<std::size_t>(size));
-    current = next.starts_with('/') ? next : FolderOf(current) + '/' + next;
+    if (next.starts_with('/')) {
+      current = std::move(next);
+    } else {
+      current = FolderOf(current);
+      current += '/';
+      current += next;
+    }
   }
   return std::nullopt;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings_file.h"
+#include "settings/settings_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "atomic_file.h"
-#include "decimal.h"
-#include "file_calls.h"
+#include "game/decimal.h"
+#include "settings/atomic_file.h"
+#include "settings/file_calls.h"
 
 namespace flopwright {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings_store.h"
-#include "settings_text.h"  // ParseSettingsInteger
+#include "game/settings_store.h"
+#include "settings/settings_text.h"  // ParseSettingsInteger
 
 namespace flopwright {
 

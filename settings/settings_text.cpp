@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings_text.h"
+#include "settings/settings_text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "file_calls.h"
-#include "parse_integer.h"
+#include "game/parse_integer.h"
+#include "settings/file_calls.h"
 
 namespace flopwright {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "announcer.h"
+#include "ui/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
-#include "game.h"
+#include "game/game.h"
 
 namespace flopwright {
 

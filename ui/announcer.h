@@ -10,8 +10,8 @@
 #include <QString>
 #include <functional>
 
-#include "action.h"
-#include "announcements.h"
+#include "game/action.h"
+#include "game/announcements.h"
 
 namespace flopwright {
 

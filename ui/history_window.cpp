@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history_window.h"
+#include "ui/history_window.h"
 
 #include <sys/stat.h>
 
@@ -24,7 +24,7 @@
 #include <cstring>
 #include <string>
 
-#include "message_box.h"
+#include "ui/message_box.h"
 
 namespace flopwright {
 
@@ -262,6 +262,8 @@ QModelIndex HistoryListView::indexAt(const QPoint& point) const {
   return model()->index(static_cast<int>(row), 0, rootIndex());
 }
 
+// The view stands in for QListView's layout, so these go past QListView on purpose.
+// NOLINTBEGIN(bugprone-parent-virtual-call)
 void HistoryListView::doItemsLayout() {
   // Rows of one height need no layout: the scroll bars are all there is to set.
   QAbstractItemView::doItemsLayout();
@@ -518,6 +520,7 @@ void HistoryListView::currentChanged(const QModelIndex& current, const QModelInd
 QSize HistoryListView::viewportSizeHint() const {
   return QAbstractItemView::viewportSizeHint();
 }
+// NOLINTEND(bugprone-parent-virtual-call)
 
 QString SaveHistoryText(const play::HistoryText& history, const QString& path) {
   // A FIFO, a device or a folder would be replaced by a new file, or never be written.

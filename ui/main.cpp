@@ -13,10 +13,10 @@
 #endif
 
 #include "build_info.h"
-#include "settings_file.h"
-#include "start_up.h"
-#include "table_canvas.h"
-#include "table_pictures.h"
+#include "settings/settings_file.h"
+#include "ui/start_up.h"
+#include "ui/table_canvas.h"
+#include "ui/table_pictures.h"
 
 namespace {
 

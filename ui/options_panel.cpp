@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "options_panel.h"
+#include "ui/options_panel.h"
 
-#include "table_font.h"
+#include "ui/table_font.h"
 
 namespace flopwright {
 

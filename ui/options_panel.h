@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <array>
 
-#include "radio_group.h"
-#include "up_down.h"
+#include "ui/radio_group.h"
+#include "ui/up_down.h"
 
 namespace flopwright {
 

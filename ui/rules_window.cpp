@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rules_window.h"
+#include "ui/rules_window.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -10,8 +10,8 @@
 #include <QUrl>
 
 #include "build_info.h"
-#include "spoken_state.h"
-#include "table_font.h"
+#include "ui/spoken_state.h"
+#include "ui/table_font.h"
 
 namespace flopwright {
 

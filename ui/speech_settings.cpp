@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speech_settings.h"
+#include "ui/speech_settings.h"
 
 #include <array>
 #include <vector>

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <span>
 
-#include "announcements.h"
-#include "settings_store.h"
+#include "game/announcements.h"
+#include "game/settings_store.h"
 
 namespace flopwright {
 

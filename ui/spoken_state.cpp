@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "spoken_state.h"
+#include "ui/spoken_state.h"
 
 #include <QShortcut>
 #include <QWidget>
 
-#include "announcer.h"
-#include "game.h"
+#include "game/game.h"
+#include "ui/announcer.h"
 
 namespace flopwright {
 

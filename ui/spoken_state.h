@@ -9,8 +9,8 @@
 #include <QString>
 #include <array>
 
-#include "announcements.h"
-#include "history_text.h"
+#include "game/announcements.h"
+#include "game/history_text.h"
 
 class QWidget;
 

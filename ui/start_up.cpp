@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "start_up.h"
+#include "ui/start_up.h"
 
 #include <exception>
 
-#include "message_box.h"
+#include "ui/message_box.h"
 
 namespace flopwright {
 

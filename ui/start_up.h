@@ -5,7 +5,7 @@
 #include <memory>
 #include <ostream>
 
-#include "table_window.h"
+#include "ui/table_window.h"
 
 namespace flopwright {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table_canvas.h"
+#include "ui/table_canvas.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "table_pictures.h"
-#include "table_view.h"
+#include "game/table_view.h"
+#include "ui/table_pictures.h"
 
 namespace flopwright {
 

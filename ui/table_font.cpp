@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table_font.h"
+#include "ui/table_font.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

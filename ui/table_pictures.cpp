@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table_pictures.h"
+#include "ui/table_pictures.h"
 
 #include <QImageReader>
 
 namespace flopwright {
 
 namespace {
-QString WithScale(QString base, bool double_scale) {
+QString WithScale(const QString& base, bool double_scale) {
   return base + (double_scale ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 

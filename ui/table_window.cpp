@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table_window.h"
+#include "ui/table_window.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -11,15 +11,15 @@
 #include <QWindowStateChangeEvent>
 #include <exception>
 
-#include "announcer.h"
-#include "history_window.h"
-#include "message_box.h"
-#include "options_panel.h"
-#include "radio_group.h"
-#include "rules_window.h"
-#include "spoken_state.h"
-#include "table_canvas.h"
-#include "table_font.h"
+#include "ui/announcer.h"
+#include "ui/history_window.h"
+#include "ui/message_box.h"
+#include "ui/options_panel.h"
+#include "ui/radio_group.h"
+#include "ui/rules_window.h"
+#include "ui/spoken_state.h"
+#include "ui/table_canvas.h"
+#include "ui/table_font.h"
 
 namespace flopwright {
 
@@ -148,7 +148,14 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   AfterAction(start_up, started);
 }
 
-TableWindow::~TableWindow() = default;
+TableWindow::~TableWindow() {
+  // The widgets go before the members they show and call: the canvas draws and describes
+  // from the game, the panel and the buttons perform on it, the history window reads the
+  // history. Left to QObject, they would outlive those members by a moment.
+  delete history_window_;
+  delete rules_window_;
+  delete takeCentralWidget();
+}
 
 void TableWindow::BuildMenu() {
   struct Command {
@@ -198,9 +205,9 @@ void TableWindow::BuildLabels() {
     make(ChipLabel(static_cast<Seat>(seat)), kChipPlaces[static_cast<size_t>(seat)], normal,
          tr("%1 chips").arg(owner));
   }
-  make(Label::betsize, kPotPlace, TableFont(12), tr("Pot"));
-  make(Label::theresult, kResultPlace, TableFont(16, true), tr("Result of the hand"));
-  SetTextColor(label(Label::theresult), Qt::yellow);
+  make(Label::Pot, kPotPlace, TableFont(12), tr("Pot"));
+  make(Label::Result, kResultPlace, TableFont(16, true), tr("Result of the hand"));
+  SetTextColor(label(Label::Result), Qt::yellow);
 }
 
 void TableWindow::BuildButtons() {
@@ -222,24 +229,26 @@ void TableWindow::BuildButtons() {
 void TableWindow::BuildPanel() {
   panel_ = new OptionsPanel(canvas_);
   panel_->raise();
-  labels_[static_cast<size_t>(Label::smallbet)] = panel_->SmallBetLabel();
-  labels_[static_cast<size_t>(Label::bigbet)] = panel_->BigBetLabel();
+  labels_[static_cast<size_t>(Label::SmallBet)] = panel_->SmallBetLabel();
+  labels_[static_cast<size_t>(Label::BigBet)] = panel_->BigBetLabel();
   RunOn(panel_->EnterButton(), &QPushButton::clicked, Control::EnterInitialCash);
   RunOn(panel_->UnenterButton(), &QPushButton::clicked, Control::EnterTarget);
   // The panel shows the controls as the game holds them, and the limits the game wrote.
   const ControlState& controls = game_.controls();
   panel_->MoneyField()->setText(ToQString(controls.money));
   panel_->UntilField()->setText(ToQString(controls.until));
-  SetLabelText(Label::smallbet, unbuilt_labels_.small_bet);
-  SetLabelText(Label::bigbet, unbuilt_labels_.big_bet);
+  SetLabelText(Label::SmallBet, unbuilt_labels_.small_bet);
+  SetLabelText(Label::BigBet, unbuilt_labels_.big_bet);
   for (int group = 0; group < static_cast<int>(controls.selected.size()); ++group)
     Group(static_cast<RadioGroup>(group))
         ->SelectItem(controls.Selected(static_cast<RadioGroup>(group)));
   panel_->BetSpin()->SetPosition(controls.spin_position);
   // Every change of a field's text is an action of its own, typed, pasted or undone: the
   // game holds the texts. The game's own writes come back equal and are let pass.
-  for (const auto& [field, control] : {std::pair{Label::money, Control::InitialCashText},
-                                       std::pair{Label::until, Control::TargetText}}) {
+  for (const auto& typing : {std::pair{Label::InitialCash, Control::InitialCashText},
+                             std::pair{Label::Target, Control::TargetText}}) {
+    const Label field = typing.first;
+    const Control control = typing.second;
     connect(EditField(field), &QLineEdit::textChanged, this,
             [this, field, control](const QString& text) {
               std::string typed = text.toStdString();
@@ -306,19 +315,19 @@ void TableWindow::KeepFocusVisible() {
 
 void TableWindow::ShowCosts() {
   const auto chips = [](int32_t n) { return n == 1 ? tr("1 chip") : tr("%1 chips").arg(n); };
-  const bool in_play = button(Button::btnstay)->isEnabled();
+  const bool in_play = button(Button::CheckOrCall)->isEnabled();
   const int32_t call = game_.CallCost();
   const int32_t raise = game_.RaiseCost();
   const QString stay = !in_play   ? tr(kActionButtons[1].tooltip)
                        : call > 0 ? tr("Call %1 (C)").arg(chips(call))
                                   : tr("Check: nothing to pay (C)");
-  const QString bet = button(Button::btnbet)->isEnabled() && raise > 0
+  const QString bet = button(Button::Raise)->isEnabled() && raise > 0
                           ? tr("Raise %1 (R)").arg(chips(raise))
                           : tr(kActionButtons[2].tooltip);
   // Only the tooltips: the accessible descriptions are the buttons' fixed ones, which
   // other programs read by name.
-  button(Button::btnstay)->setToolTip(stay);
-  button(Button::btnbet)->setToolTip(bet);
+  button(Button::CheckOrCall)->setToolTip(stay);
+  button(Button::Raise)->setToolTip(bet);
 }
 
 HistoryWindow* TableWindow::historyWindow() {
@@ -366,9 +375,9 @@ OptionsPanel* TableWindow::panel() {
 std::string* TableWindow::UnbuiltPanelText(Label which) {
   if (panel_ != nullptr) return nullptr;
   switch (which) {
-    case Label::smallbet:
+    case Label::SmallBet:
       return &unbuilt_labels_.small_bet;
-    case Label::bigbet:
+    case Label::BigBet:
       return &unbuilt_labels_.big_bet;
     default:
       return nullptr;
@@ -377,18 +386,18 @@ std::string* TableWindow::UnbuiltPanelText(Label which) {
 
 QLineEdit* TableWindow::EditField(Label field) const {
   if (panel_ == nullptr) return nullptr;
-  if (field == Label::money) return panel_->MoneyField();
-  if (field == Label::until) return panel_->UntilField();
+  if (field == Label::InitialCash) return panel_->MoneyField();
+  if (field == Label::Target) return panel_->UntilField();
   return nullptr;
 }
 
 RadioGroupBox* TableWindow::Group(RadioGroup group) const {
   switch (group) {
-    case RadioGroup::Levels:
+    case RadioGroup::AiLevel:
       return panel_->Levels();
-    case RadioGroup::background:
+    case RadioGroup::Background:
       return panel_->Background();
-    case RadioGroup::cardbacks:
+    case RadioGroup::CardBack:
       return panel_->CardBacks();
   }
   return nullptr;
@@ -399,7 +408,7 @@ void TableWindow::SetLabelText(Label which, std::string_view text) {
     *kept = text;
     return;
   }
-  if (panel_ == nullptr && (which == Label::money || which == Label::until))
+  if (panel_ == nullptr && (which == Label::InitialCash || which == Label::Target))
     return;  // built from the game's state when the panel is first shown
   if (QLineEdit* edit = EditField(which)) {
     // The text typed comes back as the game's own: leave the field, and its cursor, alone.
@@ -432,10 +441,10 @@ void TableWindow::SetButtonCaption(Button which, std::string_view caption) {
 }
 
 std::string TableWindow::ShownText(Label field) const {
-  if (panel_ == nullptr && (field == Label::money || field == Label::until))
+  if (panel_ == nullptr && (field == Label::InitialCash || field == Label::Target))
     return game_.controls().FieldText(field);
-  if (field == Label::smallbet && panel_ == nullptr) return unbuilt_labels_.small_bet;
-  if (field == Label::bigbet && panel_ == nullptr) return unbuilt_labels_.big_bet;
+  if (field == Label::SmallBet && panel_ == nullptr) return unbuilt_labels_.small_bet;
+  if (field == Label::BigBet && panel_ == nullptr) return unbuilt_labels_.big_bet;
   if (QLineEdit* edit = EditField(field)) return edit->text().toStdString();
   if (QLabel* target = label(field)) return target->text().toStdString();
   return {};

@@ -11,14 +11,14 @@
 #include <functional>
 #include <string>
 
-#include "action.h"
-#include "game.h"
-#include "history_text.h"
-#include "play_fanout.h"
-#include "settings_file.h"
-#include "speech_settings.h"
-#include "table_pictures.h"
-#include "table_view.h"
+#include "game/action.h"
+#include "game/game.h"
+#include "game/history_text.h"
+#include "game/play_fanout.h"
+#include "game/table_view.h"
+#include "settings/settings_file.h"
+#include "ui/speech_settings.h"
+#include "ui/table_pictures.h"
 
 class QAction;
 class QLineEdit;

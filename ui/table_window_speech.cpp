@@ -3,12 +3,12 @@
 // settings, and where the focus goes after a click. Kept apart from the window's layout.
 #include <QShortcut>
 
-#include "announcer.h"
-#include "options_panel.h"
-#include "radio_group.h"
-#include "spoken_state.h"
-#include "table_window.h"
-#include "voice.h"
+#include "ui/announcer.h"
+#include "ui/options_panel.h"
+#include "ui/radio_group.h"
+#include "ui/spoken_state.h"
+#include "ui/table_window.h"
+#include "ui/voice.h"
 
 namespace flopwright {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "up_down.h"
+#include "ui/up_down.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "voice.h"
+#include "ui/voice.h"
 
 #include <QTextToSpeech>
 

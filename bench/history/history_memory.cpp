@@ -17,8 +17,8 @@
 #include <fstream>
 #include <string>
 
-#include "history_window.h"
-#include "table_window.h"
+#include "ui/history_window.h"
+#include "ui/table_window.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   Report("start", 1, form);
 
-  QPushButton* stay = form.button(flopwright::Button::btnstay);
-  QPushButton* deal = form.button(flopwright::Button::btnnew);
+  QPushButton* stay = form.button(flopwright::Button::CheckOrCall);
+  QPushButton* deal = form.button(flopwright::Button::Deal);
   const auto started = std::chrono::steady_clock::now();
   // The time of each thousand hands: a click must not get slower as the history grows.
   auto thousand_started = started;

@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "assetgen.h"
+#include "tools/assetgen/assetgen.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 
-#include "table_pictures.h"
+#include "ui/table_pictures.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <variant>
 
-#include "ini_snapshot.h"
-#include "json_text.h"
-#include "replay_parse.h"
+#include "tools/replay/ini_snapshot.h"
+#include "tools/replay/json_text.h"
+#include "tools/replay/replay_parse.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <variant>
 
-#include "replay_parse.h"
-#include "replay_session.h"
-#include "table_checker.h"
+#include "tests/soak/table_checker.h"
+#include "tools/replay/replay_parse.h"
+#include "tools/replay/replay_session.h"
 
 namespace {
 

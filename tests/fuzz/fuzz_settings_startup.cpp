@@ -14,12 +14,12 @@
 #include <iterator>
 #include <string>
 
-#include "decimal.h"
-#include "game.h"
-#include "recording_view.h"
-#include "saturate.h"
-#include "settings_file.h"
-#include "settings_keys.h"
+#include "game/decimal.h"
+#include "game/game.h"
+#include "game/saturate.h"
+#include "game/settings_keys.h"
+#include "settings/settings_file.h"
+#include "tools/recording/recording_view.h"
 
 namespace {
 
@@ -115,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (&member == &s.Chips[Robot] && want > 0) want = SaturatingSub(want, s.BigBlind);
     Require(member == want, "start-up did not take the value read");
   }
-  Require(view.Text(Label::money) == Decimal(s.InitialCash).view(), "money field");
-  Require(view.Text(Label::until) == Decimal(s.UntilAmount).view(), "until field");
+  Require(view.Text(Label::InitialCash) == Decimal(s.InitialCash).view(), "money field");
+  Require(view.Text(Label::Target) == Decimal(s.UntilAmount).view(), "until field");
   Require(ValuesIn(file, true) == read, "the file written back gives other values");
   return 0;
 }

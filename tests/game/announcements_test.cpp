@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the table says after a click: event sequences and their texts, and over random
 // games the cost to call it announces, which must be what the call then pays.
-#include "announcements.h"
+#include "game/announcements.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "action.h"
-#include "card_text.h"
-#include "game.h"
-#include "history_text.h"
-#include "recording_view.h"
+#include "game/action.h"
+#include "game/card_text.h"
+#include "game/game.h"
+#include "game/history_text.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright::play {
 namespace {
@@ -213,10 +213,10 @@ TEST(Announcements, OverRandomGamesTheAnnouncedCostIsWhatTheCallPays) {
       announced = announced_call(text);
       const bool to_call = announced >= 0;
       const ControlState& c = game.controls();
-      if (c.Enabled(Button::btnstay)) {
+      if (c.Enabled(Button::CheckOrCall)) {
         ASSERT_EQ(to_call ? announced : 0, game.CallCost());
         ASSERT_NE(text.find("Your turn: "), std::string::npos);
-      } else if (c.Enabled(Button::btnnew)) {
+      } else if (c.Enabled(Button::Deal)) {
         ASSERT_TRUE(text.ends_with("Deal: D."));
       } else {
         ASSERT_TRUE(text.ends_with("The game is over. New game: Alt+N."));

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "recording_view.h"
-#include "stepped_game.h"
+#include "game/game.h"
+#include "tests/game/stepped_game.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright {
 namespace {
@@ -119,15 +119,15 @@ class BadInputTest : public ::testing::TestWithParam<BadText> {
 
 TEST_P(BadInputTest, EnterAnswersWithItsMessageAndChangesOnlyWhatItAccepts) {
   const BadText& c = GetParam();
-  for (const Label field : {Label::money, Label::until}) {
+  for (const Label field : {Label::InitialCash, Label::Target}) {
     const auto chips = s.Chips;
     const int32_t pot = s.Pot;
     const auto settings = view.settings;
     game.SetFieldText(field, c.text);
     view.ClearLog();
-    field == Label::money ? game.EnterInitialCash() : game.EnterTarget();
+    field == Label::InitialCash ? game.EnterInitialCash() : game.EnterTarget();
 
-    const bool money = field == Label::money;
+    const bool money = field == Label::InitialCash;
     const std::string accepted =
         money ? "New initial cash value confirmation" : "New until value confirmation";
     const std::string want = c.enter == Enter::Invalid     ? "Invalid value"
@@ -154,7 +154,7 @@ TEST_P(BadInputTest, NewGameStartsWithAnyIntegerAndRefusesTheRestWithAShortError
   const BadText& c = GetParam();
   const auto chips = s.Chips;
   const auto hole = s.HoleCards;
-  game.SetFieldText(Label::money, c.text);
+  game.SetFieldText(Label::InitialCash, c.text);
   view.ClearLog();
   game.NewGame(5);
 
@@ -201,7 +201,7 @@ class ExtremeAmountTest : public ::testing::Test {
  protected:
   void NewGameWith(const std::string& amount) {
     game.StartUp(3);
-    game.SetFieldText(Label::money, amount);
+    game.SetFieldText(Label::InitialCash, amount);
     game.NewGame(11);
   }
   bool Enabled(Button b) const { return view.ButtonOf(b).enabled; }
@@ -238,18 +238,18 @@ TEST_F(ExtremeAmountTest, WinnersAtTheTopSaturateAndNoSeatReachesATargetBeyondIt
   }
   // The target is 2147483647 + 600, which no count of chips can reach: the game goes on.
   EXPECT_TRUE(view.messages.empty()) << view.messages.front();
-  EXPECT_TRUE(Enabled(Button::btnnew));
+  EXPECT_TRUE(Enabled(Button::Deal));
 
   // Thirty more hands, played by calling and checking, and raising now and then.
   for (int hand = 0; hand < 30; ++hand) {
     view.ClearLog();
     game.Deal();
-    ASSERT_TRUE(Enabled(Button::btnstay)) << "hand " << hand;
-    for (int click = 0; click < 200 && Enabled(Button::btnstay); ++click)
-      (click % 3 == 1 && Enabled(Button::btnbet)) ? game.Raise() : game.CheckOrCall();
-    ASSERT_FALSE(Enabled(Button::btnstay)) << "hand " << hand << " does not end";
+    ASSERT_TRUE(Enabled(Button::CheckOrCall)) << "hand " << hand;
+    for (int click = 0; click < 200 && Enabled(Button::CheckOrCall); ++click)
+      (click % 3 == 1 && Enabled(Button::Raise)) ? game.Raise() : game.CheckOrCall();
+    ASSERT_FALSE(Enabled(Button::CheckOrCall)) << "hand " << hand << " does not end";
     EXPECT_TRUE(view.messages.empty()) << "hand " << hand << ": " << view.messages.front();
-    EXPECT_TRUE(Enabled(Button::btnnew)) << "hand " << hand;
+    EXPECT_TRUE(Enabled(Button::Deal)) << "hand " << hand;
     // No count wrapped round: everything stays within what the hands could have moved.
     for (int seat = 0; seat < kSeatCount; ++seat) {
       EXPECT_GE(s.Chips[seat], kMax - 100000) << "hand " << hand << ", seat " << seat;
@@ -267,12 +267,12 @@ TEST_F(ExtremeAmountTest, AHumanAtTheBottomWhoCallsStaysThereInsteadOfWrapping) 
   view.ClearLog();
   game.CheckOrCall();  // answers Robot's big blind: pays the small bet it does not have
   EXPECT_EQ(s.Chips[Player], kMin);
-  EXPECT_EQ(view.Text(Label::cash), "-2147483648");
+  EXPECT_EQ(view.Text(Label::PlayerChips), "-2147483648");
   EXPECT_EQ(s.Pot, 5);
   // The hand plays out with nobody in it, and the next Deal ends the game.
-  for (int click = 0; click < 20 && Enabled(Button::btnstay); ++click) game.CheckOrCall();
-  EXPECT_FALSE(Enabled(Button::btnstay));
-  EXPECT_EQ(view.Text(Label::theresult), "");
+  for (int click = 0; click < 20 && Enabled(Button::CheckOrCall); ++click) game.CheckOrCall();
+  EXPECT_FALSE(Enabled(Button::CheckOrCall));
+  EXPECT_EQ(view.Text(Label::Result), "");
   view.ClearLog();
   game.Deal();
   EXPECT_EQ(view.messages, std::vector<std::string>{"You lose!"});

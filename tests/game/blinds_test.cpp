@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "play_fixture.h"
+#include "tests/game/play_fixture.h"
 
 namespace flopwright {
 namespace {
@@ -41,7 +41,7 @@ TEST(PostBlinds, BlindSeatsAndFlagPerPosition) {
     EXPECT_EQ(t.ChipText(c.small_blind), "97");
     EXPECT_EQ(t.ChipText(c.big_blind), "94");
     EXPECT_EQ(t.s.Pot, 9);  // the pot was set by the stakes, not by the payments
-    EXPECT_EQ(t.view.Text(Label::betsize), "9");
+    EXPECT_EQ(t.view.Text(Label::Pot), "9");
   }
 }
 
@@ -68,7 +68,7 @@ TEST(SetHandStakes, BlindsFollowTheSmallBetAtTheNextHandStart) {
   EXPECT_EQ(t.s.SmallBlind, 5);
   EXPECT_EQ(t.s.BigBlind, 10);
   EXPECT_EQ(t.s.Pot, 15);
-  EXPECT_EQ(t.view.Text(Label::betsize), "15");
+  EXPECT_EQ(t.view.Text(Label::Pot), "15");
   EXPECT_EQ(t.s.Chips[Expert], 1195);
   EXPECT_EQ(t.s.Chips[Robot], 1190);
 }
@@ -79,7 +79,7 @@ TEST(SetHandStakes, PotStartsAtBothBlindsWhenTheBlindSeatsCannotPay) {
   SteppedGame game(view, view);
   game.StartUp(5);
   EXPECT_EQ(game.state().Pot, 3);
-  EXPECT_EQ(view.Text(Label::betsize), "3");
+  EXPECT_EQ(view.Text(Label::Pot), "3");
   EXPECT_EQ(game.state().Chips[Expert], 0);
   EXPECT_EQ(game.state().Chips[Robot], -4);
   EXPECT_EQ(game.state().SeatsOut, 2);

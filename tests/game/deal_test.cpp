@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "play_fixture.h"
+#include "tests/game/play_fixture.h"
 
 namespace flopwright {
 namespace {
@@ -22,7 +22,7 @@ TEST(Deal, ButtonMovesOneSeatOnAtEveryDeal) {
   const std::array<int32_t, 10> expected = {8, 7, 6, 5, 4, 3, 2, 1, 8, 7};
   for (int hand = 0; hand < 10; ++hand) {
     if (!t.HandOver()) t.game.Fold();
-    EXPECT_TRUE(t.Enabled(Button::btnnew));
+    EXPECT_TRUE(t.Enabled(Button::Deal));
     t.view.ClearLog();
     t.game.Deal();
     EXPECT_EQ(t.s.ButtonPosition, expected[hand]) << "hand " << hand;
@@ -31,7 +31,7 @@ TEST(Deal, ButtonMovesOneSeatOnAtEveryDeal) {
     EXPECT_EQ(testing::EventIndex(t.view, "write Background/Color=0"), 8 + 8)
         << "after the eight status colours and the eight clears";
     EXPECT_EQ(t.s.Street, Streets::PreFlop);
-    EXPECT_EQ(t.view.Text(Label::theresult), "");
+    EXPECT_EQ(t.view.Text(Label::Result), "");
   }
 }
 
@@ -47,7 +47,7 @@ TEST(Deal, SecondHandHasRobotSmallBlindAndTheHumanBigBlind) {
   EXPECT_EQ(statuses[9], "player=big blind");
   EXPECT_EQ(t.Status(Player), "big blind");
   EXPECT_EQ(t.s.Chips[Player], 1198);
-  EXPECT_EQ(t.view.Text(Label::cash), "1198");
+  EXPECT_EQ(t.view.Text(Label::PlayerChips), "1198");
 }
 
 TEST(Deal, GameOverBoxes) {
@@ -68,7 +68,7 @@ TEST(Deal, GameOverBoxes) {
     EXPECT_EQ(t.view.messages, std::vector<std::string>{c.message});
     const int message = testing::EventIndex(t.view, std::string("message ") + c.message);
     EXPECT_GT(message, testing::EventIndex(t.view, "write Background/Color=0"));
-    for (Button b : {Button::btnnew, Button::btnstay, Button::btnbet, Button::btnpass}) {
+    for (Button b : {Button::Deal, Button::CheckOrCall, Button::Raise, Button::Fold}) {
       EXPECT_FALSE(t.Enabled(b));
       EXPECT_GT(testing::EventIndex(
                     t.view, "enable " + std::string(kButtonNames[static_cast<int>(b)]) + "=0"),
@@ -113,8 +113,8 @@ TEST(Deal, AllSevenFoldingBeforeTheHumanEndTheHand) {
   EXPECT_EQ(StatusEvents(t.view.events), expected) << "nobody takes a turn afterwards";
   EXPECT_EQ(t.s.SeatsOut, 7);
   EXPECT_EQ(t.s.Chips[Player], 1200 - 2 + 3);
-  EXPECT_EQ(t.view.Text(Label::theresult), "you win    ");
-  EXPECT_TRUE(t.Enabled(Button::btnnew));
+  EXPECT_EQ(t.view.Text(Label::Result), "you win    ");
+  EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());
   EXPECT_EQ(t.s.Street, Streets::PreFlop);
 }
@@ -141,12 +141,12 @@ TEST(Deal, AiLevelTakesEffectAtTheNextDeal) {
   const std::array<int32_t, 5> thresholds = {100, 70, 50, 20, 20};  // -1 keeps the last one
   Table t;
   for (int item : {0, 1, 2, 3, -1}) {
-    t.game.SelectItem(RadioGroup::Levels, item);
+    t.game.SelectItem(RadioGroup::AiLevel, item);
     if (!t.HandOver()) t.game.Fold();
     t.game.Deal();
     EXPECT_EQ(t.s.AiThreshold, thresholds[item < 0 ? 4 : item]) << item;
   }
-  t.game.SelectItem(RadioGroup::Levels, 0);
+  t.game.SelectItem(RadioGroup::AiLevel, 0);
   if (!t.HandOver()) t.game.Fold();
   EXPECT_EQ(t.s.AiThreshold, 20) << "nothing but the Deal reads the level";
 }
@@ -155,13 +155,13 @@ TEST(Deal, FailedSettingsWriteStopsTheDeal) {
   Table t;
   t.game.Fold();
   t.view.fail_writes = "cannot write omaha.ini";
-  t.view.SetLabelText(Label::playerstatus, "you fold");
+  t.view.SetLabelText(Label::PlayerStatus, "you fold");
   const int32_t hands = t.s.HandsDealt;
   EXPECT_THROW(t.game.Deal(), SettingsWriteError);
   EXPECT_EQ(t.s.HandsDealt, hands + 1);
   EXPECT_EQ(t.Status(Player), "you fold");
   EXPECT_EQ(t.s.ButtonPosition, 1);
-  EXPECT_TRUE(t.Enabled(Button::btnnew));
+  EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_EQ(t.s.Street, Streets::HandOver);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "deck.h"
+#include "game/deck.h"
 
 #include <gtest/gtest.h>
 

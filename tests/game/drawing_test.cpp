@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "play_fixture.h"
+#include "tests/game/play_fixture.h"
 
 namespace flopwright {
 namespace {
@@ -114,20 +114,25 @@ TEST(Redraw, BackgroundFirstThenTheCards) {
   EXPECT_EQ(cards, t.view.draws);
 }
 
+// The hand is over after the human's fold, with Robot the one computer seat left.
+void OnlyRobotLeftAfterTheHumansFold(Table& t) {
+  t.s.Folded.fill(true);
+  t.s.Folded[Robot] = false;
+  t.s.SeatsOut = 6;
+  t.s.Street = Streets::HandOver;
+}
+
 // A paint may come inside a handler, while a modal box is open: it shows the table as it
 // stands and settles nothing. Here the human has folded with one computer seat left, which
 // the next step of play (not the paint) turns into a hand with no contest.
 TEST(Redraw, APaintChangesNoGameState) {
   Table t;
-  t.s.Folded.fill(1);
-  t.s.Folded[Robot] = 0;
-  t.s.SeatsOut = 6;
-  t.s.Street = Streets::HandOver;
-  t.s.NoContest = 0;
+  OnlyRobotLeftAfterTheHumansFold(t);
+  t.s.NoContest = false;
   t.game.Redraw();
-  EXPECT_EQ(t.s.NoContest, 0);
+  EXPECT_FALSE(t.s.NoContest);
   t.game.DrawCards();
-  EXPECT_EQ(t.s.NoContest, 1);
+  EXPECT_TRUE(t.s.NoContest);
 }
 
 // The words a screen reader hears follow the game's state by the rules the cards are
@@ -135,10 +140,7 @@ TEST(Redraw, APaintChangesNoGameState) {
 // cards stay face down, and a back that names a card face shows nothing at all.
 TEST(DescribeCardsShown, TellsWhatTheDrawingRulesShow) {
   Table t;
-  t.s.Folded.fill(1);
-  t.s.Folded[Robot] = 0;
-  t.s.SeatsOut = 6;
-  t.s.Street = Streets::HandOver;
+  OnlyRobotLeftAfterTheHumansFold(t);
   t.game.DrawCards();  // settles the hand as no contest
   std::string told = DescribeCardsShown(t.s);
   EXPECT_TRUE(told.starts_with("Your cards: none. No community cards.")) << told;

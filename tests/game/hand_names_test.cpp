@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "hand_eval.h"
+#include "game/hand_eval.h"
 
 namespace flopwright {
 namespace {

@@ -2,7 +2,7 @@
 // The table-driven forms of the standard order against the plain ones they replace at the
 // showdown: every five-card hand, and random Omaha deals weighted towards the hands where
 // a table or the choice among equal hands is easiest to get wrong.
-#include "hand_rank.h"
+#include "game/hand_rank.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <set>
 #include <vector>
 
-#include "eval_test_cards.h"
+#include "tests/game/eval_test_cards.h"
 
 namespace flopwright {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "deck.h"
-#include "eval_test_cards.h"
-#include "hand_eval.h"
-#include "hand_value_internal.h"
+#include "game/deck.h"
+#include "game/hand_eval.h"
+#include "game/hand_value_internal.h"
+#include "tests/game/eval_test_cards.h"
 
 namespace flopwright {
 namespace {
@@ -19,14 +19,11 @@ using testing::C;
 using testing::Cards;
 using testing::kPreFlopBoard;
 
-void Load(TableState& s, const std::array<Card, 2>& hole, const std::array<Card, 5>& board) {
-  s.EvalCards = {hole[0], hole[1], board[0], board[1], board[2], board[3], board[4]};
-}
-
 // Five cards as the tenth combination: the hole pair with board positions 1, 3 and 5, the
 // other two positions placeholders. Every other combination holds a placeholder.
-void LoadFive(TableState& s, const std::array<Card, 5>& five) {
-  Load(s, {five[0], five[1]}, {five[2], Placeholder(-23), five[3], Placeholder(-17), five[4]});
+HandValue ValueOfFive(const std::array<Card, 5>& five, int32_t street) {
+  return EvaluateHand({five[0], five[1]},
+                      {five[2], Placeholder(-23), five[3], Placeholder(-17), five[4]}, street);
 }
 
 struct FiveCase {
@@ -67,12 +64,9 @@ const FiveCase kFiveCases[] = {
 
 TEST(EvaluateHand, FiveCardValues) {
   for (const FiveCase& c : kFiveCases) {
-    TableState s;
-    s.Street = Streets::Turn;
-    LoadFive(s, Cards(c.cards));
-    EvaluateHand(s);
-    EXPECT_EQ(s.EvalValue, c.value) << c.name;
-    EXPECT_EQ(s.EvalTiebreak, c.tiebreak) << c.name;
+    const HandValue v = ValueOfFive(Cards(c.cards), Streets::Turn);
+    EXPECT_EQ(v.value, c.value) << c.name;
+    EXPECT_EQ(v.tiebreak, c.tiebreak) << c.name;
   }
 }
 
@@ -89,33 +83,28 @@ TEST(EvaluateHand, PlaceholdersBeforeTheFlop) {
       {"all placeholders", {Placeholder(-45), Placeholder(-55)}, 0, 0},
   };
   for (const Case& c : cases) {
-    TableState s;
-    s.Street = Streets::PreFlop;
-    Load(s, c.hole, kPreFlopBoard);
-    EvaluateHand(s);
-    EXPECT_EQ(s.EvalValue, c.value) << c.name;
-    EXPECT_EQ(s.EvalTiebreak, c.tiebreak) << c.name;
+    const HandValue v = EvaluateHand(c.hole, kPreFlopBoard, Streets::PreFlop);
+    EXPECT_EQ(v.value, c.value) << c.name;
+    EXPECT_EQ(v.tiebreak, c.tiebreak) << c.name;
   }
 }
 
 TEST(EvaluateHand, BestOfTheTenBoardTriples) {
-  TableState s;
-  s.Street = Streets::River;
   // Only positions 2, 4 and 5 make the flush; none of the other nine triples do.
-  Load(s, Cards<2>({"Ah", "9h"}), Cards<5>({"Kc", "7h", "Qd", "4h", "2h"}));
-  EvaluateHand(s);
-  EXPECT_EQ(s.EvalValue, 462);
-  EXPECT_EQ(s.EvalTiebreak, 104);
+  const HandValue v = EvaluateHand(Cards<2>({"Ah", "9h"}), Cards<5>({"Kc", "7h", "Qd", "4h", "2h"}),
+                                   Streets::River);
+  EXPECT_EQ(v.value, 462);
+  EXPECT_EQ(v.tiebreak, 104);
 }
 
 struct FlagCase {
   std::string_view name;
   int32_t street;
   std::array<Card, 2> hole;
-  std::array<Card, 5> board;
+  BoardSlots board;
   int32_t value;
   int32_t tiebreak;
-  Flag four_straight, four_flush, close_hole, suited_hole;
+  bool four_straight, four_flush, close_hole, suited_hole;
 };
 
 std::array<Card, 5> BoardWithGaps(std::string_view p1, std::string_view p3, std::string_view p5) {
@@ -233,17 +222,13 @@ const FlagCase kFlagCases[] = {
 
 TEST(EvaluateHand, Flags) {
   for (const FlagCase& c : kFlagCases) {
-    TableState s;
-    s.Street = c.street;
-    s.FourStraight = s.FourFlush = s.CloseHole = s.SuitedHole = 1;  // stale from before
-    Load(s, c.hole, c.board);
-    EvaluateHand(s);
-    EXPECT_EQ(s.EvalValue, c.value) << c.name;
-    EXPECT_EQ(s.EvalTiebreak, c.tiebreak) << c.name;
-    EXPECT_EQ(s.FourStraight, c.four_straight) << c.name;
-    EXPECT_EQ(s.FourFlush, c.four_flush) << c.name;
-    EXPECT_EQ(s.CloseHole, c.close_hole) << c.name;
-    EXPECT_EQ(s.SuitedHole, c.suited_hole) << c.name;
+    const HandValue v = EvaluateHand(c.hole, c.board, c.street);
+    EXPECT_EQ(v.value, c.value) << c.name;
+    EXPECT_EQ(v.tiebreak, c.tiebreak) << c.name;
+    EXPECT_EQ(v.four_straight, c.four_straight) << c.name;
+    EXPECT_EQ(v.four_flush, c.four_flush) << c.name;
+    EXPECT_EQ(v.close_hole, c.close_hole) << c.name;
+    EXPECT_EQ(v.suited_hole, c.suited_hole) << c.name;
   }
 }
 
@@ -288,16 +273,16 @@ int CategoryOfValue(int32_t value) {
   return -1;
 }
 
-// Board slots per street, as the opponents load them before valuing.
-std::array<Card, 5> BoardAt(const TableState& s, int32_t street) {
-  std::array<Card, 5> board = kPreFlopBoard;
+// Board slots per street, as the opponents value them.
+BoardSlots BoardAt(const TableState& s, int32_t street) {
+  BoardSlots board = kPreFlopBoard;
   const int shown = street == Streets::PreFlop ? 0 : street + 1;
   for (int i = 0; i < shown; ++i) board[i] = s.Board[i];
   if (street == Streets::Turn) board[4] = Placeholder(-10);
   return board;
 }
 
-TEST(EvaluateHand, RandomDealsKeepTheSlotsAndMatchAReferenceCategory) {
+TEST(EvaluateHand, RandomDealsMatchAReferenceCategory) {
   constexpr std::array<std::array<int, 3>, 10> kTriples = {{
       {0, 1, 2},
       {1, 2, 3},
@@ -317,26 +302,22 @@ TEST(EvaluateHand, RandomDealsKeepTheSlotsAndMatchAReferenceCategory) {
   for (int deal = 0; deal < 300; ++deal) {
     ShuffleAndDeal(s);
     for (int32_t street = Streets::PreFlop; street <= Streets::River; ++street) {
-      s.Street = street;
-      const std::array<Card, 5> board = BoardAt(s, street);
+      const BoardSlots board = BoardAt(s, street);
       for (int seat = 0; seat < kSeatCount; ++seat) {
         for (int first = 0; first < 2; ++first) {
           const std::array<Card, 2> hole = {s.HoleCards[seat][first * 2],
                                             s.HoleCards[seat][first * 2 + 1]};
-          Load(s, hole, board);
-          const std::array<Card, 7> before = s.EvalCards;
-          EvaluateHand(s);
-          ASSERT_EQ(s.EvalCards, before);
-          const int category = CategoryOfValue(s.EvalValue);
-          ASSERT_GE(category, 0) << s.EvalValue;
+          const HandValue v = EvaluateHand(hole, board, street);
+          const int category = CategoryOfValue(v.value);
+          ASSERT_GE(category, 0) << v.value;
           int expected = 0;
           for (const auto& t : kTriples)
             expected = std::max(expected, ReferenceCategory({hole[0], hole[1], board[t[0]],
                                                              board[t[1]], board[t[2]]}));
           ASSERT_EQ(category, expected) << "deal " << deal << " street " << street;
           if (street == Streets::River) {
-            ASSERT_EQ(s.FourStraight, 0);
-            ASSERT_EQ(s.FourFlush, 0);
+            ASSERT_FALSE(v.four_straight);
+            ASSERT_FALSE(v.four_flush);
           }
           ++seen[static_cast<size_t>(category)];
         }
@@ -347,20 +328,31 @@ TEST(EvaluateHand, RandomDealsKeepTheSlotsAndMatchAReferenceCategory) {
   for (int category = 0; category <= 6; ++category) EXPECT_GT(seen[category], 0) << category;
 }
 
-TEST(EvaluateHand, ExtremeIntegersStayInTheSlotsAndSaturate) {
+// What holds of the flags whatever the cards: the river leaves no draw, and only pre-flop
+// looks at how close the hole ranks are.
+void ExpectFlagsFitTheStreet(const HandValue& v, int32_t street) {
+  if (street == Streets::River) {
+    EXPECT_FALSE(v.four_straight) << street;
+    EXPECT_FALSE(v.four_flush) << street;
+  }
+  if (street != Streets::PreFlop) {
+    EXPECT_FALSE(v.close_hole) << street;
+  }
+}
+
+// The sanitizer builds run these too: no overflow on the way, whatever the integers.
+TEST(EvaluateHand, ExtremeIntegersSaturate) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr Card kTop{kMax, kMax};
   for (int32_t street : {kMin, -1, 0, 1, 2, 3, 4, 5, kMax}) {
-    TableState s;
-    s.Street = street;
-    s.EvalCards.fill(Card{kMax, kMax});
-    EvaluateHand(s);
-    EXPECT_EQ(s.EvalValue, kMax);  // five of one rank reads as quads, never wraps negative
-    s.EvalCards = {Card{kMin, kMin},  Card{kMax, kMin},  Card{kMin, kMax}, Card{kMax, kMax},
-                   Card{0, kMax - 1}, Card{kMin + 1, 0}, Card{-7, 12}};
-    const std::array<Card, 7> before = s.EvalCards;
-    EvaluateHand(s);
-    EXPECT_EQ(s.EvalCards, before);
+    // Five of one rank reads as quads, never wraps negative.
+    EXPECT_EQ(EvaluateHand({kTop, kTop}, {kTop, kTop, kTop, kTop, kTop}, street).value, kMax);
+    const HandValue mixed = EvaluateHand(
+        {Card{kMin, kMin}, Card{kMax, kMin}},
+        {Card{kMin, kMax}, Card{kMax, kMax}, Card{0, kMax - 1}, Card{kMin + 1, 0}, Card{-7, 12}},
+        street);
+    ExpectFlagsFitTheStreet(mixed, street);
   }
 }
 
@@ -384,16 +376,17 @@ int32_t AnyInteger(TableState& rng) {
   }
 }
 
-TEST(EvaluateHand, ArbitraryIntegersLeaveTheSlotsAsTheyWere) {
+TEST(EvaluateHand, ArbitraryIntegersAreValuedWithoutFault) {
   TableState rng;
   SeedRandom(rng, 5);
-  TableState s;
   for (int n = 0; n < 20000; ++n) {
-    for (Card& c : s.EvalCards) c = Card{AnyInteger(rng), AnyInteger(rng)};
-    s.Street = AnyInteger(rng);
-    const std::array<Card, 7> before = s.EvalCards;
-    EvaluateHand(s);
-    ASSERT_EQ(s.EvalCards, before);
+    std::array<Card, 2> hole{};
+    BoardSlots board{};
+    for (Card& c : hole) c = Card{AnyInteger(rng), AnyInteger(rng)};
+    for (Card& c : board) c = Card{AnyInteger(rng), AnyInteger(rng)};
+    const int32_t street = AnyInteger(rng);
+    ExpectFlagsFitTheStreet(EvaluateHand(hole, board, street), street);
+    if (::testing::Test::HasFailure()) return;
   }
 }
 

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "action.h"
-#include "card_text.h"
-#include "game.h"
-#include "hand_eval.h"
-#include "hand_value_internal.h"
-#include "history_text.h"
-#include "recording_view.h"
-#include "reference_hand.h"
-#include "replay_parse.h"
+#include "game/action.h"
+#include "game/card_text.h"
+#include "game/game.h"
+#include "game/hand_eval.h"
+#include "game/hand_value_internal.h"
+#include "game/history_text.h"
+#include "tests/soak/reference_hand.h"
+#include "tools/recording/recording_view.h"
+#include "tools/replay/replay_parse.h"
 
 namespace flopwright {
 namespace {
@@ -252,11 +252,11 @@ void PlayCheckedGame(uint32_t number, int clicks, HistoryRun& run) {
     if (extra == 3) ok = play({Control::NewGame, number + static_cast<uint32_t>(n)});
     if (!ok) break;
     std::vector<Control> enabled;
-    if (view.ButtonOf(Button::btnnew).enabled) enabled.push_back(Control::Deal);
-    if (view.ButtonOf(Button::btnstay).enabled)
+    if (view.ButtonOf(Button::Deal).enabled) enabled.push_back(Control::Deal);
+    if (view.ButtonOf(Button::CheckOrCall).enabled)
       enabled.insert(enabled.end(), 3, Control::CheckOrCall);
-    if (view.ButtonOf(Button::btnbet).enabled) enabled.insert(enabled.end(), 2, Control::Raise);
-    if (view.ButtonOf(Button::btnpass).enabled) enabled.push_back(Control::Fold);
+    if (view.ButtonOf(Button::Raise).enabled) enabled.insert(enabled.end(), 2, Control::Raise);
+    if (view.ButtonOf(Button::Fold).enabled) enabled.push_back(Control::Fold);
     if (enabled.empty()) break;  // the game is over
     ok = play({enabled[static_cast<size_t>(pick(static_cast<int>(enabled.size())))]});
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "play_fixture.h"
+#include "tests/game/play_fixture.h"
 
 namespace flopwright {
 namespace {
@@ -13,7 +13,7 @@ void OnStreet(Table& t, int32_t street) {
   t.s.Street = street;
   t.s.Raiser = {};
   t.s.CurrentBet = 0;
-  t.view.SetButtonCaption(Button::btnstay, "Check");
+  t.view.SetButtonCaption(Button::CheckOrCall, "Check");
   t.view.ClearLog();
 }
 
@@ -43,15 +43,15 @@ TEST(PlayerBets, FewerThanTwoChipsOnlyResetsFontsAndPotAwarded) {
   Table t;
   t.s.Chips[Player] = 1;
   t.s.PotAwarded = 1;
-  t.view.SetLabelColor(Label::geekstatus, LabelColor::Yellow);
+  t.view.SetLabelColor(Label::GeekStatus, LabelColor::Yellow);
   t.view.ClearLog();
   t.game.Raise();
   EXPECT_EQ(t.s.PotAwarded, 0);
-  EXPECT_FALSE(t.view.IsYellow(Label::geekstatus));
+  EXPECT_FALSE(t.view.IsYellow(Label::GeekStatus));
   for (const std::string& e : t.view.events) EXPECT_EQ(e.rfind("color ", 0), 0u) << e;
   EXPECT_EQ(t.s.Pot, 3);
   EXPECT_EQ(t.s.Chips[Player], 1);
-  EXPECT_EQ(t.Caption(Button::btnstay), "Call");
+  EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
   EXPECT_EQ(t.s.Raiser[Robot], 1);
 }
 
@@ -100,7 +100,7 @@ TEST(PlayerBets, PreFlopRaiseWithoutFlagIsAnsweredByNobody) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(8, r, hands);
-    return t.Enabled(Button::btnbet) && !t.AnyRaiser();
+    return t.Enabled(Button::Raise) && !t.AnyRaiser();
   });
   ASSERT_TRUE(found);
   Table t;
@@ -126,7 +126,7 @@ TEST(PlayerStays, CheckCostsNothingAndBlanksEveryComputerStatus) {
   Table t;
   OnStreet(t, Streets::Flop);
   t.s.Folded[Geek] = 1;
-  t.view.SetLabelText(Label::geekstatus, "Folds");
+  t.view.SetLabelText(Label::GeekStatus, "Folds");
   const int32_t chips = t.s.Chips[Player];
   t.view.ClearLog();
   t.game.CheckOrCall();
@@ -139,12 +139,12 @@ TEST(PlayerStays, FirstPreFlopCallIsACheckWhereTheBlindsSetNoFlag) {
   for (int32_t position : {6, 7, 8}) {
     const auto found = testing::Search([position](Table& t, uint64_t r) {
       t.DealAt(position, r);
-      return t.Enabled(Button::btnbet) && !t.AnyRaiser();
+      return t.Enabled(Button::Raise) && !t.AnyRaiser();
     });
     ASSERT_TRUE(found) << position;
     Table t;
     t.DealAt(position, *found);
-    EXPECT_EQ(t.Caption(Button::btnstay), "Call");
+    EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
     const int32_t chips = t.s.Chips[Player];
     EXPECT_EQ(chips, position == 7 ? 1199 : position == 8 ? 1198 : 1200);
     t.game.CheckOrCall();
@@ -158,7 +158,7 @@ TEST(PlayerStays, PreFlopCallReadsTheSmallBetAtOnce) {
   t.game.ChangeLimits(3);
   t.game.CheckOrCall();
   EXPECT_EQ(t.s.Chips[Player], 1200 - 6);
-  EXPECT_EQ(t.view.Text(Label::cash), "1194");
+  EXPECT_EQ(t.view.Text(Label::PlayerChips), "1194");
 }
 
 TEST(PlayerPasses, FoldEndsTheHandAtOnce) {
@@ -167,15 +167,15 @@ TEST(PlayerPasses, FoldEndsTheHandAtOnce) {
   t.game.Fold();
   EXPECT_EQ(t.s.Street, Streets::HandOver);
   EXPECT_EQ(t.s.Folded[Player], 1);
-  EXPECT_TRUE(t.Enabled(Button::btnnew));
+  EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());
-  EXPECT_EQ(t.Caption(Button::btnstay), "Check");
+  EXPECT_EQ(t.Caption(Button::CheckOrCall), "Check");
   EXPECT_EQ(t.Status(Player), "you fold");
-  EXPECT_FALSE(t.view.IsYellow(Label::playerstatus));
+  EXPECT_FALSE(t.view.IsYellow(Label::PlayerStatus));
   ASSERT_FALSE(t.view.draws.empty());
   EXPECT_EQ(t.view.draws[0], (DrawOp::ClearedArea(CardArea::Player)));
   EXPECT_EQ(t.s.Chips[Player], 1200);  // the human's chips stay where they are
-  EXPECT_NE(t.view.Text(Label::theresult), "");
+  EXPECT_NE(t.view.Text(Label::Result), "");
   EXPECT_EQ(t.s.PotAwarded, 1);
   EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 2);  // the fold's drawing and the showdown's
 }
@@ -183,7 +183,7 @@ TEST(PlayerPasses, FoldEndsTheHandAtOnce) {
 TEST(RecordPlayerRaise, AggressiveFromFourChipsPerHand) {
   struct Case {
     int32_t hands_dealt, bet_sum, current_bet;
-    Flag aggressive;
+    bool aggressive;
   };
   const Case cases[] = {{3, 16, 0, 1}, {3, 15, 0, 0}, {3, 12, 4, 1},
                         {0, 0, 0, 0},  {0, 0, 4, 1},  {0, 2147483647, 4, 1}};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "play_fixture.h"
+#include "tests/game/play_fixture.h"
 
 namespace flopwright {
 namespace {
@@ -30,7 +30,7 @@ TEST(OpponentActs, CallsWithExactlyItsLastChipsAndStaysIn) {
   EXPECT_EQ(t.s.Chips[Champ], 0);
   EXPECT_EQ(t.ChipText(Champ), "0");
   EXPECT_EQ(t.s.Pot, pot + 2);
-  EXPECT_EQ(t.view.Text(Label::betsize), std::to_string(pot + 2));
+  EXPECT_EQ(t.view.Text(Label::Pot), std::to_string(pot + 2));
   EXPECT_EQ(t.s.Folded[Champ], 0);
   EXPECT_EQ(t.s.SeatsOut, 0);
 }
@@ -117,19 +117,19 @@ TEST(OpponentActs, LastSeatOutPaysTheHumanThePot) {
   for (Seat seat : {Freak, Geek, Master, Champ, Pinhead, Expert}) t.s.Folded[seat] = 1;
   t.s.SeatsOut = 6;
   t.s.Pot = 40;
-  t.view.SetLabelText(Label::betsize, "40");
+  t.view.SetLabelText(Label::Pot, "40");
   t.s.Chips[Robot] = 1;
   t.game.OpponentActs(Robot);
   EXPECT_EQ(t.Status(Robot), "Folds");
   EXPECT_EQ(t.s.SeatsOut, 7);
   EXPECT_EQ(t.s.Chips[Player], 1240);
-  EXPECT_EQ(t.view.Text(Label::cash), "1240");
-  EXPECT_EQ(t.view.Text(Label::theresult), "you win    ");
-  EXPECT_TRUE(t.Enabled(Button::btnnew));
+  EXPECT_EQ(t.view.Text(Label::PlayerChips), "1240");
+  EXPECT_EQ(t.view.Text(Label::Result), "you win    ");
+  EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());
   EXPECT_EQ(t.s.LeadSeat, 8);
   EXPECT_EQ(t.s.Pot, 40);  // the pot stays on its label until the next Deal
-  EXPECT_EQ(t.view.Text(Label::betsize), "40");
+  EXPECT_EQ(t.view.Text(Label::Pot), "40");
   EXPECT_EQ(t.s.Street, Streets::PreFlop);
 }
 

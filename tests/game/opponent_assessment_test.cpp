@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "opponent_assessment.h"
+#include "game/opponent_assessment.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "deck.h"
-#include "eval_test_cards.h"
-#include "hand_eval.h"
+#include "game/deck.h"
+#include "game/hand_eval.h"
+#include "tests/game/eval_test_cards.h"
 
 namespace flopwright {
 namespace {
@@ -18,46 +18,85 @@ namespace {
 using testing::C;
 using testing::Cards;
 
-// Sets the generator so that the next draw modulo 100 is r; returns the generator's state
-// after exactly that one draw.
-uint64_t ArrangeDraw(TableState& s, int32_t r) {
-  TableState probe;
-  for (uint64_t k = 1;; ++k) {
-    const uint64_t state = k * 0x9E3779B97F4A7C15ull;  // spread over all 64 bits
-    probe.RandomState = state;
-    if (NextRandom(probe) % 100 == r) {
-      s.RandomState = state;
-      return probe.RandomState;
+// A generator state whose next draw modulo 100 is its index, and the state after exactly
+// that one draw.
+struct ArrangedDraw {
+  uint64_t state = 0;
+  uint64_t after = 0;
+};
+
+const std::array<ArrangedDraw, 100>& ArrangedDraws() {
+  static const std::array<ArrangedDraw, 100> draws = [] {
+    std::array<ArrangedDraw, 100> out{};
+    std::array<bool, 100> found{};
+    size_t missing = out.size();
+    for (uint64_t k = 1; missing > 0; ++k) {
+      const uint64_t state = k * 0x9E3779B97F4A7C15ull;  // spread over all 64 bits
+      uint64_t probe = state;
+      const auto r = static_cast<size_t>(RandomGenerator(probe).Next() % 100);
+      if (found[r]) continue;
+      found[r] = true;
+      out[r] = {state, probe};
+      --missing;
+    }
+    return out;
+  }();
+  return draws;
+}
+
+// Runs one decision with the generator arranged so that its draw modulo 100 is r, and
+// checks that the decision took exactly that one draw.
+template <typename Decide>
+bool DecideOnDraw(int32_t r, const Decide& decide) {
+  const ArrangedDraw& arranged = ArrangedDraws()[static_cast<size_t>(r)];
+  uint64_t state = arranged.state;
+  RandomGenerator random(state);
+  const bool fired = decide(random);
+  EXPECT_EQ(state, arranged.after) << "one draw per decision, draw " << r;
+  return fired;
+}
+
+// A decision of a given chance fires when the draw exceeds 100 minus the chance.
+bool FiresWithChance(int32_t r, int32_t chance) {
+  return static_cast<int64_t>(r) > 100 - static_cast<int64_t>(chance);
+}
+
+// The chance a decision fires with, as far as its outcomes tell it: on every draw 0..99 it
+// fires exactly as a decision of `chance` does. (Chances 0 and 1 never fire, nor do any
+// lower; 101 and above always do.)
+template <typename Decide>
+void ExpectChance(int32_t chance, const Decide& decide, const std::string& where) {
+  for (int32_t r = 0; r < 100; ++r) {
+    if (DecideOnDraw(r, decide) != FiresWithChance(r, chance)) {
+      ADD_FAILURE() << where << ": chance " << chance << " is wrong at draw " << r;
+      return;
     }
   }
 }
 
 struct Flags {
-  Flag four_straight = 0, four_flush = 0, close_hole = 0, suited_hole = 0;
+  bool four_straight = false, four_flush = false, close_hole = false, suited_hole = false;
 };
 constexpr Flags kNone{};
-constexpr Flags kStraightDraw{1, 0, 0, 0};
-constexpr Flags kFlushDraw{0, 1, 0, 0};
-constexpr Flags kClose{0, 0, 1, 0};
-constexpr Flags kSuited{0, 0, 0, 1};
-constexpr Flags kSuitedClose{0, 0, 1, 1};
+constexpr Flags kStraightDraw{true, false, false, false};
+constexpr Flags kFlushDraw{false, true, false, false};
+constexpr Flags kClose{false, false, true, false};
+constexpr Flags kSuited{false, false, false, true};
+constexpr Flags kSuitedClose{false, false, true, true};
 
-void SetFlags(TableState& s, Flags f) {
-  s.FourStraight = f.four_straight;
-  s.FourFlush = f.four_flush;
-  s.CloseHole = f.close_hole;
-  s.SuitedHole = f.suited_hole;
+HandValue Hand(int32_t value, Flags f = kNone) {
+  return {value, 0, f.four_straight, f.four_flush, f.close_hole, f.suited_hole};
 }
 
 struct FoldCase {
   int32_t street;
   int32_t value;
-  Flag aggressive;
+  bool aggressive;
   Flags flags;
   int32_t fold_chance;
 };
 
-std::string Describe(int32_t street, int32_t value, Flag aggressive = 0) {
+std::string Describe(int32_t street, int32_t value, bool aggressive = false) {
   return "street " + std::to_string(street) + " value " + std::to_string(value) +
          (aggressive ? " aggressive" : "");
 }
@@ -125,16 +164,11 @@ const FoldCase kFoldCases[] = {
 
 TEST(DecideStay, FoldChanceTables) {
   for (const FoldCase& c : kFoldCases) {
-    TableState s;
-    s.Street = c.street;
-    s.EvalValue = c.value;
-    s.PlayerAggressive = c.aggressive;
-    SetFlags(s, c.flags);
-    s.CurrentBet = 20;  // cancels the -20, so the chance is the table's
-    const uint64_t after = ArrangeDraw(s, 50);
-    DecideStay(s);
-    EXPECT_EQ(s.DecisionChance, c.fold_chance) << Describe(c.street, c.value, c.aggressive);
-    EXPECT_EQ(s.RandomState, after) << "one draw per call";
+    // A bet of 20 cancels the -20, so the chance is the table's.
+    const SeatOutlook seat{c.street, Hand(c.value, c.flags), c.aggressive, 20};
+    ExpectChance(
+        c.fold_chance, [&](RandomGenerator& random) { return !DecideStay(seat, random); },
+        Describe(c.street, c.value, c.aggressive));
   }
 }
 
@@ -146,7 +180,7 @@ TEST(DecideStay, FoldsWhenTheDrawExceedsOneHundredMinusTheChance) {
     int32_t current_bet;
     int32_t r;
     int32_t chance;
-    Flag stay_in;
+    bool stays;
   };
   const Case cases[] = {
       {"flop no pair, 82: r 18 stays", 2, 5, 2, 18, 82, 1},
@@ -160,15 +194,10 @@ TEST(DecideStay, FoldsWhenTheDrawExceedsOneHundredMinusTheChance) {
        std::numeric_limits<int32_t>::max(), 0},
   };
   for (const Case& c : cases) {
-    TableState s;
-    s.Street = c.street;
-    s.EvalValue = c.value;
-    s.CurrentBet = c.current_bet;
-    s.StayIn = 0;
-    ArrangeDraw(s, c.r);
-    DecideStay(s);
-    EXPECT_EQ(s.DecisionChance, c.chance) << c.name;
-    EXPECT_EQ(s.StayIn, c.stay_in) << c.name;
+    const SeatOutlook seat{c.street, Hand(c.value), false, c.current_bet};
+    const auto folds = [&](RandomGenerator& random) { return !DecideStay(seat, random); };
+    EXPECT_EQ(!DecideOnDraw(c.r, folds), c.stays) << c.name;
+    ExpectChance(c.chance, folds, std::string(c.name));
   }
 }
 
@@ -195,64 +224,45 @@ const RaiseCase kRaiseCases[] = {
     {5, 50, kStraightDraw, 15},
 };
 
-TEST(DecideRaise, RaiseChanceTableAndAmount) {
+// The amount of a raise is the caller's (Game::ComputerTurn); turn_order_test pins it.
+TEST(DecideRaise, RaiseChanceTable) {
   for (const RaiseCase& c : kRaiseCases) {
-    TableState s;
-    s.Street = c.street;
-    s.EvalValue = c.value;
-    SetFlags(s, c.flags);
-    s.SmallBet = 6;
-    s.BigBet = 12;
-    s.RaiseAmount = 99;
-    const uint64_t after = ArrangeDraw(s, 99);  // raises on every chance above 1
-    DecideRaise(s);
-    EXPECT_EQ(s.DecisionChance, c.chance) << Describe(c.street, c.value);
-    const int32_t bet = c.street <= Streets::Flop ? 6 : 12;
-    EXPECT_EQ(s.RaiseAmount, c.chance > 0 ? bet : 0) << Describe(c.street, c.value);
-    EXPECT_EQ(s.RandomState, after) << "one draw per call";
+    const SeatOutlook seat{c.street, Hand(c.value, c.flags), false, 0};
+    ExpectChance(
+        c.chance, [&](RandomGenerator& random) { return DecideRaise(seat, random); },
+        Describe(c.street, c.value));
   }
 }
 
 TEST(DecideRaise, RaisesWhenTheDrawExceedsOneHundredMinusTheChance) {
   struct Case {
+    int32_t street;
     int32_t value;
     int32_t r;
-    int32_t raise;
+    bool raises;
   };
   // Pre-flop: 109 has chance 55, 403 on the flop has 100.
-  const Case preflop[] = {{109, 45, 0}, {109, 46, 2}};
-  for (const Case& c : preflop) {
-    TableState s;
-    s.Street = Streets::PreFlop;
-    s.EvalValue = c.value;
-    s.SmallBet = 2;
-    s.BigBet = 4;
-    ArrangeDraw(s, c.r);
-    DecideRaise(s);
-    EXPECT_EQ(s.RaiseAmount, c.raise) << "r " << c.r;
-  }
-  const Case flop[] = {{403, 0, 0}, {403, 1, 2}};
-  for (const Case& c : flop) {
-    TableState s;
-    s.Street = Streets::Flop;
-    s.EvalValue = c.value;
-    s.SmallBet = 2;
-    s.BigBet = 4;
-    ArrangeDraw(s, c.r);
-    DecideRaise(s);
-    EXPECT_EQ(s.RaiseAmount, c.raise) << "r " << c.r;
+  const Case cases[] = {
+      {Streets::PreFlop, 109, 45, false},
+      {Streets::PreFlop, 109, 46, true},
+      {Streets::Flop, 403, 0, false},
+      {Streets::Flop, 403, 1, true},
+  };
+  for (const Case& c : cases) {
+    const SeatOutlook seat{c.street, Hand(c.value), false, 0};
+    EXPECT_EQ(DecideOnDraw(c.r, [&](RandomGenerator& random) { return DecideRaise(seat, random); }),
+              c.raises)
+        << Describe(c.street, c.value) << " r " << c.r;
   }
 }
 
-// Flop 7c 7d 2h: the board alone is a pair of Sevens (105).
-void LoadPeekTable(TableState& s, std::array<std::string_view, 2> human) {
-  s.Street = Streets::Flop;
-  s.Board = Cards<5>({"7c", "7d", "2h", "Ks", "9d"});
-  const std::array<Card, 2> h = Cards(human);
-  s.HoleCards[Player][0] = h[0];
-  s.HoleCards[Player][1] = h[1];
-  s.HoleCards[Player][2] = C("Ah");  // the third and fourth cards are never looked at
-  s.HoleCards[Player][3] = C("Ad");
+// Flop 7c 7d 2h (the turn and river cards not shown yet): the board alone is a pair of
+// Sevens (105).
+PeekView PeekOnTheFlop(std::array<std::string_view, 2> human, int32_t own, int32_t threshold) {
+  const BoardSlots board = BoardSlotsOn(Cards<5>({"7c", "7d", "2h", "Ks", "9d"}), Streets::Flop);
+  const int32_t board_value = BoardOnlyValue(board, Streets::Flop);
+  EXPECT_EQ(board_value, 105);
+  return {own, Cards(human), board, board_value, Streets::Flop, threshold};
 }
 
 TEST(PeekAtPlayer, LevelGateAndComparison) {
@@ -262,7 +272,7 @@ TEST(PeekAtPlayer, LevelGateAndComparison) {
     int32_t r;
     std::array<std::string_view, 2> human;
     int32_t own;
-    Flag peek;
+    bool peeks;
   };
   const Case cases[] = {
       {"amateur never looks", 100, 99, {"3c", "4s"}, 800, 0},
@@ -274,27 +284,19 @@ TEST(PeekAtPlayer, LevelGateAndComparison) {
       {"ahead of the human's trips", 70, 99, {"7h", "3c"}, 201, 1},
   };
   for (const Case& c : cases) {
-    TableState s;
-    LoadPeekTable(s, c.human);
-    s.AiThreshold = c.threshold;
-    s.EvalValue = c.own;
-    s.PeekAhead = c.peek ? 0 : 1;
-    const uint64_t after = ArrangeDraw(s, c.r);
-    PeekAtPlayer(s);
-    EXPECT_EQ(s.PeekAhead, c.peek) << c.name;
-    EXPECT_EQ(s.EvalValue, c.own) << c.name;
-    EXPECT_EQ(s.BoardValue, 105) << c.name;
-    EXPECT_EQ(s.RandomState, after) << c.name;
-    EXPECT_EQ(s.EvalCards[0], s.HoleCards[Player][0]) << c.name;
-    EXPECT_EQ(s.EvalCards[1], s.HoleCards[Player][1]) << c.name;
+    const PeekView peek = PeekOnTheFlop(c.human, c.own, c.threshold);
+    EXPECT_EQ(
+        DecideOnDraw(c.r, [&](RandomGenerator& random) { return PeekAtPlayer(peek, random); }),
+        c.peeks)
+        << c.name;
   }
 }
 
-TEST(BoardOnlyValue, LoadsTheSlotsOfEachStreet) {
+TEST(BoardOnlyValue, ValuesTheSlotsOfEachStreet) {
   const std::array<Card, 5> board = Cards<5>({"As", "Kd", "7c", "4h", "2s"});
   struct Case {
     int32_t street;
-    std::array<Card, 5> slots;
+    BoardSlots slots;
     int32_t board_value;
   };
   const Case cases[] = {
@@ -304,35 +306,27 @@ TEST(BoardOnlyValue, LoadsTheSlotsOfEachStreet) {
       {4, board, 12},
   };
   for (const Case& c : cases) {
-    TableState s;
-    s.Street = c.street;
-    s.Board = board;
-    s.EvalCards.fill(C("9h"));
-    s.EvalValue = 777;
-    BoardOnlyValue(s);
-    EXPECT_EQ(s.EvalCards[0], Placeholder(-45)) << c.street;
-    EXPECT_EQ(s.EvalCards[1], Placeholder(-55)) << c.street;
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(s.EvalCards[2 + i], c.slots[i]) << c.street;
-    EXPECT_EQ(s.BoardValue, c.board_value) << c.street;
-    EXPECT_EQ(s.EvalValue, 777) << c.street;
+    const BoardSlots slots = BoardSlotsOn(board, c.street);
+    EXPECT_EQ(slots, c.slots) << c.street;
+    EXPECT_EQ(BoardOnlyValue(slots, c.street), c.board_value) << c.street;
   }
 }
 
-TEST(BoardOnlyValue, HandOverKeepsTheSlotsAndValuesThem) {
-  TableState s;
-  s.Street = Streets::HandOver;
-  s.Board = Cards<5>({"As", "Kd", "7c", "4h", "2s"});
-  s.EvalCards = {C("Ah"), C("Ad"), C("9c"), C("9d"), C("3h"), Placeholder(-23), Placeholder(-17)};
-  const std::array<Card, 7> before = s.EvalCards;
-  s.EvalValue = 5;
-  BoardOnlyValue(s);
-  for (size_t i = 2; i < 7; ++i) EXPECT_EQ(s.EvalCards[i], before[i]) << i;
-  EXPECT_EQ(s.BoardValue, 107);
-  EXPECT_EQ(s.EvalValue, 5);
+// No decision is made outside streets 1..4 in play; a caller that asks anyway gets the
+// nearest street's slots, never cards of an earlier valuation.
+TEST(BoardSlotsOn, OutsideTheStreetsTheNearestStreetsSlots) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const std::array<Card, 5> board = Cards<5>({"As", "Kd", "7c", "4h", "2s"});
+  for (int32_t street : {Streets::HandOver, kMax})
+    EXPECT_EQ(BoardSlotsOn(board, street), board) << street;
+  for (int32_t street : {0, -1, kMin})
+    EXPECT_EQ(BoardSlotsOn(board, street), testing::kPreFlopBoard) << street;
+  EXPECT_EQ(BoardOnlyValue(BoardSlotsOn(board, Streets::HandOver), Streets::HandOver), 12);
 }
 
-// Arbitrary integers in every member the four routines read: each still draws once and
-// keeps its chance where the threshold arithmetic cannot overflow.
+// Arbitrary integers in everything the routines read: each decision still draws once, and
+// the sanitizer builds see no overflow in the threshold arithmetic.
 TEST(OpponentAssessment, ArbitraryIntegersStayDefined) {
   TableState rng;
   SeedRandom(rng, 9);
@@ -344,25 +338,33 @@ TEST(OpponentAssessment, ArbitraryIntegersStayDefined) {
     if (kind == 1) return NextRandom(rng) % 30 - 10;
     return NextRandom(rng) - NextRandom(rng);
   };
-  TableState s;
+  auto any_flag = [&rng] { return NextRandom(rng) % 2 == 1; };
+  uint64_t state = 0;
   for (int n = 0; n < 5000; ++n) {
-    for (Card& c : s.Board) c = Card{any(), any()};
-    for (Card& c : s.HoleCards[Player]) c = Card{any(), any()};
-    for (Card& c : s.EvalCards) c = Card{any(), any()};
-    s.Street = any();
-    s.EvalValue = any();
-    s.CurrentBet = any();
-    s.AiThreshold = any();
-    s.SmallBet = any();
-    s.BigBet = any();
-    BoardOnlyValue(s);
-    for (void (*decide)(TableState&) : {PeekAtPlayer, DecideStay, DecideRaise}) {
-      const uint64_t before = s.RandomState;
-      decide(s);
-      TableState probe;
-      probe.RandomState = before;
-      NextRandom(probe);
-      ASSERT_EQ(s.RandomState, probe.RandomState);
+    std::array<Card, 5> board{};
+    std::array<Card, 2> human{};
+    for (Card& c : board) c = Card{any(), any()};
+    for (Card& c : human) c = Card{any(), any()};
+    const int32_t street = any();
+    const BoardSlots slots = BoardSlotsOn(board, street);
+    const int32_t board_value = BoardOnlyValue(slots, street);
+    const HandValue hand{any(), any(), any_flag(), any_flag(), any_flag(), any_flag()};
+    const SeatOutlook seat{street, hand, any_flag(), any()};
+    const PeekView peek{hand.value, human, slots, board_value, street, any()};
+    using Decision = bool (*)(RandomGenerator&, const SeatOutlook&, const PeekView&);
+    const Decision decisions[] = {
+        [](RandomGenerator& r, const SeatOutlook&, const PeekView& p) {
+          return PeekAtPlayer(p, r);
+        },
+        [](RandomGenerator& r, const SeatOutlook& o, const PeekView&) { return DecideStay(o, r); },
+        [](RandomGenerator& r, const SeatOutlook& o, const PeekView&) { return DecideRaise(o, r); },
+    };
+    for (Decision decide : decisions) {
+      uint64_t expected = state;
+      RandomGenerator(expected).Next();
+      RandomGenerator random(state);
+      decide(random, seat, peek);
+      ASSERT_EQ(state, expected);
     }
   }
 }

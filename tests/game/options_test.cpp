@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "action.h"
-#include "deck.h"
-#include "game.h"
-#include "recording_view.h"
-#include "stepped_game.h"
+#include "game/action.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "tests/game/stepped_game.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright {
 namespace {
@@ -37,22 +37,24 @@ TEST_F(OptionsTest, EnterAcceptsOnlyIntegersFrom100To1000000AndWritesAfterTheCon
     const char* text;
     std::vector<std::string> log;
   } cases[] = {
-      {Label::money, "100", {"New initial cash value confirmation", "write Cash/initial=100"}},
-      {Label::money,
+      {Label::InitialCash,
+       "100",
+       {"New initial cash value confirmation", "write Cash/initial=100"}},
+      {Label::InitialCash,
        "1000000",
        {"New initial cash value confirmation", "write Cash/initial=1000000"}},
-      {Label::money, "99", {"the value is off limits"}},
-      {Label::money, "1000001", {"the value is off limits"}},
-      {Label::money, "-500", {"the value is off limits"}},
-      {Label::money, "abc", {"Invalid value"}},
-      {Label::money, "", {"Invalid value"}},
-      {Label::money, "2147483648", {"Invalid value"}},
-      {Label::until, "100", {"New until value confirmation", "write Cash/until=100"}},
-      {Label::until, "1000000", {"New until value confirmation", "write Cash/until=1000000"}},
-      {Label::until, "99", {"the value is off limits"}},
-      {Label::until, "1000001", {"the value is off limits"}},
-      {Label::until, " 700", {"Invalid value"}},
-      {Label::until, "7e2", {"Invalid value"}},
+      {Label::InitialCash, "99", {"the value is off limits"}},
+      {Label::InitialCash, "1000001", {"the value is off limits"}},
+      {Label::InitialCash, "-500", {"the value is off limits"}},
+      {Label::InitialCash, "abc", {"Invalid value"}},
+      {Label::InitialCash, "", {"Invalid value"}},
+      {Label::InitialCash, "2147483648", {"Invalid value"}},
+      {Label::Target, "100", {"New until value confirmation", "write Cash/until=100"}},
+      {Label::Target, "1000000", {"New until value confirmation", "write Cash/until=1000000"}},
+      {Label::Target, "99", {"the value is off limits"}},
+      {Label::Target, "1000001", {"the value is off limits"}},
+      {Label::Target, " 700", {"Invalid value"}},
+      {Label::Target, "7e2", {"Invalid value"}},
   };
   for (const auto& c : cases) {
     OrderedView v;
@@ -62,19 +64,19 @@ TEST_F(OptionsTest, EnterAcceptsOnlyIntegersFrom100To1000000AndWritesAfterTheCon
     const auto chips = g.state().Chips;
     v.ClearLog();
     g.SetFieldText(c.field, c.text);
-    if (c.field == Label::money)
+    if (c.field == Label::InitialCash)
       g.EnterInitialCash();
     else
       g.EnterTarget();
     EXPECT_EQ(v.messages, c.log) << c.text;
     const bool accepted = c.log.size() == 2;
     const int32_t wanted = accepted ? std::stoi(c.text) : 0;
-    if (c.field == Label::money) {
+    if (c.field == Label::InitialCash) {
       EXPECT_EQ(g.state().InitialCash, accepted ? wanted : initial) << c.text;
       if (accepted) {
         for (int32_t chips_of_seat : g.state().Chips) EXPECT_EQ(chips_of_seat, wanted);
-        EXPECT_EQ(v.Text(Label::cash), c.text);
-        EXPECT_EQ(v.Text(Label::lblrcash), c.text);
+        EXPECT_EQ(v.Text(Label::PlayerChips), c.text);
+        EXPECT_EQ(v.Text(Label::RobotChips), c.text);
       } else {
         EXPECT_EQ(g.state().Chips, chips) << c.text;
       }
@@ -91,7 +93,7 @@ TEST_F(OptionsTest, EnterInTheMiddleOfAHandResetsEverySeatAndLeavesThePot) {
   const auto board = s.Board;
   const int32_t street = s.Street;
   ASSERT_GT(pot, 3);
-  game.SetFieldText(Label::money, "5000");
+  game.SetFieldText(Label::InitialCash, "5000");
   game.EnterInitialCash();
   for (int32_t c : s.Chips) EXPECT_EQ(c, 5000);
   EXPECT_EQ(s.Pot, pot);
@@ -103,13 +105,13 @@ TEST_F(OptionsTest, EnterInTheMiddleOfAHandResetsEverySeatAndLeavesThePot) {
 TEST_F(OptionsTest, FailedWriteStopsEnterBeforeTheChipsAreReset) {
   const auto chips = s.Chips;
   view.fail_writes = "cannot write /nowhere/omaha.ini";
-  game.SetFieldText(Label::money, "3000");
+  game.SetFieldText(Label::InitialCash, "3000");
   EXPECT_THROW(game.EnterInitialCash(), SettingsWriteError);
   EXPECT_EQ(s.Chips, chips);
 }
 
 TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredInitial) {
-  game.SetFieldText(Label::money, "50");  // never confirmed with "Enter"
+  game.SetFieldText(Label::InitialCash, "50");  // never confirmed with "Enter"
   s.HandsDealt = 3;
   s.PlayerBetSum = 17;
   view.ClearLog();
@@ -128,9 +130,9 @@ TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredIni
   EXPECT_EQ(s.HandsDealt, 3);
   EXPECT_EQ(s.PlayerBetSum, 17);
   EXPECT_EQ(view.settings["cash/initial"], 1200);
-  EXPECT_FALSE(view.ButtonOf(Button::btnnew).enabled);
-  EXPECT_TRUE(view.ButtonOf(Button::btnbet).enabled);
-  EXPECT_EQ(view.ButtonOf(Button::btnstay).caption, "Call");
+  EXPECT_FALSE(view.ButtonOf(Button::Deal).enabled);
+  EXPECT_TRUE(view.ButtonOf(Button::Raise).enabled);
+  EXPECT_EQ(view.ButtonOf(Button::CheckOrCall).caption, "Call");
   // The card areas of the community and the seven computer seats are cleared first.
   std::vector<int> cleared;
   for (const DrawOp& op : view.draws)
@@ -139,11 +141,11 @@ TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredIni
 }
 
 TEST_F(OptionsTest, NewGameWithZeroChipsPaysNoBlindButThePotStartsAtBoth) {
-  game.SetFieldText(Label::money, "0");
+  game.SetFieldText(Label::InitialCash, "0");
   game.NewGame(7);
   for (int32_t c : s.Chips) EXPECT_EQ(c, 0);
   EXPECT_EQ(s.Pot, 3);
-  EXPECT_EQ(view.Text(Label::betsize), "3");
+  EXPECT_EQ(view.Text(Label::Pot), "3");
   view.ClearLog();
   game.Deal();
   EXPECT_EQ(view.messages, (std::vector<std::string>{"write Background/Color=0", "You lose!"}));
@@ -153,7 +155,7 @@ TEST_F(OptionsTest, NewGameWithZeroChipsPaysNoBlindButThePotStartsAtBoth) {
 TEST_F(OptionsTest, NewGameWithATextThatIsNotAnIntegerStartsNothing) {
   const auto chips = s.Chips;
   const auto hole = s.HoleCards;
-  game.SetFieldText(Label::money, "12abc");
+  game.SetFieldText(Label::InitialCash, "12abc");
   view.ClearLog();
   game.NewGame(7);
   ASSERT_EQ(view.messages.size(), 2u);
@@ -184,8 +186,8 @@ TEST_F(OptionsTest, SpinThreeStepsRightGivesEightAndSixteenAndTheNextDealTakesFo
   for (int q = 2; q <= 4; ++q) game.ChangeLimits(q);
   EXPECT_EQ(s.SmallBet, 8);
   EXPECT_EQ(s.BigBet, 16);
-  EXPECT_EQ(view.Text(Label::smallbet), "8");
-  EXPECT_EQ(view.Text(Label::bigbet), "16");
+  EXPECT_EQ(view.Text(Label::SmallBet), "8");
+  EXPECT_EQ(view.Text(Label::BigBet), "16");
   EXPECT_EQ(s.SmallBlind, 1);  // the blinds follow at the next hand start
   game.Fold();
   game.Deal();
@@ -228,9 +230,9 @@ TEST_F(OptionsTest, PalmTreeShowsOnEveryFaceDownCardAtOnceAndIsStored) {
 }
 
 TEST_F(OptionsTest, AiLevelTakesEffectAtTheNextDealOnly) {
-  game.SelectItem(RadioGroup::Levels, 3);
+  game.SelectItem(RadioGroup::AiLevel, 3);
   EXPECT_EQ(s.AiThreshold, 100);
-  game.SetFieldText(Label::money, "1200");
+  game.SetFieldText(Label::InitialCash, "1200");
   game.NewGame(5);
   EXPECT_EQ(s.AiThreshold, 100);
   game.Fold();
@@ -261,7 +263,7 @@ TEST(OptionsMends, EnterMidHandBringsSeatsWithoutChipsBackWithoutCountingThemTwi
   game.StartUp(3);
   TableState& s = game.state();
   ASSERT_EQ(s.SeatsOut, 3);
-  game.SetFieldText(Label::money, "1000");
+  game.SetFieldText(Label::InitialCash, "1000");
   game.EnterInitialCash();
   EXPECT_EQ(s.SeatsOut, 0);
   // Four seats fold; three are still in, so nobody has won uncontested.
@@ -270,7 +272,7 @@ TEST(OptionsMends, EnterMidHandBringsSeatsWithoutChipsBackWithoutCountingThemTwi
     game.OpponentActs(seat);
   }
   EXPECT_EQ(s.SeatsOut, 4);
-  EXPECT_EQ(view.Text(Label::theresult), "");
+  EXPECT_EQ(view.Text(Label::Result), "");
   EXPECT_EQ(s.Chips[Player], 1000);
 }
 
@@ -280,7 +282,7 @@ TEST(OptionsMends, NewGameErrorNeverCutsACharacterInHalf) {
   game.StartUp(3);
   std::string text(39, 'x');
   text += "\xc3\xa9\xc3\xa9";  // two two-byte characters across the cut
-  game.SetFieldText(Label::money, text);
+  game.SetFieldText(Label::InitialCash, text);
   view.ClearLog();
   game.NewGame(1);
   ASSERT_EQ(view.messages.size(), 2u);

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "action.h"
-#include "deck.h"
-#include "game.h"
-#include "recording_view.h"
-#include "stepped_game.h"
+#include "game/action.h"
+#include "game/deck.h"
+#include "game/game.h"
+#include "tests/game/stepped_game.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright::testing {
 
@@ -114,11 +114,11 @@ struct Table {
 
   int64_t ChipSum() const { return std::accumulate(s.Chips.begin(), s.Chips.end(), int64_t{0}); }
   bool AnyRaiser() const {
-    return std::any_of(s.Raiser.begin(), s.Raiser.end(), [](Flag f) { return f != 0; });
+    return std::any_of(s.Raiser.begin(), s.Raiser.end(), [](bool f) { return f != 0; });
   }
   // The hand is over: only "Deal" may be enabled.
   bool HandOver() const {
-    return !Enabled(Button::btnstay) && !Enabled(Button::btnbet) && !Enabled(Button::btnpass);
+    return !Enabled(Button::CheckOrCall) && !Enabled(Button::Raise) && !Enabled(Button::Fold);
   }
 
   // A fresh hand at button position `position` (1..8) from a known deck, every seat with

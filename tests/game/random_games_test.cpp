@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "action.h"
-#include "game.h"
-#include "recording_view.h"
-#include "table_checker.h"
+#include "game/action.h"
+#include "game/game.h"
+#include "tests/soak/table_checker.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright {
 namespace {
@@ -64,10 +64,11 @@ std::vector<std::string> PlayRandomGame(uint32_t number, int clicks) {
     }
     std::vector<Control> enabled;
     const RecordingView& v = t.view;
-    if (v.ButtonOf(Button::btnnew).enabled) enabled.push_back(Control::Deal);
-    if (v.ButtonOf(Button::btnstay).enabled) enabled.insert(enabled.end(), 3, Control::CheckOrCall);
-    if (v.ButtonOf(Button::btnbet).enabled) enabled.insert(enabled.end(), 2, Control::Raise);
-    if (v.ButtonOf(Button::btnpass).enabled) enabled.push_back(Control::Fold);
+    if (v.ButtonOf(Button::Deal).enabled) enabled.push_back(Control::Deal);
+    if (v.ButtonOf(Button::CheckOrCall).enabled)
+      enabled.insert(enabled.end(), 3, Control::CheckOrCall);
+    if (v.ButtonOf(Button::Raise).enabled) enabled.insert(enabled.end(), 2, Control::Raise);
+    if (v.ButtonOf(Button::Fold).enabled) enabled.push_back(Control::Fold);
     if (enabled.empty()) break;  // the game is over
     const Control kind = enabled[pick(static_cast<int>(enabled.size()))];
     const int32_t street = t.game.state().Street;
@@ -81,9 +82,9 @@ std::vector<std::string> PlayRandomGame(uint32_t number, int clicks) {
       EXPECT_EQ(s.Street, Streets::Flop);
     }
     // Within a hand, Raise is off only while a computer seat's raise waits for an answer.
-    if (v.ButtonOf(Button::btnstay).enabled && !v.ButtonOf(Button::btnbet).enabled) {
+    if (v.ButtonOf(Button::CheckOrCall).enabled && !v.ButtonOf(Button::Raise).enabled) {
       int raisers = 0;
-      for (Flag f : s.Raiser) raisers += f;
+      for (bool f : s.Raiser) raisers += f;
       EXPECT_EQ(raisers, 1) << "game " << number << " click " << n;
     }
   }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "deck.h"
-#include "eval_test_cards.h"
-#include "history_text.h"
-#include "play_fixture.h"
-#include "reference_hand.h"
+#include "game/deck.h"
+#include "game/history_text.h"
+#include "tests/game/eval_test_cards.h"
+#include "tests/game/play_fixture.h"
+#include "tests/soak/reference_hand.h"
 
 namespace flopwright {
 namespace {
@@ -46,7 +46,7 @@ void SetUpRiver(Table& t, const River& r, int32_t pot) {
     if (t.s.Folded[seat]) t.view.SetLabelText(StatusLabel(seat), "Folds");
   t.s.Street = Streets::HandOver;
   t.s.Pot = pot;
-  t.view.SetLabelText(Label::betsize, std::to_string(pot));
+  t.view.SetLabelText(Label::Pot, std::to_string(pot));
   t.view.ClearLog();
 }
 
@@ -72,7 +72,7 @@ TEST(Showdown, ResultLineNamesTheWinners) {
     Table t;
     SetUpRiver(t, c.river, 90);
     t.game.Showdown();
-    EXPECT_EQ(t.view.Text(Label::theresult), c.text);
+    EXPECT_EQ(t.view.Text(Label::Result), c.text);
     EXPECT_EQ(Yellow(t), c.river.straights) << c.text;
     for (Seat seat : c.river.straights) EXPECT_EQ(t.Status(seat), "Straight Ace High") << c.text;
     for (Seat seat : c.river.weak) EXPECT_EQ(t.Status(seat), "Ace") << c.text;
@@ -88,7 +88,7 @@ TEST(Showdown, ResultLineNamesTheWinners) {
       EXPECT_EQ(t.ChipText(seat), std::to_string(t.s.Chips[seat]));
     }
     EXPECT_EQ(t.s.PotAwarded, 1);
-    EXPECT_TRUE(t.Enabled(Button::btnnew));
+    EXPECT_TRUE(t.Enabled(Button::Deal));
     EXPECT_TRUE(t.HandOver());
   }
 }
@@ -111,7 +111,7 @@ void SetUpShowdown(Table& t, const Hands& hands, int32_t pot, int32_t button_pos
   t.s.ButtonPosition = button_position;
   t.s.Street = Streets::HandOver;
   t.s.Pot = pot;
-  t.view.SetLabelText(Label::betsize, std::to_string(pot));
+  t.view.SetLabelText(Label::Pot, std::to_string(pot));
   t.view.ClearLog();
 }
 
@@ -217,12 +217,12 @@ TEST(Showdown, ASplitGivesTheOddChipsToTheWinnersNearestAfterTheButton) {
     const std::array<int32_t, kSeatCount> before = t.s.Chips;
     const int64_t sum = t.ChipSum() + c.pot;
     t.game.Showdown();
-    EXPECT_EQ(t.view.Text(Label::theresult), c.result) << c.what;
+    EXPECT_EQ(t.view.Text(Label::Result), c.result) << c.what;
     for (const auto& [seat, paid] : c.paid)
       EXPECT_EQ(t.s.Chips[seat] - before[seat], paid) << c.what << " seat " << seat;
     EXPECT_EQ(t.ChipSum(), sum) << c.what << ": no chip is lost";
     EXPECT_EQ(t.s.Pot, c.pot) << "the pot stays on its label";
-    EXPECT_EQ(t.view.Text(Label::betsize), std::to_string(c.pot));
+    EXPECT_EQ(t.view.Text(Label::Pot), std::to_string(c.pot));
     ASSERT_FALSE(history.lines().empty());
     EXPECT_EQ(history.lines().back().text, c.told) << c.what;
     t.game.SetPlayListener(nullptr);
@@ -288,10 +288,10 @@ TEST(Showdown, SecondEntryInTheSameActionPaysNothing) {
   SetUpRiver(t, {{Champ}, {Player}}, 30);
   t.game.Showdown();
   const std::array<int32_t, kSeatCount> chips = t.s.Chips;
-  const std::string result = t.view.Text(Label::theresult);
+  const std::string result = t.view.Text(Label::Result);
   t.game.Showdown();
   EXPECT_EQ(t.s.Chips, chips);
-  EXPECT_EQ(t.view.Text(Label::theresult), result);
+  EXPECT_EQ(t.view.Text(Label::Result), result);
   EXPECT_EQ(Yellow(t), std::vector<Seat>{Champ});
 }
 
@@ -301,9 +301,9 @@ TEST(Showdown, HumanFoldsWithSeveralSeatsLeft) {
   t.s.Folded[Player] = 0;
   t.s.Street = Streets::River;
   t.game.Fold();
-  EXPECT_EQ(t.view.Text(Label::theresult), "Geek wins");
+  EXPECT_EQ(t.view.Text(Label::Result), "Geek wins");
   EXPECT_EQ(t.Status(Player), "you fold");
-  EXPECT_FALSE(t.view.IsYellow(Label::playerstatus));
+  EXPECT_FALSE(t.view.IsYellow(Label::PlayerStatus));
   // The cards of the seats still in are shown face up, and the whole board.
   EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 2);
   int faces = 0;
@@ -319,7 +319,7 @@ TEST(Showdown, NoContestPaysTheLastSeatWithoutShowingIt) {
   t.s.Street = Streets::Flop;
   t.game.Fold();
   EXPECT_EQ(t.s.NoContest, 1);
-  EXPECT_EQ(t.view.Text(Label::theresult), "Robot wins");
+  EXPECT_EQ(t.view.Text(Label::Result), "Robot wins");
   for (Seat seat : testing::kAllSeats) EXPECT_EQ(t.Status(seat), "") << seat;
   EXPECT_EQ(Yellow(t), std::vector<Seat>{Robot});
   EXPECT_EQ(t.s.Chips[Robot], 1198 + 12);
@@ -333,11 +333,11 @@ TEST(Showdown, SeatWithoutChipsCannotWin) {
   Table t;
   SetUpRiver(t, {{Champ}, {Geek}}, 12);
   t.s.Chips[Champ] = 0;  // put its last chips in: treated like a folded seat
-  t.view.SetLabelText(Label::champstatus, "Calls");
+  t.view.SetLabelText(Label::ChampStatus, "Calls");
   t.game.Showdown();
   EXPECT_EQ(t.Status(Champ), "Calls");
   EXPECT_EQ(t.s.Chips[Champ], 0);
-  EXPECT_EQ(t.view.Text(Label::theresult), "Geek wins");
+  EXPECT_EQ(t.view.Text(Label::Result), "Geek wins");
   EXPECT_EQ(t.s.Chips[Geek], 1212);
 }
 
@@ -351,11 +351,11 @@ TEST(Showdown, NoSeatStillInMeansNoWinner) {
   t.s.Street = Streets::Turn;
   const std::array<int32_t, kSeatCount> chips = t.s.Chips;
   t.game.Fold();
-  EXPECT_EQ(t.view.Text(Label::theresult), "");
+  EXPECT_EQ(t.view.Text(Label::Result), "");
   EXPECT_TRUE(Yellow(t).empty());
   EXPECT_EQ(t.s.Chips, chips);
   EXPECT_EQ(t.s.PotAwarded, 0);
-  EXPECT_TRUE(t.Enabled(Button::btnnew));
+  EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());
 }
 
@@ -368,7 +368,7 @@ TEST(Showdown, NothingPaidAfterTheUncontestedWin) {
   t.game.Showdown();
   EXPECT_EQ(t.s.Chips, chips);
   EXPECT_EQ(t.s.PotAwarded, 0);
-  EXPECT_EQ(t.view.Text(Label::theresult), "You win");
+  EXPECT_EQ(t.view.Text(Label::Result), "You win");
 }
 
 TEST(Showdown, GameOverAtTheTarget) {
@@ -389,7 +389,7 @@ TEST(Showdown, GameOverAtTheTarget) {
     t.s.Chips[Robot] = c.folded_robot;
     t.game.Showdown();
     EXPECT_EQ(t.view.messages, c.boxes) << c.winner_before;
-    EXPECT_EQ(t.Enabled(Button::btnnew), c.boxes.empty());
+    EXPECT_EQ(t.Enabled(Button::Deal), c.boxes.empty());
   }
 }
 
@@ -404,7 +404,7 @@ TEST(Showdown, SplitPotLiftingTwoSeatsShowsTwoBoxesOncePerAction) {
   t.view.ClearLog();
   t.game.Showdown();
   EXPECT_TRUE(t.view.messages.empty());
-  EXPECT_FALSE(t.Enabled(Button::btnnew));
+  EXPECT_FALSE(t.Enabled(Button::Deal));
   // The next action of the human announces again.
   t.game.Fold();
   EXPECT_EQ(t.view.messages, (std::vector<std::string>{"Freak wins", "Master wins"}));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "play_fixture.h"
-#include "settings_keys.h"
+#include "game/settings_keys.h"
+#include "tests/game/play_fixture.h"
 
 namespace flopwright {
 namespace {
@@ -15,27 +15,27 @@ TEST(StartUp, FirstHandWithoutSettingsFile) {
   EXPECT_EQ(t.s.Chips, chips);
   for (Seat seat : testing::kAllSeats)
     EXPECT_EQ(t.ChipText(seat), std::to_string(chips[seat])) << seat;
-  EXPECT_EQ(t.view.Text(Label::betsize), "3");
+  EXPECT_EQ(t.view.Text(Label::Pot), "3");
   EXPECT_EQ(t.s.Pot, 3);
   EXPECT_EQ(t.Status(Expert), "small blind");
   EXPECT_EQ(t.Status(Robot), "big blind");
   for (Seat seat : {Player, Freak, Geek, Master, Champ, Pinhead}) EXPECT_EQ(t.Status(seat), "");
-  EXPECT_EQ(t.view.Text(Label::theresult), "");
+  EXPECT_EQ(t.view.Text(Label::Result), "");
 
-  EXPECT_FALSE(t.Enabled(Button::btnnew));
-  EXPECT_TRUE(t.Enabled(Button::btnstay));
-  EXPECT_TRUE(t.Enabled(Button::btnbet));
-  EXPECT_TRUE(t.Enabled(Button::btnpass));
-  EXPECT_EQ(t.Caption(Button::btnstay), "Call");
+  EXPECT_FALSE(t.Enabled(Button::Deal));
+  EXPECT_TRUE(t.Enabled(Button::CheckOrCall));
+  EXPECT_TRUE(t.Enabled(Button::Raise));
+  EXPECT_TRUE(t.Enabled(Button::Fold));
+  EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
   EXPECT_FALSE(t.view.panel_visible);
 
-  EXPECT_EQ(t.view.selected[static_cast<int>(RadioGroup::Levels)], 0);
-  EXPECT_EQ(t.view.selected[static_cast<int>(RadioGroup::background)], 0);
-  EXPECT_EQ(t.view.selected[static_cast<int>(RadioGroup::cardbacks)], 0);
-  EXPECT_EQ(t.view.Text(Label::money), "1200");
-  EXPECT_EQ(t.view.Text(Label::until), "600");  // not the design text "1000"
-  EXPECT_EQ(t.view.Text(Label::smallbet), "2");
-  EXPECT_EQ(t.view.Text(Label::bigbet), "4");
+  EXPECT_EQ(t.view.selected[static_cast<int>(RadioGroup::AiLevel)], 0);
+  EXPECT_EQ(t.view.selected[static_cast<int>(RadioGroup::Background)], 0);
+  EXPECT_EQ(t.view.selected[static_cast<int>(RadioGroup::CardBack)], 0);
+  EXPECT_EQ(t.view.Text(Label::InitialCash), "1200");
+  EXPECT_EQ(t.view.Text(Label::Target), "600");  // not the design text "1000"
+  EXPECT_EQ(t.view.Text(Label::SmallBet), "2");
+  EXPECT_EQ(t.view.Text(Label::BigBet), "4");
 
   EXPECT_EQ(t.s.Street, Streets::PreFlop);
   EXPECT_EQ(t.s.ButtonPosition, 1);
@@ -49,7 +49,7 @@ TEST(StartUp, FirstHandWithoutSettingsFile) {
   EXPECT_EQ(t.s.PlayerBetSum, 0);
   EXPECT_EQ(t.s.PlayerAggressive, 1);
   EXPECT_EQ(t.s.PotAwarded, 0);
-  const std::array<Flag, kSeatCount> only_robot = {0, 0, 0, 0, 0, 0, 0, 1};
+  const std::array<bool, kSeatCount> only_robot = {0, 0, 0, 0, 0, 0, 0, 1};
   EXPECT_EQ(t.s.Raiser, only_robot);
 }
 
@@ -78,10 +78,10 @@ TEST(StartUp, ReadsEveryKeyThenWritesThemBackInOrder) {
   EXPECT_EQ(s.CardBackImage, 53);
   EXPECT_EQ(s.UntilAmount, 900);
   EXPECT_EQ(s.InitialCash, 500);
-  EXPECT_EQ(view.Text(Label::money), "500");
-  EXPECT_EQ(view.Text(Label::until), "900");
-  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::background)], 2);
-  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::cardbacks)], 1);
+  EXPECT_EQ(view.Text(Label::InitialCash), "500");
+  EXPECT_EQ(view.Text(Label::Target), "900");
+  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::Background)], 2);
+  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::CardBack)], 1);
   // The face-down cards use the back read from the file.
   int backs = 0;
   for (const DrawOp& d : view.draws)
@@ -95,9 +95,9 @@ TEST(StartUp, ValuesOutsideTheGroupsSelectNoItem) {
   view.selected = {3, 3, 1};
   SteppedGame game(view, view);
   game.StartUp(1);
-  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::background)], -1);
-  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::cardbacks)], -1);
-  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::Levels)], 0);
+  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::Background)], -1);
+  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::CardBack)], -1);
+  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::AiLevel)], 0);
   // A back that names a card face draws nothing rather than showing the Ace of spades.
   for (const DrawOp& d : view.draws) EXPECT_EQ(d.y, 280) << "only the human's cards";
   EXPECT_EQ(view.draws.size(), 4u);
@@ -123,7 +123,7 @@ TEST(StartUp, SeatsWithoutChipsStartOutOfPlay) {
   EXPECT_EQ(s.Chips[Robot], 1198);
   EXPECT_EQ(s.Pot, 3);       // the pot starts at both blinds all the same
   EXPECT_EQ(s.SeatsOut, 2);  // Expert and Geek; the human is not counted
-  EXPECT_TRUE(view.ButtonOf(Button::btnstay).enabled);
+  EXPECT_TRUE(view.ButtonOf(Button::CheckOrCall).enabled);
   // No cards are drawn for the seats without chips, the human included.
   for (const DrawOp& d : view.draws) {
     ASSERT_EQ(d.kind, DrawOp::Card);
@@ -140,7 +140,7 @@ TEST(StartUp, FailedWriteEndsStartUpBeforeTheFirstHand) {
   EXPECT_THROW(game.StartUp(1), SettingsWriteError);
   EXPECT_EQ(game.state().Pot, 0);
   EXPECT_TRUE(view.draws.empty());
-  EXPECT_EQ(view.Text(Label::betsize), "");
+  EXPECT_EQ(view.Text(Label::Pot), "");
 }
 
 TEST(StartUp, FailedReadEndsStartUpWithoutWritingADefault) {

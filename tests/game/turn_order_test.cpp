@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "play_fixture.h"
+#include "tests/game/play_fixture.h"
 
 namespace flopwright {
 namespace {
@@ -65,14 +65,14 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
                                                       1198, 1198, 1197, 1196};
   EXPECT_EQ(t.s.Chips, after_call);
   EXPECT_EQ(t.s.Pot, 19);
-  EXPECT_EQ(t.view.Text(Label::betsize), "19");
-  EXPECT_EQ(t.view.Text(Label::cash), "1198");
+  EXPECT_EQ(t.view.Text(Label::Pot), "19");
+  EXPECT_EQ(t.view.Text(Label::PlayerChips), "1198");
   EXPECT_EQ(t.s.Street, Streets::Flop);
   EXPECT_GE(EventIndex(logs[0], BoardCardEvent(t.s, 2)), 0);
   EXPECT_EQ(EventIndex(logs[0], BoardCardEvent(t.s, 3)), -1);
   EXPECT_FALSE(t.AnyRaiser());
-  EXPECT_TRUE(t.Enabled(Button::btnbet));
-  EXPECT_EQ(t.Caption(Button::btnstay), "Check");
+  EXPECT_TRUE(t.Enabled(Button::Raise));
+  EXPECT_EQ(t.Caption(Button::CheckOrCall), "Check");
 
   // Flop and turn: Freak to Expert check, Robot's turn deals the next card, then Robot checks.
   for (int32_t street : {Streets::Flop, Streets::Turn}) {
@@ -101,13 +101,13 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
   EXPECT_EQ(t.s.Street, Streets::HandOver);
   EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 3);  // the advance and two showdowns
   EXPECT_TRUE(t.HandOver());
-  EXPECT_TRUE(t.Enabled(Button::btnnew));
+  EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_EQ(t.s.PotAwarded, 1);
   const int winners = YellowCount(t);
   ASSERT_GE(winners, 1);
   EXPECT_EQ(Total(t), total + (19 / winners) * winners);
   EXPECT_EQ(t.s.Pot, 19);
-  EXPECT_EQ(t.view.Text(Label::betsize), "19");
+  EXPECT_EQ(t.view.Text(Label::Pot), "19");
 }
 
 TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
@@ -260,11 +260,11 @@ TEST(WorkedExample, FlopRaiseByGeek) {
     expected.push_back(StatusEvent(seat, t.s.Folded[seat] ? "Folds" : "Calls"));
   expected.push_back("freak=");
   EXPECT_EQ(StatusEvents(logs[0]), expected);
-  EXPECT_TRUE(t.view.IsYellow(Label::geekstatus));
-  EXPECT_FALSE(t.Enabled(Button::btnbet));
-  EXPECT_TRUE(t.Enabled(Button::btnstay));
-  EXPECT_EQ(t.Caption(Button::btnstay), "Call");
-  const std::array<Flag, kSeatCount> only_geek = {0, 0, 1, 0, 0, 0, 0, 0};
+  EXPECT_TRUE(t.view.IsYellow(Label::GeekStatus));
+  EXPECT_FALSE(t.Enabled(Button::Raise));
+  EXPECT_TRUE(t.Enabled(Button::CheckOrCall));
+  EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
+  const std::array<bool, kSeatCount> only_geek = {0, 0, 1, 0, 0, 0, 0, 0};
   EXPECT_EQ(t.s.Raiser, only_geek);
   EXPECT_EQ(t.s.Street, Streets::Flop);  // Robot, the lead seat, has not had its turn
   EXPECT_EQ(t.s.Chips[Geek], before[Geek] - 2);
@@ -273,7 +273,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
 
   // The human's Call: the human pays, Freak answers, the live labels are blanked, and
   // Master to Robot take their own turns again; Robot's deals the turn card first.
-  const std::array<Flag, kSeatCount> folded = t.s.Folded;
+  const std::array<bool, kSeatCount> folded = t.s.Folded;
   logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(t.s.Chips[Player], before[Player] - 2);
   expected = {"player=", StatusEvent(Freak, t.s.Folded[Freak] ? "Folds" : "Calls")};
@@ -284,7 +284,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   EXPECT_EQ(StatusEvents(logs[0]), expected);
   EXPECT_EQ(t.s.Street, Streets::Turn);
   EXPECT_GE(EventIndex(logs[0], BoardCardEvent(t.s, 3)), 0);
-  EXPECT_TRUE(t.Enabled(Button::btnbet));
+  EXPECT_TRUE(t.Enabled(Button::Raise));
   EXPECT_FALSE(t.AnyRaiser());
 }
 
@@ -323,7 +323,7 @@ TEST(WorkedExample, PreFlopRaiseStillPendingAtTheFlop) {
   const testing::Layout hands = testing::QuietHands({Pinhead, Expert, Robot});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
     t.DealAt(8, r, hands);
-    if (!t.Enabled(Button::btnbet) || testing::LogShows(t.view, "Folds")) return false;
+    if (!t.Enabled(Button::Raise) || testing::LogShows(t.view, "Folds")) return false;
     const auto logs = Play(t, {Control::CheckOrCall});
     if (testing::LogShows(logs[0], "Folds")) return false;
     return t.s.Raiser[Pinhead] || t.s.Raiser[Expert] || t.s.Raiser[Robot];
@@ -336,8 +336,8 @@ TEST(WorkedExample, PreFlopRaiseStillPendingAtTheFlop) {
   for (Seat seat : {Pinhead, Expert, Robot})
     if (t.s.Raiser[seat]) raiser = seat;
   EXPECT_EQ(t.s.Street, Streets::Flop);
-  EXPECT_EQ(t.Caption(Button::btnstay), "Call");
-  EXPECT_FALSE(t.Enabled(Button::btnbet));
+  EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
+  EXPECT_FALSE(t.Enabled(Button::Raise));
   EXPECT_EQ(t.s.CurrentBet, 2);
 
   t.game.ChangeLimits(3);  // the call pays the pending bet, not the new small bet
@@ -364,8 +364,8 @@ TEST(PlayerCallsRaise, RaiserFromTheDealAnswersItsOwnRaiseAndPaysAgain) {
   ASSERT_TRUE(found);
   Table t;
   t.DealAt(5, *found, hands);
-  EXPECT_EQ(t.Caption(Button::btnstay), "Call");
-  EXPECT_FALSE(t.Enabled(Button::btnbet));
+  EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
+  EXPECT_FALSE(t.Enabled(Button::Raise));
   const int32_t champ = t.s.Chips[Champ];
   const auto logs = Play(t, {Control::CheckOrCall});
   const int answer = EventIndex(logs[0], LabelEvent(Champ, "Calls"));
@@ -384,9 +384,9 @@ TEST(PlayerCallsRaise, AnswersThatPutTheLastSeatOutPayTheHumanOnce) {
   t.game.CheckOrCall();
   EXPECT_EQ(t.s.SeatsOut, 7);
   EXPECT_EQ(t.s.Chips[Player], 1200 - 2 + 5);
-  EXPECT_EQ(t.view.Text(Label::cash), "1203");
-  EXPECT_EQ(t.view.Text(Label::theresult), "you win    ");
-  EXPECT_TRUE(t.Enabled(Button::btnnew));
+  EXPECT_EQ(t.view.Text(Label::PlayerChips), "1203");
+  EXPECT_EQ(t.view.Text(Label::Result), "you win    ");
+  EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());
   EXPECT_EQ(t.s.LeadSeat, 8);
   EXPECT_EQ(t.s.Street, Streets::Flop);  // the advance still due shows the flop
@@ -458,15 +458,19 @@ TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
   ASSERT_TRUE(found);
   Table t;
   t.DealAt(5, *found, hands);
-  Play(t, {Control::CheckOrCall, Control::CheckOrCall});
+  Play(t, {Control::CheckOrCall});
+  const int32_t champ = t.s.Chips[Champ];
+  Play(t, {Control::CheckOrCall});
   ASSERT_EQ(t.s.Street, Streets::Turn);
+  // From the turn on a computer seat raises by the big bet (before it, the small bet).
+  EXPECT_EQ(t.s.Chips[Champ], champ - t.s.BigBet);
 
   auto logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(t.s.Street, Streets::Turn);
   EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 0);
   EXPECT_FALSE(t.AnyRaiser());
-  EXPECT_EQ(t.Caption(Button::btnstay), "Check");
-  EXPECT_TRUE(t.Enabled(Button::btnbet));
+  EXPECT_EQ(t.Caption(Button::CheckOrCall), "Check");
+  EXPECT_TRUE(t.Enabled(Button::Raise));
 
   logs = Play(t, {Control::CheckOrCall});
   const int geek = EventIndex(logs[0], LabelEvent(Geek, "Check"));

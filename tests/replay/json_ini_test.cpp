@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ini_snapshot.h"
-#include "json_text.h"
+#include "tools/replay/ini_snapshot.h"
+#include "tools/replay/json_text.h"
 
 namespace flopwright::replay {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay_parse.h"
+#include "tools/replay/replay_parse.h"
 
 #include <gtest/gtest.h>
 

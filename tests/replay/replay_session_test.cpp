@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session's own rules, apart from the game's: which clicks are ignored, which choices
 // run no handler, how a failed settings write is shown, what a record holds.
-#include "replay_session.h"
+#include "tools/replay/replay_session.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,7 @@ TEST_F(SessionTest, StartUpIsStepZeroAndHoldsEveryFieldInOrder) {
 
 TEST_F(SessionTest, ClickOfADisabledButtonIsIgnoredAndChangesNothing) {
   const std::string start = session.StartUp(9, "seed 9");
-  ASSERT_FALSE(session.view().ButtonOf(Button::btnnew).enabled);  // a hand is running
+  ASSERT_FALSE(session.view().ButtonOf(Button::Deal).enabled);  // a hand is running
   const std::string deal = session.Play(Make(Control::Deal), "deal");
   EXPECT_TRUE(Has(deal, "\"step\":1,\"action\":\"deal\",\"ignored\":true,")) << deal;
   // Same state and window; nothing drawn or shown in this step.
@@ -140,7 +140,7 @@ TEST_F(SessionTest, ChoosingTheChosenItemRunsNoHandler) {
   const std::string other = session.Play(Make(Control::Background, 2), "background 2");
   EXPECT_TRUE(Has(other, "\"draws\":[[\"background\",2]")) << other;
   EXPECT_EQ(store.values["background/color"], 2);
-  EXPECT_EQ(session.view().selected[static_cast<int>(RadioGroup::background)], 2);
+  EXPECT_EQ(session.view().selected[static_cast<int>(RadioGroup::Background)], 2);
 }
 
 TEST_F(SessionTest, SpinToItsOwnPositionLeavesTheLimits) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file against real files: its text after writes, the values it reads back,
 // and the faults of the file system a write must survive with the old file whole.
-#include "settings_file.h"
+#include "settings/settings_file.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -34,8 +34,8 @@
 #include <thread>
 #include <vector>
 
-#include "file_calls.h"
-#include "settings_keys.h"
+#include "game/settings_keys.h"
+#include "settings/file_calls.h"
 
 namespace flopwright {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The line editor on text alone: what a write changes, and that it changes nothing else.
-#include "settings_text.h"
+#include "settings/settings_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference_hand.h"
+#include "tests/soak/reference_hand.h"
 
 #include <algorithm>
 #include <utility>

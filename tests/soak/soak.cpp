@@ -19,11 +19,11 @@
 #include <string>
 #include <string_view>
 
-#include "action.h"
-#include "game.h"
-#include "parse_integer.h"
-#include "recording_view.h"
-#include "table_checker.h"
+#include "game/action.h"
+#include "game/game.h"
+#include "game/parse_integer.h"
+#include "tests/soak/table_checker.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright::soak {
 namespace {
@@ -164,19 +164,19 @@ class Soak {
   // One random legal action.
   bool Step() {
     const RecordingView& v = view_;
-    const bool deal = v.ButtonOf(Button::btnnew).enabled;
-    const bool stay = v.ButtonOf(Button::btnstay).enabled;
-    const bool bet = v.ButtonOf(Button::btnbet).enabled;
-    const bool pass = v.ButtonOf(Button::btnpass).enabled;
+    const bool deal = v.ButtonOf(Button::Deal).enabled;
+    const bool stay = v.ButtonOf(Button::CheckOrCall).enabled;
+    const bool bet = v.ButtonOf(Button::Raise).enabled;
+    const bool pass = v.ButtonOf(Button::Fold).enabled;
     const int r = text_.Uniform(0, 999);
     if (!deal && !stay) return NewGame(true);  // the game is over: only the menu is left
     if (r < 8) return NewGame(text_.Uniform(0, 3) != 0);
-    if (r < 14) return EnterAmount(Label::money);
-    if (r < 18) return EnterAmount(Label::until);
+    if (r < 14) return EnterAmount(Label::InitialCash);
+    if (r < 18) return EnterAmount(Label::Target);
     if (r < 22) return Perform({Control::Level, static_cast<uint32_t>(text_.Uniform(0, 3))});
     if (r < 26) return Spin();
-    if (r < 28) return ChooseItem(Control::Background, RadioGroup::background, 3);
-    if (r < 30) return ChooseItem(Control::CardBack, RadioGroup::cardbacks, 1);
+    if (r < 28) return ChooseItem(Control::Background, RadioGroup::Background, 3);
+    if (r < 30) return ChooseItem(Control::CardBack, RadioGroup::CardBack, 1);
     if (r < 31) return Perform({Control::Options});
     if (r < 32) return Perform({Control::CloseOptions});
     if (r < 33) return Perform({Control::About});
@@ -193,7 +193,7 @@ class Soak {
   }
 
   bool EnterAmount(Label field) {
-    if (field == Label::money) {
+    if (field == Label::InitialCash) {
       Type(Control::InitialCashText, text_.Amount());
       return Perform({Control::EnterInitialCash});
     }

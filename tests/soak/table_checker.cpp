@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table_checker.h"
+#include "tests/soak/table_checker.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string_view>
 
-#include "decimal.h"
-#include "edit_integer.h"
-#include "hand_eval.h"
-#include "reference_hand.h"
-#include "saturate.h"
+#include "game/decimal.h"
+#include "game/edit_integer.h"
+#include "game/hand_eval.h"
+#include "game/saturate.h"
+#include "tests/soak/reference_hand.h"
 
 namespace flopwright::soak {
 
@@ -112,8 +112,8 @@ Snapshot Snapshot::Of(const TableState& s, const RecordingView& view) {
   snap.until_amount = s.UntilAmount;
   snap.background = s.BackgroundChoice;
   snap.card_back = s.CardBackImage;
-  snap.money = view.Text(Label::money);
-  snap.until = view.Text(Label::until);
+  snap.money = view.Text(Label::InitialCash);
+  snap.until = view.Text(Label::Target);
   return snap;
 }
 
@@ -137,7 +137,7 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
       const bool computer_left = std::any_of(kComputerSeats.begin(), kComputerSeats.end(),
                                              [&](Seat c) { return before.chips[c] > 0; });
       hand_started = before.chips[Player] > 0 && computer_left;
-      const int item = view.selected[static_cast<int>(RadioGroup::Levels)];
+      const int item = view.selected[static_cast<int>(RadioGroup::AiLevel)];
       if (item >= 0 && item < 4) ai_threshold_ = kLevelThresholds[item];
       if (s.HandsDealt != SaturatingAdd(before.hands_dealt, 1))
         Fail("HandsDealt did not grow by 1");
@@ -204,8 +204,8 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
         const bool raise_shown = view.Text(StatusLabel(static_cast<Seat>(seat))) == "Raises";
         if (!raise_shown || s.Raiser[seat] == 0)
           Fail(std::string(kSeatNames[seat].name) + "'s label is yellow without a pending raise");
-        if (view.ButtonOf(Button::btnbet).enabled ||
-            view.ButtonOf(Button::btnstay).caption != "Call")
+        if (view.ButtonOf(Button::Raise).enabled ||
+            view.ButtonOf(Button::CheckOrCall).caption != "Call")
           Fail("a pending computer raise leaves Raise enabled or the caption not \"Call\"");
       }
       if (!messages.empty()) Fail("boxes shown during play: " + Join(messages));
@@ -322,11 +322,11 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
       if (view.Text(StatusLabel(seat)) != want)
         Fail(std::string(kSeatNames[seat].name) + " shows " + Quote(view.Text(StatusLabel(seat))));
     }
-    if (!view.Text(Label::playerstatus).empty() || !view.Text(Label::theresult).empty())
+    if (!view.Text(Label::PlayerStatus).empty() || !view.Text(Label::Result).empty())
       Fail("the first hand leaves the human's status or the result line");
-    if (view.ButtonOf(Button::btnnew).enabled || !view.ButtonOf(Button::btnstay).enabled ||
-        !view.ButtonOf(Button::btnbet).enabled || !view.ButtonOf(Button::btnpass).enabled ||
-        view.ButtonOf(Button::btnstay).caption != "Call")
+    if (view.ButtonOf(Button::Deal).enabled || !view.ButtonOf(Button::CheckOrCall).enabled ||
+        !view.ButtonOf(Button::Raise).enabled || !view.ButtonOf(Button::Fold).enabled ||
+        view.ButtonOf(Button::CheckOrCall).caption != "Call")
       Fail("the first hand's buttons are not Call, Raise and Fold");
   } else {
     // The big blind never acts in the Deal, nor does the small blind unless it is Robot;
@@ -383,9 +383,9 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
     ++tally_.uncontested;
     award = s.Pot;  // nothing moves after the uncontested win, so the pot is the one paid
     if (paid) Fail("an uncontested win was paid again at the showdown");
-    if (s.Street != Streets::HandOver && view.Text(Label::theresult) != "you win    ")
-      Fail("uncontested win shows result " + Quote(view.Text(Label::theresult)));
-    if (!view.ButtonOf(Button::btnnew).enabled && s.Street != Streets::HandOver)
+    if (s.Street != Streets::HandOver && view.Text(Label::Result) != "you win    ")
+      Fail("uncontested win shows result " + Quote(view.Text(Label::Result)));
+    if (!view.ButtonOf(Button::Deal).enabled && s.Street != Streets::HandOver)
       Fail("an uncontested win leaves Deal disabled");
   } else if (paid) {
     if (winners == 0) {
@@ -456,9 +456,8 @@ void TableChecker::CheckShowdown(const TableState& s, const RecordingView& view)
     }
     ++tally_.showdowns_judged;
   }
-  if (view.Text(Label::theresult) != ResultText(yellow))
-    Fail("result line " + Quote(view.Text(Label::theresult)) + ", want " +
-         Quote(ResultText(yellow)));
+  if (view.Text(Label::Result) != ResultText(yellow))
+    Fail("result line " + Quote(view.Text(Label::Result)) + ", want " + Quote(ResultText(yellow)));
   if (s.NoContest != 0)
     for (int seat = 0; seat < kSeatCount; ++seat)
       if (!view.Text(StatusLabel(static_cast<Seat>(seat))).empty())
@@ -470,7 +469,7 @@ void TableChecker::CheckShowdown(const TableState& s, const RecordingView& view)
     if (s.Chips[seat] >= target) want_boxes.emplace_back(kGameOverTexts[seat]);
   if (view.messages != want_boxes)
     Fail("game-over boxes " + Join(view.messages) + ", want " + Join(want_boxes));
-  if (view.ButtonOf(Button::btnnew).enabled == !want_boxes.empty())
+  if (view.ButtonOf(Button::Deal).enabled == !want_boxes.empty())
     Fail("Deal enabled after a game over, or disabled after a plain showdown");
   if (!want_boxes.empty()) {
     (s.Chips[Player] >= target ? tally_.games_won : tally_.games_to_computer) += 1;
@@ -532,11 +531,10 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
     for (const Card& c : hole) count_card(c);
   for (const Card& c : s.Board) count_card(c);
 
-  const int raisers = static_cast<int>(std::count(s.Raiser.begin(), s.Raiser.end(), Flag{1}));
+  const int raisers = static_cast<int>(std::count(s.Raiser.begin(), s.Raiser.end(), true));
   if (raisers > 1) Fail("more than one Raiser flag");
   if (s.Raiser[Player] != 0) Fail("the human has a Raiser flag");
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (s.Raiser[seat] > 1 || s.Folded[seat] > 1) Fail("a flag is neither 0 nor 1");
     if (s.Raiser[seat] != 0 && s.Folded[seat] != 0)
       Fail(std::string(kSeatNames[seat].name) + " holds the open bet but has folded");
   }
@@ -568,19 +566,18 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
       Fail(std::string(kSeatNames[seat].name) + "'s chip label shows " +
            Quote(view.Text(ChipLabel(st))) + " for " + std::to_string(s.Chips[seat]));
   }
-  if (view.Text(Label::betsize) != Decimal(s.Pot).view())
-    Fail("the pot label shows " + Quote(view.Text(Label::betsize)) + " for " +
-         std::to_string(s.Pot));
-  if (view.Text(Label::smallbet) != Decimal(s.SmallBet).view() ||
-      view.Text(Label::bigbet) != Decimal(s.BigBet).view())
+  if (view.Text(Label::Pot) != Decimal(s.Pot).view())
+    Fail("the pot label shows " + Quote(view.Text(Label::Pot)) + " for " + std::to_string(s.Pot));
+  if (view.Text(Label::SmallBet) != Decimal(s.SmallBet).view() ||
+      view.Text(Label::BigBet) != Decimal(s.BigBet).view())
     Fail("the betting limit labels do not show the limits");
   if (s.BigBet != 2 * s.SmallBet || s.SmallBet < 2 || s.SmallBet > 10 || s.SmallBet % 2 != 0)
     Fail("betting limits off the spin control");
 
-  const ButtonState& deal = view.ButtonOf(Button::btnnew);
-  const ButtonState& stay = view.ButtonOf(Button::btnstay);
-  const ButtonState& bet = view.ButtonOf(Button::btnbet);
-  const ButtonState& pass = view.ButtonOf(Button::btnpass);
+  const ButtonState& deal = view.ButtonOf(Button::Deal);
+  const ButtonState& stay = view.ButtonOf(Button::CheckOrCall);
+  const ButtonState& bet = view.ButtonOf(Button::Raise);
+  const ButtonState& pass = view.ButtonOf(Button::Fold);
   if (stay.enabled != pass.enabled) Fail("Check/Call and Fold disagree");
   if (bet.enabled && !stay.enabled) Fail("Raise enabled outside a hand");
   if (deal.enabled && stay.enabled) Fail("Deal enabled during a hand");
@@ -591,7 +588,7 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
   if (s.Folded[Player] != 0) {
     if (s.Street != Streets::HandOver || stay.enabled)
       Fail("the human folded but the hand goes on");
-    const std::string& status = view.Text(Label::playerstatus);
+    const std::string& status = view.Text(Label::PlayerStatus);
     if (status != "you fold" && !status.empty()) Fail("the folded human shows " + Quote(status));
   }
 
@@ -623,9 +620,9 @@ std::string DescribeTable(const TableState& s, const RecordingView& view) {
       << s.LeadSeat << " out " << s.SeatsOut << " bet " << s.CurrentBet << " limits " << s.SmallBet
       << '/' << s.BigBet << " blinds " << s.SmallBlind << '/' << s.BigBlind << " awarded "
       << int{s.PotAwarded} << " nocontest " << int{s.NoContest} << "\nfolded";
-  for (Flag f : s.Folded) out << ' ' << int{f};
+  for (bool f : s.Folded) out << ' ' << int{f ? 1 : 0};
   out << " | raiser";
-  for (Flag f : s.Raiser) out << ' ' << int{f};
+  for (bool f : s.Raiser) out << ' ' << int{f ? 1 : 0};
   out << "\nbuttons";
   for (int b = 0; b < kButtonCount; ++b)
     out << ' ' << kButtonNames[b] << '=' << (view.buttons[b].enabled ? "on" : "off") << '('

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game.h"
-#include "recording_view.h"
-#include "replay_parse.h"
+#include "game/game.h"
+#include "tools/recording/recording_view.h"
+#include "tools/replay/replay_parse.h"
 
 namespace flopwright::soak {
 
@@ -24,7 +24,7 @@ using Click = replay::ScriptAction;
 // The parts of the table a click may change, kept from before the click.
 struct Snapshot {
   std::array<int32_t, kSeatCount> chips{};
-  std::array<Flag, kSeatCount> folded{};
+  std::array<bool, kSeatCount> folded{};
   std::array<Card, 37> dealt{};
   std::array<LabelColor, kLabelCount> colors{};
   std::array<bool, kButtonCount> enabled{};

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table by ear: the notification element and what it says after clicks and keys,
 // where the focus goes, the keys that speak the state and the speech settings.
-#include "announcer.h"
+#include "ui/announcer.h"
 
 #include <QAccessible>
 #include <QTest>
 
-#include "card_text.h"
-#include "options_panel.h"
-#include "spoken_state.h"
-#include "ui_test_support.h"
-#include "voice.h"
+#include "game/card_text.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/options_panel.h"
+#include "ui/spoken_state.h"
+#include "ui/voice.h"
 
 namespace flopwright::testing {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(ByEar, TheElementIsAShownNotificationThatSaysTheStartAndEachClick) {
 
   // A click: nothing until the event loop runs (the focus is spoken first), then the gist.
   const int before = form->announcer()->count();
-  form->button(Button::btnstay)->click();
+  form->button(Button::CheckOrCall)->click();
   EXPECT_EQ(form->announcer()->count(), before) << "said before the focus speech";
   Settle();
   EXPECT_EQ(form->announcer()->count(), before + 1);
@@ -74,10 +74,10 @@ TEST_F(ByEar, AKeyThatDoesNothingSaysWhyAndDealPutsTheFocusOnTheFirstEnabledButt
   Settle();
   EXPECT_EQ(Said(), "Raise is not possible now. Deal: D.");
 
-  form->button(Button::btnnew)->setFocus();
+  form->button(Button::Deal)->setFocus();
   Press(QKeySequence(Qt::Key_D));
   Settle();
-  EXPECT_EQ(Focused(), form->button(Button::btnstay)) << "not the disabled Deal";
+  EXPECT_EQ(Focused(), form->button(Button::CheckOrCall)) << "not the disabled Deal";
   EXPECT_TRUE(Said().starts_with("New hand. Your cards: ")) << Said();
 }
 
@@ -99,8 +99,8 @@ TEST_F(ByEar, AfterGameOverAndNewGameTheFocusIsOnTheFirstEnabledButton) {
   answers.ThenClick(QMessageBox::Yes);
   form->menuCommand(0)->trigger();
   Settle();
-  ASSERT_TRUE(form->button(Button::btnstay)->isEnabled());
-  EXPECT_EQ(Focused(), form->button(Button::btnstay));
+  ASSERT_TRUE(form->button(Button::CheckOrCall)->isEnabled());
+  EXPECT_EQ(Focused(), form->button(Button::CheckOrCall));
   EXPECT_TRUE(Said().starts_with("New game: every seat has 1200 chips")) << Said();
 }
 
@@ -126,7 +126,7 @@ TEST_F(ByEar, TheStateKeysAnswerFromTheGame) {
       {SpokenKey::HistoryLastLine, {}},
   };
   for (const Card& c : s.HoleCards[Player]) cases[0].parts.push_back(SpokenCard(c));
-  if (game.controls().Enabled(Button::btnstay))
+  if (game.controls().Enabled(Button::CheckOrCall))
     cases[2].parts.push_back(game.CallCost() > 0
                                  ? "A call costs " + std::to_string(game.CallCost()) + "."
                                  : std::string("Nothing to call."));

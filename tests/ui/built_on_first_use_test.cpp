@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "action.h"
-#include "options_panel.h"
-#include "rules_window.h"
-#include "ui_test_support.h"
+#include "game/action.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/options_panel.h"
+#include "ui/rules_window.h"
 
 namespace flopwright::testing {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(BuiltOnFirstUse, TheOptionsPanelShowsWhatTheGameChangedBeforeItExisted) {
     Perform(reference.game(), action);
   }
   EXPECT_EQ(form->findChild<OptionsPanel*>(), nullptr) << "built before it was shown";
-  EXPECT_EQ(form->label(Label::lblfcash)->text(), "2345");
+  EXPECT_EQ(form->label(Label::FreakChips)->text(), "2345");
   EXPECT_EQ(form->game().state().AiThreshold, reference.game().state().AiThreshold);
 
   form->menuCommand(1)->trigger();
@@ -100,7 +100,7 @@ TEST_F(BuiltOnFirstUse, TheOptionsPanelShowsWhatTheGameChangedBeforeItExisted) {
   form->menuCommand(1)->trigger();
   form->menuCommand(1)->trigger();
   EXPECT_EQ(form->findChildren<OptionsPanel*>().size(), 1);
-  EXPECT_EQ(form->ShownText(Label::money), "4321");
+  EXPECT_EQ(form->ShownText(Label::InitialCash), "4321");
 }
 
 TEST_F(BuiltOnFirstUse, TheRulesWindowFirstShownAfterAGameIsTheOneBuiltAtOnce) {

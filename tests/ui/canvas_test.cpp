@@ -3,10 +3,10 @@
 // background tiles and cleared areas, at whatever scale the run is given.
 #include <QTest>
 
-#include "options_panel.h"
-#include "stepped_game.h"
-#include "table_canvas.h"
-#include "ui_test_support.h"
+#include "tests/game/stepped_game.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/options_panel.h"
+#include "ui/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {
@@ -312,7 +312,7 @@ TEST_F(Canvas, TheTableIsDrawnAnewOnRefreshAndResizeButNotOnAnOrdinaryRepaint) {
   form->ClearCardArea(CardArea::Player);
   canvas()->update();
   canvas()->repaint();
-  form->SetLabelText(Label::playerstatus, "expose");  // a label repaints the table below it
+  form->SetLabelText(Label::PlayerStatus, "expose");  // a label repaints the table below it
   EXPECT_FALSE(human_shown()) << "an ordinary repaint drew the table anew";
 
   form->Refresh();

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "action.h"
-#include "game.h"
-#include "recording_view.h"
-#include "table_canvas.h"
-#include "ui_test_support.h"
+#include "game/action.h"
+#include "game/game.h"
+#include "tests/ui/ui_test_support.h"
+#include "tools/recording/recording_view.h"
+#include "ui/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history window beside the table, the costs on the Check/Call and Raise tooltips,
 // and what the table tells screen readers about its cards.
-#include "history_window.h"
+#include "ui/history_window.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -26,12 +26,12 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "action.h"
-#include "card_text.h"
-#include "game.h"
-#include "recording_view.h"
-#include "table_canvas.h"
-#include "ui_test_support.h"
+#include "game/action.h"
+#include "game/card_text.h"
+#include "game/game.h"
+#include "tests/ui/ui_test_support.h"
+#include "tools/recording/recording_view.h"
+#include "ui/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {
@@ -54,8 +54,8 @@ QString HistoryText(const TableWindow& form) {
 // Plays on by Check/Call, dealing when a hand is over, for `clicks` clicks.
 void PlayOn(TableWindow& form, int clicks) {
   for (int i = 0; i < clicks; ++i) {
-    QPushButton* stay = form.button(Button::btnstay);
-    QPushButton* deal = form.button(Button::btnnew);
+    QPushButton* stay = form.button(Button::CheckOrCall);
+    QPushButton* deal = form.button(Button::Deal);
     if (stay->isEnabled()) {
       QTest::mouseClick(stay, Qt::LeftButton);
     } else if (deal->isEnabled()) {
@@ -88,8 +88,8 @@ TEST_F(TheHistory, OpensBesideTheTableByItsCommandOrItsKey) {
   history->close();
   command->trigger();
   EXPECT_TRUE(history->isVisible());
-  QTest::mouseClick(form->button(Button::btnpass), Qt::LeftButton);
-  EXPECT_TRUE(form->button(Button::btnnew)->isEnabled());
+  QTest::mouseClick(form->button(Button::Fold), Qt::LeftButton);
+  EXPECT_TRUE(form->button(Button::Deal)->isEnabled());
   EXPECT_TRUE(Shown(history).contains(QStringLiteral("You       fold")));
 }
 
@@ -212,11 +212,11 @@ std::vector<play::Event> PlayedEvents(int hands) {
   Game game(view, view);
   game.SetPlayListener(&recorder);
   Perform(game, {Control::StartUp, kFixedSeed});
-  for (int dealt = 1; dealt < hands || view.ButtonOf(Button::btnstay).enabled;) {
+  for (int dealt = 1; dealt < hands || view.ButtonOf(Button::CheckOrCall).enabled;) {
     view.ClearLog();
-    if (view.ButtonOf(Button::btnstay).enabled) {
+    if (view.ButtonOf(Button::CheckOrCall).enabled) {
       Perform(game, {Control::CheckOrCall});
-    } else if (view.ButtonOf(Button::btnnew).enabled) {
+    } else if (view.ButtonOf(Button::Deal).enabled) {
       Perform(game, {Control::Deal});
       ++dealt;
     } else {
@@ -402,7 +402,7 @@ TEST_F(TheHistory, EachNewLineReachesTheViewAsOneWholeRow) {
   QObject::connect(
       model, &QAbstractItemModel::rowsInserted, model,
       [&](const QModelIndex&, int first, int last) { inserted.emplace_back(first, last); });
-  QTest::mouseClick(form->button(Button::btnpass), Qt::LeftButton);
+  QTest::mouseClick(form->button(Button::Fold), Qt::LeftButton);
   ASSERT_FALSE(inserted.empty());
   const play::HistoryText::Lines lines = form->history().lines();
   ASSERT_EQ(static_cast<size_t>(model->rowCount()), lines.size());
@@ -536,8 +536,8 @@ TEST_F(TheHistory, PaintsYourLinesWinsAndCardsInTheirColours) {
 
 TEST_F(TheHistory, CheckAndRaiseTooltipsTellTheCost) {
   Open();
-  QPushButton* stay = form->button(Button::btnstay);
-  QPushButton* bet = form->button(Button::btnbet);
+  QPushButton* stay = form->button(Button::CheckOrCall);
+  QPushButton* bet = form->button(Button::Raise);
   // The first hand: Robot's big blind waits for an answer of the small bet (2); the
   // human's raise before the flop is the small bet twice.
   EXPECT_EQ(stay->text(), "Call");
@@ -554,7 +554,7 @@ TEST_F(TheHistory, CheckAndRaiseTooltipsTellTheCost) {
   if (stay->isEnabled() && form->game().CallCost() == 0) {
     EXPECT_EQ(stay->toolTip(), "Check: nothing to pay (C)");
   }
-  QTest::mouseClick(form->button(Button::btnpass), Qt::LeftButton);
+  QTest::mouseClick(form->button(Button::Fold), Qt::LeftButton);
   EXPECT_EQ(stay->toolTip(), "Check, or call a raise (C)") << "no hand in play";
   EXPECT_EQ(bet->toolTip(), "Raise (R)");
   EXPECT_EQ(stay->accessibleDescription(), "Check, or call a raise (C)");
@@ -580,8 +580,8 @@ TEST_F(TheHistory, TheTableTellsItsCardsToScreenReaders) {
   EXPECT_TRUE(told.contains(QStringLiteral("Freak: 4 cards face down."))) << told.toStdString();
 
   // Called down to the end: the board by street and the hands turned up.
-  for (int i = 0; i < 20 && form->button(Button::btnstay)->isEnabled(); ++i)
-    QTest::mouseClick(form->button(Button::btnstay), Qt::LeftButton);
+  for (int i = 0; i < 20 && form->button(Button::CheckOrCall)->isEnabled(); ++i)
+    QTest::mouseClick(form->button(Button::CheckOrCall), Qt::LeftButton);
   ASSERT_EQ(s.Street, Streets::HandOver);
   QCoreApplication::processEvents();
   told = table->text(QAccessible::Description);

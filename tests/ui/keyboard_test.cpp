@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "options_panel.h"
-#include "rules_window.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/options_panel.h"
+#include "ui/rules_window.h"
 
 namespace flopwright::testing {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(Keyboard, AHiddenFieldNeverKeepsTheKeysAfterAGameIsLost) {
 
   LoseAtTheNextShowdown();
   answers.ThenClick(QMessageBox::Ok);  // "Game over"
-  form->button(Button::btnpass)->click();
+  form->button(Button::Fold)->click();
   ASSERT_EQ(answers.seen.size(), 1u);
   EXPECT_EQ(answers.seen[0].title, "Game over");
   EXPECT_TRUE(answers.seen[0].text.endsWith(" wins")) << answers.seen[0].text.toStdString();
@@ -64,30 +64,30 @@ TEST_F(Keyboard, AHiddenFieldNeverKeepsTheKeysAfterAGameIsLost) {
   }
   ASSERT_EQ(answers.seen.size(), 2u);
   EXPECT_EQ(answers.seen[1].title, "New game");
-  EXPECT_EQ(form->label(Label::lblfcash)->text(), "1200");
-  ASSERT_TRUE(form->button(Button::btnpass)->isEnabled());
+  EXPECT_EQ(form->label(Label::FreakChips)->text(), "1200");
+  ASSERT_TRUE(form->button(Button::Fold)->isEnabled());
   form->game().state().UntilAmount = 600;  // the new game's showdowns end nothing
   Activate();
   Press(Qt::Key_F);
-  EXPECT_EQ(form->label(Label::playerstatus)->text(), "you fold");
-  EXPECT_TRUE(form->button(Button::btnnew)->isEnabled());
+  EXPECT_EQ(form->label(Label::PlayerStatus)->text(), "you fold");
+  EXPECT_TRUE(form->button(Button::Deal)->isEnabled());
 }
 
 TEST_F(Keyboard, ADisabledButtonHandsTheKeysToTheTableNotToThePanel) {
   form->menuCommand(1)->trigger();
-  QPushButton* fold = form->button(Button::btnpass);
+  QPushButton* fold = form->button(Button::Fold);
   fold->setFocus();
   Press(Qt::Key_Space);  // folds; "Deal" is the one button left
-  ASSERT_TRUE(form->button(Button::btnnew)->isEnabled());
-  EXPECT_EQ(Focused(), form->button(Button::btnnew));
+  ASSERT_TRUE(form->button(Button::Deal)->isEnabled());
+  EXPECT_EQ(Focused(), form->button(Button::Deal));
   Press(Qt::Key_D);
   EXPECT_EQ(form->panel()->MoneyField()->text().toStdString(), "1200");
-  EXPECT_TRUE(form->button(Button::btnpass)->isEnabled()) << "D dealt the next hand";
+  EXPECT_TRUE(form->button(Button::Fold)->isEnabled()) << "D dealt the next hand";
 }
 
 TEST_F(Keyboard, FocusComesBackToTheFirstEnabledButtonAfterABoxOrTheRules) {
   // Mid-hand "Deal" is disabled, so "Call" is the first enabled button.
-  QPushButton* call = form->button(Button::btnstay);
+  QPushButton* call = form->button(Button::CheckOrCall);
   form->menuCommand(1)->trigger();
   QTest::mouseClick(form->panel()->UntilField(), Qt::LeftButton);
   answers.ThenClick(QMessageBox::Ok);
@@ -103,7 +103,7 @@ TEST_F(Keyboard, FocusComesBackToTheFirstEnabledButtonAfterABoxOrTheRules) {
   EXPECT_EQ(Focused(), call) << "after the rules window";
 
   // After the hand "Deal" comes first; an error box gives it the keys as well.
-  form->button(Button::btnpass)->click();
+  form->button(Button::Fold)->click();
   form->panel()->MoneyField()->setText("none");
   QTest::mouseClick(form->panel()->MoneyField(), Qt::LeftButton);
   answers.ThenClick(QMessageBox::Yes);
@@ -111,7 +111,7 @@ TEST_F(Keyboard, FocusComesBackToTheFirstEnabledButtonAfterABoxOrTheRules) {
   form->menuCommand(0)->trigger();
   ASSERT_EQ(answers.seen.size(), 4u);
   EXPECT_EQ(answers.seen[3].icon, QMessageBox::Critical);
-  EXPECT_EQ(Focused(), form->button(Button::btnnew)) << "after an error box";
+  EXPECT_EQ(Focused(), form->button(Button::Deal)) << "after an error box";
 }
 
 TEST_F(Keyboard, ReturnInAnAmountFieldDoesWhatItsEnterButtonDoes) {
@@ -142,7 +142,7 @@ TEST_F(Keyboard, ReturnInAnAmountFieldDoesWhatItsEnterButtonDoes) {
     EXPECT_EQ(config.Read("Cash", c.key), c.stored) << c.typed;
     answers.seen.clear();
   }
-  EXPECT_EQ(form->label(Label::lblfcash)->text(), "1500");
+  EXPECT_EQ(form->label(Label::FreakChips)->text(), "1500");
   EXPECT_EQ(form->game().state().UntilAmount, 700);
 }
 

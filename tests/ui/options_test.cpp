@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "options_panel.h"
-#include "table_canvas.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/options_panel.h"
+#include "ui/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(OptionsPanelTest, ChoosingABackgroundRepaintsTheTableAndStoresIt) {
   QTest::mouseClick(panel()->Background()->Item(0), Qt::LeftButton);
   EXPECT_EQ(CountDifferences(Grab(), QRect(10, 275, 170, 120), erased, {0, 0}), 0);
   // Selecting from code runs nothing either.
-  form->SelectItem(RadioGroup::background, 3);
+  form->SelectItem(RadioGroup::Background, 3);
   EXPECT_EQ(config.Read("Background", "Color"), 0);
   EXPECT_EQ(form->game().state().BackgroundChoice, 0);
   EXPECT_EQ(CountDifferences(Grab(), QRect(10, 275, 170, 120), erased, {0, 0}), 0);
@@ -149,7 +149,7 @@ TEST_F(OptionsPanelTest, PalmTreeShowsOnEveryFaceDownCardAtOnce) {
 
 TEST_F(OptionsPanelTest, TheLevelIsOnlyRead) {
   QTest::mouseClick(panel()->Levels()->Item(3), Qt::LeftButton);
-  EXPECT_EQ(form->ShownItem(RadioGroup::Levels), 3);
+  EXPECT_EQ(form->ShownItem(RadioGroup::AiLevel), 3);
   EXPECT_EQ(form->game().state().AiThreshold, 100) << "the level waits for the next Deal";
 }
 
@@ -161,11 +161,11 @@ TEST_F(OptionsPanelTest, NewGameAsksFirst) {
   EXPECT_EQ(answers.seen[0].title, "New game");
   EXPECT_EQ(answers.seen[0].text, "Are you sure?");
   EXPECT_EQ(answers.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
-  EXPECT_EQ(form->label(Label::cash)->text(), "1200");
+  EXPECT_EQ(form->label(Label::PlayerChips)->text(), "1200");
 
   answers.ThenClick(QMessageBox::Yes);
   form->menuCommand(0)->trigger();
-  EXPECT_EQ(form->label(Label::lblfcash)->text(), "50");
+  EXPECT_EQ(form->label(Label::FreakChips)->text(), "50");
   EXPECT_EQ(config.Read("Cash", "initial"), 1200) << "a new game stores nothing";
 }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules window: its texts, its contact link and how it closes.
-#include "rules_window.h"
+#include "ui/rules_window.h"
 
 #include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QUrl>
 
-#include "spoken_state.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/spoken_state.h"
 
 namespace flopwright::testing {
 namespace {
@@ -143,8 +143,8 @@ using RulesFromTheTable = TableWindowTest;
 
 TEST_F(RulesFromTheTable, AboutShowsItModallyEnterClosesItAndTheTableStaysAsItWas) {
   Open();
-  const std::string pot = form->ShownText(Label::betsize);
-  const std::string chips = form->ShownText(Label::lblrcash);
+  const std::string pot = form->ShownText(Label::Pot);
+  const std::string chips = form->ShownText(Label::RobotChips);
   const int32_t street = form->game().state().Street;
   bool was_modal = false;
   answers.Then([&was_modal](QWidget* modal) {
@@ -157,10 +157,10 @@ TEST_F(RulesFromTheTable, AboutShowsItModallyEnterClosesItAndTheTableStaysAsItWa
   EXPECT_EQ(answers.seen[0].title, "Omaha rules");
   EXPECT_FALSE(form->rulesWindow()->isVisible());
   EXPECT_EQ(form->rulesWindow()->result(), QDialog::Accepted);
-  EXPECT_EQ(form->ShownText(Label::betsize), pot);
-  EXPECT_EQ(form->ShownText(Label::lblrcash), chips);
+  EXPECT_EQ(form->ShownText(Label::Pot), pot);
+  EXPECT_EQ(form->ShownText(Label::RobotChips), chips);
   EXPECT_EQ(form->game().state().Street, street);
-  EXPECT_TRUE(form->button(Button::btnstay)->isEnabled());
+  EXPECT_TRUE(form->button(Button::CheckOrCall)->isEnabled());
 }
 
 }  // namespace

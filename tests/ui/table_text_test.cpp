@@ -7,11 +7,11 @@
 #include <cmath>
 #include <vector>
 
-#include "hand_eval.h"
-#include "table_canvas.h"
-#include "table_font.h"
-#include "table_pictures.h"
-#include "ui_test_support.h"
+#include "game/hand_eval.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/table_canvas.h"
+#include "ui/table_font.h"
+#include "ui/table_pictures.h"
 
 namespace flopwright::testing {
 namespace {
@@ -68,8 +68,8 @@ std::vector<LabelTexts> EveryLabelsTexts() {
     all.push_back({StatusLabel(static_cast<Seat>(seat)), status});
     all.push_back({ChipLabel(static_cast<Seat>(seat)), counts});
   }
-  all.push_back({Label::betsize, counts});
-  all.push_back({Label::theresult, {QString::fromLatin1(kLongestResult)}});
+  all.push_back({Label::Pot, counts});
+  all.push_back({Label::Result, {QString::fromLatin1(kLongestResult)}});
   return all;
 }
 
@@ -105,7 +105,7 @@ class TableText : public TableWindowTest, public ::testing::WithParamInterface<b
 
 TEST_P(TableText, NoHandNameOrChipCountRunsOffTheWindowOrIntoAnotherLabel) {
   Open();
-  const QString family = QFontInfo(form->label(Label::cash)->font()).family();
+  const QString family = QFontInfo(form->label(Label::PlayerChips)->font()).family();
   if (GetParam()) {
     EXPECT_NE(family, QStringLiteral("Tahoma"));
   }
@@ -165,7 +165,7 @@ double Contrast(double a, double b) {
 // The text colours a label can take: status labels turn yellow for raises and winners,
 // the result line is always yellow, the rest stay white.
 std::vector<QRgb> TextColours(const TableWindow& form, const QLabel* label) {
-  if (label == form.label(Label::theresult)) return {qRgb(255, 255, 0)};
+  if (label == form.label(Label::Result)) return {qRgb(255, 255, 0)};
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (label == form.label(StatusLabel(static_cast<Seat>(seat)))) {
       return {qRgb(255, 255, 255), qRgb(255, 255, 0)};

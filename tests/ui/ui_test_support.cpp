@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "settings_file.h"
-#include "table_canvas.h"
-#include "table_pictures.h"
+#include "settings/settings_file.h"
+#include "ui/table_canvas.h"
+#include "ui/table_pictures.h"
 
 namespace flopwright::testing {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "table_window.h"
+#include "ui/table_window.h"
 
 namespace flopwright::testing {
 

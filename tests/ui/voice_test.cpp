@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Self-voicing: off by default, each announcement spoken and cutting off the one before, a
 // rate, and a speech service that cannot speak reported once without a box.
-#include "voice.h"
+#include "ui/voice.h"
 
 #include <QTest>
 
-#include "announcer.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/announcer.h"
 
 namespace flopwright::testing {
 namespace {

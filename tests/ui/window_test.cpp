@@ -14,11 +14,11 @@
 #include <cstdio>
 #include <sstream>
 
-#include "options_panel.h"
-#include "settings_file.h"
-#include "start_up.h"
-#include "table_canvas.h"
-#include "ui_test_support.h"
+#include "settings/settings_file.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/options_panel.h"
+#include "ui/start_up.h"
+#include "ui/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {
@@ -73,13 +73,13 @@ TEST_F(TheWindow, StartUpDealsTheFirstHandWithTheDefaults) {
   for (const Shown& s : shown) {
     EXPECT_EQ(Text(Find(form.get(), s.name)), QString::fromLatin1(s.text)) << s.name;
   }
-  EXPECT_FALSE(form->button(Button::btnnew)->isEnabled());
-  EXPECT_TRUE(form->button(Button::btnstay)->isEnabled());
-  EXPECT_TRUE(form->button(Button::btnbet)->isEnabled());
-  EXPECT_TRUE(form->button(Button::btnpass)->isEnabled());
-  EXPECT_EQ(form->ShownItem(RadioGroup::Levels), 0);
-  EXPECT_EQ(form->ShownItem(RadioGroup::background), 0);
-  EXPECT_EQ(form->ShownItem(RadioGroup::cardbacks), 0);
+  EXPECT_FALSE(form->button(Button::Deal)->isEnabled());
+  EXPECT_TRUE(form->button(Button::CheckOrCall)->isEnabled());
+  EXPECT_TRUE(form->button(Button::Raise)->isEnabled());
+  EXPECT_TRUE(form->button(Button::Fold)->isEnabled());
+  EXPECT_EQ(form->ShownItem(RadioGroup::AiLevel), 0);
+  EXPECT_EQ(form->ShownItem(RadioGroup::Background), 0);
+  EXPECT_EQ(form->ShownItem(RadioGroup::CardBack), 0);
   EXPECT_TRUE(form->panel()->isHidden());
   EXPECT_EQ(config.Read("Cash", "until"), 600);
   EXPECT_EQ(config.Read("Card", "back"), 52);
@@ -89,12 +89,12 @@ TEST_F(TheWindow, StartUpShowsTheValuesOfTheSettingsFile) {
   config.WriteSettings(
       "[Background]\nColor=2\n[Cash]\nplayer=500\nuntil=750\ninitial=900\n[Card]\nback=53\n");
   Open();
-  EXPECT_EQ(form->label(Label::cash)->text(), "500");
+  EXPECT_EQ(form->label(Label::PlayerChips)->text(), "500");
   EXPECT_EQ(form->panel()->UntilField()->text(), "750");
   EXPECT_EQ(form->panel()->MoneyField()->text(), "900");
-  EXPECT_EQ(form->ShownItem(RadioGroup::background), 2);
+  EXPECT_EQ(form->ShownItem(RadioGroup::Background), 2);
   EXPECT_TRUE(form->panel()->Background()->Item(2)->isChecked());
-  EXPECT_EQ(form->ShownItem(RadioGroup::cardbacks), 1);
+  EXPECT_EQ(form->ShownItem(RadioGroup::CardBack), 1);
   EXPECT_TRUE(form->panel()->CardBacks()->Item(1)->isChecked());
 }
 
@@ -110,7 +110,7 @@ TEST_F(TheWindow, StartUpRemovesTheTemporaryFileOfAWriteCutShort) {
   file.close();
   Open();
   EXPECT_FALSE(QFile::exists(leftover));
-  EXPECT_EQ(form->label(Label::cash)->text(), "500");
+  EXPECT_EQ(form->label(Label::PlayerChips)->text(), "500");
 }
 
 // A configuration folder whose name is not UTF-8 is the folder the window reads and
@@ -134,7 +134,7 @@ TEST_F(TheWindow, ConfigFolderThatIsNotUtf8IsUsedAsItIs) {
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home));
   Open();
   qputenv("XDG_CONFIG_HOME", previous);
-  EXPECT_EQ(form->label(Label::cash)->text(), "777");
+  EXPECT_EQ(form->label(Label::PlayerChips)->text(), "777");
   form.reset();
   SettingsFile written(file);
   EXPECT_EQ(written.ReadInteger("Cash", "initial", -1), 1200) << "start-up wrote the file named";
@@ -148,7 +148,7 @@ TEST_F(TheWindow, ConfigFolderThatIsNotUtf8IsUsedAsItIs) {
 TEST_F(TheWindow, CardBackOutsideTheListSelectsNoItem) {
   config.WriteSettings("[Card]\nback=60\n");
   Open();
-  EXPECT_EQ(form->ShownItem(RadioGroup::cardbacks), -1);
+  EXPECT_EQ(form->ShownItem(RadioGroup::CardBack), -1);
   EXPECT_FALSE(form->panel()->CardBacks()->Item(0)->isChecked());
   EXPECT_FALSE(form->panel()->CardBacks()->Item(1)->isChecked());
 }
@@ -324,25 +324,25 @@ TEST_F(TheWindow, FontsAndColoursOfTheLabels) {
     EXPECT_EQ(label->palette().color(QPalette::WindowText), look.color) << look.name;
     EXPECT_FALSE(label->autoFillBackground()) << look.name << " hides the table";
   }
-  const QString family = QFontInfo(form->label(Label::cash)->font()).family();
+  const QString family = QFontInfo(form->label(Label::PlayerChips)->font()).family();
   EXPECT_TRUE(family == "Tahoma" || family == "DejaVu Sans") << family.toStdString();
 
-  form->SetLabelColor(Label::champstatus, LabelColor::Yellow);
-  EXPECT_EQ(form->label(Label::champstatus)->palette().color(QPalette::WindowText),
+  form->SetLabelColor(Label::ChampStatus, LabelColor::Yellow);
+  EXPECT_EQ(form->label(Label::ChampStatus)->palette().color(QPalette::WindowText),
             QColor(Qt::yellow));
-  form->SetLabelColor(Label::champstatus, LabelColor::White);
-  EXPECT_EQ(form->label(Label::champstatus)->palette().color(QPalette::WindowText),
+  form->SetLabelColor(Label::ChampStatus, LabelColor::White);
+  EXPECT_EQ(form->label(Label::ChampStatus)->palette().color(QPalette::WindowText),
             QColor(Qt::white));
 }
 
 TEST_F(TheWindow, LabelsGrowWithTheirTexts) {
   Open();
-  QLabel* status = form->label(Label::geekstatus);
-  form->SetLabelText(Label::geekstatus, "Two pair, aces and kings");
+  QLabel* status = form->label(Label::GeekStatus);
+  form->SetLabelText(Label::GeekStatus, "Two pair, aces and kings");
   EXPECT_GE(status->width(), status->sizeHint().width());
   EXPECT_EQ(status->text(), "Two pair, aces and kings");
-  form->game().SetFieldText(Label::money, "4321");
-  EXPECT_EQ(form->ShownText(Label::money), "4321");
+  form->game().SetFieldText(Label::InitialCash, "4321");
+  EXPECT_EQ(form->ShownText(Label::InitialCash), "4321");
   EXPECT_EQ(form->panel()->MoneyField()->text(), "4321") << "the panel is built from the game";
 }
 
@@ -356,12 +356,12 @@ TEST_F(TheWindow, KeysActExactlyAsClicksWhileTheButtonIsEnabled) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   QTest::keyClick(form.get(), Qt::Key_D);  // "Deal" is disabled while the first hand runs
-  EXPECT_FALSE(form->button(Button::btnnew)->isEnabled());
-  EXPECT_EQ(form->label(Label::betsize)->text(), "3");
+  EXPECT_FALSE(form->button(Button::Deal)->isEnabled());
+  EXPECT_EQ(form->label(Label::Pot)->text(), "3");
 
   QTest::keyClick(form.get(), Qt::Key_F);
-  QTest::mouseClick(clicked.button(Button::btnpass), Qt::LeftButton);
-  EXPECT_TRUE(form->button(Button::btnnew)->isEnabled()) << "F folds the hand";
+  QTest::mouseClick(clicked.button(Button::Fold), Qt::LeftButton);
+  EXPECT_TRUE(form->button(Button::Deal)->isEnabled()) << "F folds the hand";
   for (int i = 0; i < kLabelCount; ++i) {
     const auto which = static_cast<Label>(i);
     EXPECT_EQ(form->ShownText(which), clicked.ShownText(which)) << kLabelNames[i];
@@ -394,22 +394,24 @@ TEST_F(TheWindow, ButtonsTellTheirKeysAndComeInPlayingOrder) {
 
 TEST_F(TheWindow, ScreenReadersHearCountsTextsAndButtonStates) {
   Open();
-  QAccessibleInterface* pot = QAccessible::queryAccessibleInterface(form->label(Label::betsize));
+  QAccessibleInterface* pot = QAccessible::queryAccessibleInterface(form->label(Label::Pot));
   ASSERT_NE(pot, nullptr);
   EXPECT_EQ(pot->text(QAccessible::Name), "3");
   EXPECT_EQ(pot->text(QAccessible::Description), "Pot");
-  QAccessibleInterface* chips = QAccessible::queryAccessibleInterface(form->label(Label::lblrcash));
+  QAccessibleInterface* chips =
+      QAccessible::queryAccessibleInterface(form->label(Label::RobotChips));
   EXPECT_EQ(chips->text(QAccessible::Name), "1198");
   EXPECT_EQ(chips->text(QAccessible::Description), "Robot's chips");
   QAccessibleInterface* status =
-      QAccessible::queryAccessibleInterface(form->label(Label::expertstatus));
+      QAccessible::queryAccessibleInterface(form->label(Label::ExpertStatus));
   EXPECT_EQ(status->text(QAccessible::Name), "small blind");
   EXPECT_EQ(status->text(QAccessible::Description), "Expert's status");
 
-  QAccessibleInterface* deal = QAccessible::queryAccessibleInterface(form->button(Button::btnnew));
+  QAccessibleInterface* deal = QAccessible::queryAccessibleInterface(form->button(Button::Deal));
   EXPECT_EQ(deal->text(QAccessible::Name), "Deal");
   EXPECT_TRUE(deal->state().disabled);
-  QAccessibleInterface* call = QAccessible::queryAccessibleInterface(form->button(Button::btnstay));
+  QAccessibleInterface* call =
+      QAccessible::queryAccessibleInterface(form->button(Button::CheckOrCall));
   EXPECT_EQ(call->text(QAccessible::Name), "Call");
   EXPECT_FALSE(call->state().disabled);
 }
@@ -420,8 +422,8 @@ TEST_F(TheWindow, OptionsTogglesThePanelAndEscapeClosesIt) {
   options->trigger();
   EXPECT_TRUE(form->panel()->isVisible());
   // Not modal: the table's buttons stay usable below it.
-  QTest::mouseClick(form->button(Button::btnpass), Qt::LeftButton);
-  EXPECT_TRUE(form->button(Button::btnnew)->isEnabled());
+  QTest::mouseClick(form->button(Button::Fold), Qt::LeftButton);
+  EXPECT_TRUE(form->button(Button::Deal)->isEnabled());
   options->trigger();
   EXPECT_FALSE(form->panel()->isVisible());
   options->trigger();
@@ -455,7 +457,7 @@ TEST_F(TheWindow, BoxesShowTheirTextsAsTyped) {
   EXPECT_EQ(answers.seen[1].icon, QMessageBox::Critical);
   EXPECT_TRUE(answers.seen[1].text.contains("<img")) << answers.seen[1].text.toStdString();
   EXPECT_EQ(answers.seen[1].format, Qt::PlainText);
-  EXPECT_EQ(form->label(Label::cash)->text(), "1200") << "no new game was started";
+  EXPECT_EQ(form->label(Label::PlayerChips)->text(), "1200") << "no new game was started";
 }
 
 TEST(StartUp, UnwritableSettingsEndTheProgramWithoutAWindow) {

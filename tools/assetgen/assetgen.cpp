@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "assetgen.h"
+#include "tools/assetgen/assetgen.h"
 
 #include <QImageReader>
 #include <algorithm>
+#include <cmath>
 
-#include "draw.h"
+#include "tools/assetgen/draw.h"
 
 namespace assetgen {
 
@@ -27,7 +28,7 @@ void FillPath(QPainter& p, const QPainterPath& path, QColor color) {
 
 QColor Mix(QColor a, QColor b, double t) {
   t = std::clamp(t, 0.0, 1.0);
-  auto lerp = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
+  auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
   return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()));
 }
 
@@ -68,7 +69,7 @@ QImage RenderIcon(int pixels) {
   // The SVG is compiled into this library, so the pictures need no path to the sources.
   QImageReader reader(QStringLiteral(":/assetgen/flopwright.svg"), "svg");
   reader.setScaledSize(QSize(pixels, pixels));
-  const QImage image = reader.read();
+  QImage image = reader.read();
   if (image.isNull()) return image;
   return image.convertToFormat(QImage::Format_ARGB32);
 }

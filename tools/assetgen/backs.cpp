@@ -6,9 +6,9 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "assetgen.h"
-#include "draw.h"
-#include "noise.h"
+#include "tools/assetgen/assetgen.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/noise.h"
 
 namespace assetgen {
 
@@ -17,7 +17,6 @@ namespace {
 // --- "Egypt"
 
 constexpr int kMargin = 4;  // outline plus three white pixels
-const QColor kStone(0x9A, 0x6B, 0x3C);
 const QColor kStoneDark(0x5E, 0x3B, 0x1C);
 const QColor kStoneLight(0xD6, 0xB0, 0x74);
 const QColor kCarve(0x4A, 0x2C, 0x12);

@@ -5,10 +5,10 @@
 #include <array>
 #include <cmath>
 
-#include "assetgen.h"
-#include "draw.h"
-#include "figures.h"
-#include "glyphs.h"
+#include "tools/assetgen/assetgen.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/figures.h"
+#include "tools/assetgen/glyphs.h"
 
 namespace assetgen {
 

@@ -5,16 +5,16 @@
 // by their colour and their outline: the King in red with a pointed crown, a beard and a
 // sword, the Queen in blue with a round crown, long hair and a flower, the Jack in
 // yellow with a cap, a feather and a halberd.
-#include "figures.h"
+#include "tools/assetgen/figures.h"
 
 #include <QPainterPath>
 #include <QPen>
 #include <cmath>
 #include <initializer_list>
 
-#include "assetgen.h"
-#include "draw.h"
-#include "glyphs.h"
+#include "tools/assetgen/assetgen.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/glyphs.h"
 
 namespace assetgen {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "glyphs.h"
+#include "tools/assetgen/glyphs.h"
 
 #include <QPainterPathStroker>
 #include <QTransform>

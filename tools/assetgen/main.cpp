@@ -9,7 +9,7 @@
 #include <QImageWriter>
 #include <cstdio>
 
-#include "assetgen.h"
+#include "tools/assetgen/assetgen.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <functional>
 
-#include "assetgen.h"
-#include "draw.h"
-#include "noise.h"
+#include "tools/assetgen/assetgen.h"
+#include "tools/assetgen/draw.h"
+#include "tools/assetgen/noise.h"
 
 namespace assetgen {
 
@@ -35,7 +35,7 @@ double Smoothstep(double a, double b, double x) {
 }
 
 QColor Scale(QColor c, double k) {
-  auto f = [k](int v) { return std::clamp(static_cast<int>(v * k + 0.5), 0, 255); };
+  auto f = [k](int v) { return std::clamp(static_cast<int>(std::lround(v * k)), 0, 255); };
   return QColor(f(c.red()), f(c.green()), f(c.blue()));
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recording_view.h"
+#include "tools/recording/recording_view.h"
 
 #include <cctype>
 #include <string>
@@ -17,11 +17,11 @@ std::string SettingsId(std::string_view section, std::string_view key) {
 }  // namespace
 
 RecordingView::RecordingView() {
-  buttons[static_cast<int>(Button::btnnew)].caption = "Deal";
-  buttons[static_cast<int>(Button::btnstay)].caption = "Check";
-  buttons[static_cast<int>(Button::btnbet)].caption = "Raise";
-  buttons[static_cast<int>(Button::btnpass)].caption = "Fold";
-  labels[static_cast<int>(Label::until)] = "1000";
+  buttons[static_cast<int>(Button::Deal)].caption = "Deal";
+  buttons[static_cast<int>(Button::CheckOrCall)].caption = "Check";
+  buttons[static_cast<int>(Button::Raise)].caption = "Raise";
+  buttons[static_cast<int>(Button::Fold)].caption = "Fold";
+  labels[static_cast<int>(Label::Target)] = "1000";
 }
 
 void RecordingView::ClearLog() {

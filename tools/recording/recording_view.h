@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "settings_store.h"
-#include "table_view.h"
+#include "game/settings_store.h"
+#include "game/table_view.h"
 
 namespace flopwright {
 

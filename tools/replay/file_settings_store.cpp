@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_settings_store.h"
+#include "tools/replay/file_settings_store.h"
 
-#include "settings_file.h"
+#include "settings/settings_file.h"
 
 namespace flopwright::replay {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "snapshot_store.h"
+#include "tools/replay/snapshot_store.h"
 
 namespace flopwright {
 class SettingsFile;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history_file.h"
+#include "tools/replay/history_file.h"
 
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <optional>
 
-#include "atomic_file.h"
+#include "settings/atomic_file.h"
 
 namespace flopwright::replay {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // The path with its links followed and its folder spelled canonically, for a file that may
 // not exist yet.
 std::string Canonical(const std::string& path) {
-  const std::string resolved = ResolveLinks(path).value_or(AbsolutePath(path));
+  std::string resolved = ResolveLinks(path).value_or(AbsolutePath(path));
   const std::size_t slash = resolved.find_last_of('/');
   if (slash == std::string::npos) return resolved;
   const std::string folder = slash == 0 ? "/" : resolved.substr(0, slash);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "history_text.h"
+#include "game/history_text.h"
 
 namespace flopwright::replay {
 

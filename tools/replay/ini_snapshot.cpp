@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ini_snapshot.h"
+#include "tools/replay/ini_snapshot.h"
 
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "json_text.h"
-#include "settings_text.h"
+#include "settings/settings_text.h"
+#include "tools/replay/json_text.h"
 
 namespace flopwright::replay {
 

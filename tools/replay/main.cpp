@@ -10,11 +10,11 @@
 #include <string_view>
 #include <variant>
 
-#include "file_settings_store.h"
-#include "history_file.h"
-#include "replay_parse.h"
-#include "replay_session.h"
-#include "settings_file.h"
+#include "settings/settings_file.h"
+#include "tools/replay/file_settings_store.h"
+#include "tools/replay/history_file.h"
+#include "tools/replay/replay_parse.h"
+#include "tools/replay/replay_session.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay_parse.h"
+#include "tools/replay/replay_parse.h"
 
 #include <array>
 
-#include "controls.h"
-#include "parse_integer.h"
+#include "game/controls.h"
+#include "game/parse_integer.h"
 
 namespace flopwright::replay {
 

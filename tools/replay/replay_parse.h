@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "action.h"
+#include "game/action.h"
 
 namespace flopwright::replay {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay_session.h"
+#include "tools/replay/replay_session.h"
 
 #include <span>
 
-#include "json_text.h"
+#include "tools/replay/json_text.h"
 
 namespace flopwright::replay {
 
@@ -64,12 +64,12 @@ void AppendSeats(std::string& out, const TableState& s) {
   AppendKey(out, "chips");
   AppendArray(out, std::span<const int32_t>(s.Chips), [&](int32_t v) { out += std::to_string(v); });
   AppendKey(out, "folded");
-  AppendArray(out, std::span<const Flag>(s.Folded), [&](Flag f) { AppendBool(out, f != 0); });
+  AppendArray(out, std::span<const bool>(s.Folded), [&](bool f) { AppendBool(out, f != 0); });
   AppendKey(out, "raiser");
   out += '[';
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (seat > 0) out += ',';
-    AppendBool(out, seat != Player && s.Raiser[seat] != 0);  // the human has no flag
+    AppendBool(out, seat != Player && s.Raiser[seat]);  // the human has no flag
   }
   out += ']';
   AppendKey(out, "hole");
@@ -99,9 +99,9 @@ void AppendCounters(std::string& out, const TableState& s) {
   AppendInt(out, "untilAmount", s.UntilAmount);
   AppendInt(out, "backgroundChoice", s.BackgroundChoice);
   AppendInt(out, "cardBackImage", s.CardBackImage);
-  AppendBool(out, "playerAggressive", s.PlayerAggressive != 0);
-  AppendBool(out, "potAwarded", s.PotAwarded != 0);
-  AppendBool(out, "noContest", s.NoContest != 0);
+  AppendBool(out, "playerAggressive", s.PlayerAggressive);
+  AppendBool(out, "potAwarded", s.PotAwarded);
+  AppendBool(out, "noContest", s.NoContest);
 }
 
 // labels, then yellow: the status labels in yellow, in seat order.

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "game.h"
-#include "replay_parse.h"
-#include "replay_view.h"
-#include "snapshot_store.h"
+#include "game/game.h"
+#include "tools/replay/replay_parse.h"
+#include "tools/replay/replay_view.h"
+#include "tools/replay/snapshot_store.h"
 
 namespace flopwright::replay {
 

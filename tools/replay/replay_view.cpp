@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay_view.h"
+#include "tools/replay/replay_view.h"
 
 namespace flopwright::replay {
 

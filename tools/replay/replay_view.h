@@ -3,7 +3,7 @@
 // their items as the window's groups do.
 #pragma once
 
-#include "recording_view.h"
+#include "tools/recording/recording_view.h"
 
 namespace flopwright::replay {
 

@@ -3,8 +3,8 @@
 // either can show the file as it stands for the records.
 #pragma once
 
-#include "ini_snapshot.h"
-#include "settings_store.h"
+#include "game/settings_store.h"
+#include "tools/replay/ini_snapshot.h"
 
 namespace flopwright::replay {
 

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "history_window.h"
-#include "start_up.h"
+#include "ui/history_window.h"
+#include "ui/start_up.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
   if (!form) return 1;
   form->show();
   QApplication::processEvents();
-  QPushButton* stay = form->button(flopwright::Button::btnstay);
-  QPushButton* deal = form->button(flopwright::Button::btnnew);
+  QPushButton* stay = form->button(flopwright::Button::CheckOrCall);
+  QPushButton* deal = form->button(flopwright::Button::Deal);
   for (int hand = 0; hand < hands; ++hand) {
     if (hand > 0 && deal->isEnabled()) deal->click();
     for (int click = 0; click < 20 && stay->isEnabled(); ++click) stay->click();

@@ -14,14 +14,14 @@
 #include <iostream>
 #include <vector>
 
-#include "start_up.h"
+#include "ui/start_up.h"
 
 namespace {
 
 int RevealedHands(const flopwright::TableState& s) {
   int shown = 0;
   for (int seat = 0; seat < flopwright::kSeatCount; ++seat)
-    shown += s.Folded[seat] == 0 && s.Chips[seat] > 0;
+    shown += !s.Folded[seat] && s.Chips[seat] > 0;
   return shown;
 }
 
@@ -55,11 +55,11 @@ int main(int argc, char** argv) {
     if (!form) return 1;
     form->show();
     QApplication::processEvents();
-    QPushButton* stay = form->button(flopwright::Button::btnstay);
+    QPushButton* stay = form->button(flopwright::Button::CheckOrCall);
     // Check or call until the hand is over; nobody who folds gets shown.
     for (int click = 0; click < 20 && stay->isEnabled(); ++click) stay->click();
     const flopwright::TableState& s = form->game().state();
-    if (s.Street < flopwright::Streets::HandOver || s.Folded[flopwright::Player] != 0 ||
+    if (s.Street < flopwright::Streets::HandOver || s.Folded[flopwright::Player] ||
         RevealedHands(s) < 3)
       continue;
     if (background >= 0) form->game().ChooseBackground(background);
