@@ -68,7 +68,8 @@ check "dpkg-deb -I reads the control file" dpkg-deb -I "$deb"
 [[ "$(field Maintainer)" == *@* ]] && pass "maintainer" || fail "maintainer: $(field Maintainer)"
 [ "$(field Description | wc -l)" -ge 3 ] && pass "description" || fail "description too short"
 depends=$(field Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-wine \
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 libqt6texttospeech6 \
+  qt6-speech-speechd-plugin fonts-wine \
   fonts-dejavu-core; do
   if [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]]; then
     pass "depends on $package"

@@ -7,7 +7,9 @@
 # description, states, text, actions), presses Deal through its AT-SPI action and checks
 # that the table's name and description follow the cards, opens the History window through
 # its menu item, dumps it, and records every event that arrives while clicks add history
-# lines. Everything goes to stdout; the exit status is 0 when the application was found.
+# lines, and then plays a hand by keys at the table (the keys that speak the state, C until
+# the hand ends, then D), printing what the notification element says after each key.
+# Everything goes to stdout; the exit status is 0 when the application was found.
 import shutil
 import subprocess
 import sys
@@ -273,7 +275,52 @@ def main():
             pump(2.0)
             print(f"key {key}: current line {current_line()}")
             flush(f"key {key} in the history view")
+    play_by_keys(table)
     return 0
+
+
+def play_by_keys(table):
+    """A hand played by keys at the table, as a player without sight plays it: after each
+    key, the notification element's text (what Orca speaks) and the events that came."""
+    if shutil.which("xdotool") is None:
+        print("xdotool missing: no hand played by keys")
+        return
+    print("=== a hand played by keys")
+    x_focus("Flopwright")
+    pump(1.5)
+    flush("table window given the X focus again")
+
+    def notification():
+        found = find(table, lambda o: o is not None and o.getRole() == pyatspi.ROLE_NOTIFICATION)
+        return None if found is None else found.name
+
+    def key(name):
+        subprocess.run(["xdotool", "key", name], check=False)
+        pump(2.0)
+        print(f"key {name}: notification {notification()!r}")
+        flush(f"key {name}")
+
+    def enabled(caption):
+        buttons = pyatspi.findAllDescendants(
+            table, lambda o: o is not None and o.getRole() == pyatspi.ROLE_PUSH_BUTTON
+        )
+        return any(
+            b.name == caption and b.getState().contains(pyatspi.STATE_ENABLED) for b in buttons
+        )
+
+    print(f"notification element at start: {notification()!r}")
+    # The last hand may still be in play: fold it, then deal a fresh one.
+    if enabled("Fold"):
+        key("f")
+    key("d")
+    for spoken in ("1", "2", "3", "4"):
+        key(spoken)
+    for _ in range(8):
+        if not (enabled("Check") or enabled("Call")):
+            break
+        key("c")
+    for spoken in ("5", "6", "ctrl+End", "r"):
+        key(spoken)
 
 
 if __name__ == "__main__":

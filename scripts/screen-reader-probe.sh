@@ -6,7 +6,8 @@
 # game there with a throw-away settings folder, and runs scripts/screen-reader-probe.py
 # against it: the accessible tree, the table's description before and after Deal, the
 # history window opened from its menu item, and the events that arrive while clicks add
-# history lines. With Orca installed (and no --no-orca) Orca runs beside it with its debug
+# history lines, and a hand played by keys with what the table's notification element said
+# after each key. With Orca installed (and no --no-orca) Orca runs beside it with its debug
 # log in a file, and the lines it would have spoken ("SPEECH OUTPUT") are printed at the end.
 #
 # Not part of the build or of CI, and not a dependency of the project: it needs, on Debian 12,

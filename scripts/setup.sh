@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
+  # Self-voicing; Qt Speech's CMake package asks for QmlIntegration, which qt6-speech-dev
+  # does not pull in.
+  qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
   xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig

@@ -5,10 +5,12 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QUrl>
 
 #include "build_info.h"
+#include "ui/spoken_state.h"
 #include "ui/table_font.h"
 
 namespace flopwright {
@@ -119,6 +121,14 @@ RulesWindow::RulesWindow(QWidget* parent, Fit fit) : QDialog(parent) {
   ok_button_->setGeometry(119, 404, 75, 29);
   ok_button_->setDefault(true);
   connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The key help takes the panel's place, so the rules keep their lines as they are.
+  rules_panel_ = panel;
+  keys_button_ = new QPushButton(tr("&Keys"), this);
+  keys_button_->setObjectName(QStringLiteral("KeysButton"));
+  keys_button_->setGeometry(16, 404, 75, 29);
+  keys_button_->setAutoDefault(false);
+  connect(keys_button_, &QPushButton::clicked, this, &RulesWindow::ToggleKeyHelp);
   if (fit == Fit::Now) FitToLines();
 }
 
@@ -131,6 +141,25 @@ void RulesWindow::FitToLines() {
   setFont(
       NarrowedToFit(TableFont(11), texts, kPanelWidth - kPanelBevel - kRightMargin - kRuleLeft));
   for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+}
+
+void RulesWindow::ToggleKeyHelp() {
+  if (key_help_ == nullptr) {
+    // Made when first asked for: the window is the same as before until then.
+    key_help_ = new QPlainTextEdit(this);
+    key_help_->setObjectName(QStringLiteral("KeyHelp"));
+    key_help_->setAccessibleName(tr("Keys"));
+    key_help_->setReadOnly(true);
+    key_help_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    key_help_->setPlainText(KeyHelpText());
+    key_help_->setGeometry(rules_panel_->geometry());
+    key_help_->hide();
+  }
+  const bool keys = key_help_->isHidden();
+  key_help_->setVisible(keys);
+  rules_panel_->setVisible(!keys);
+  keys_button_->setText(keys ? tr("&Rules") : tr("&Keys"));
+  if (keys) key_help_->setFocus();
 }
 
 void RulesWindow::OpenContactLink() {

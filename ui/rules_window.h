@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+class QFrame;
+class QPlainTextEdit;
+
 namespace flopwright {
 
 inline constexpr char kContactAddress[] = "flopwright@example.org";
@@ -37,6 +40,10 @@ class RulesWindow : public QDialog {
   explicit RulesWindow(QWidget* parent = nullptr, Fit fit = Fit::Now);
 
   QPushButton* OKButton() const { return ok_button_; }
+  // "Keys" shows every key of the table in place of the rules, and "Rules" the rules again.
+  QPushButton* KeysButton() const { return keys_button_; }
+  QPlainTextEdit* KeyHelp() const { return key_help_; }  // made by the first "Keys"
+  void ToggleKeyHelp();
 
   // Asks the desktop to open the contact address; the window stays open.
   void OpenContactLink();
@@ -48,6 +55,9 @@ class RulesWindow : public QDialog {
   void FitToLines();
 
   QPushButton* ok_button_;
+  QPushButton* keys_button_;
+  QFrame* rules_panel_;
+  QPlainTextEdit* key_help_ = nullptr;
   bool fitted_ = false;
 };
 

@@ -20,6 +20,7 @@
 
 #include "game/decimal.h"
 #include "game/hand_hint.h"
+#include "ui/announcer.h"
 #include "ui/bets_layer.h"
 #include "ui/chance_worker.h"
 #include "ui/hand_marks.h"
@@ -29,6 +30,7 @@
 #include "ui/options_panel.h"
 #include "ui/radio_group.h"
 #include "ui/rules_window.h"
+#include "ui/spoken_state.h"
 #include "ui/statistics_window.h"
 #include "ui/table_canvas.h"
 #include "ui/table_font.h"
@@ -117,7 +119,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
       clock_(std::move(clock)),
       settings_(SettingsFile::DefaultPath()),
       all_time_(AllTimeStatistics::DefaultPath()),
-      game_(*this, window_settings_) {
+      game_(*this, store_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
   // A system menu and a minimise box, no maximise box; the border stays resizable.
@@ -145,6 +147,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   BuildLabels();
   BuildButtons();
   BuildShortcuts();
+  BuildSpeech();
 
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   // Window managers that ignore the missing maximise box (Openbox) still keep to a maximum
@@ -157,6 +160,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
 
   listeners_.Add(&history_);
   listeners_.Add(&statistics_);
+  listeners_.Add(&announcer_->events());
   statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
   BuildPlayback();
   game_.SetPlayListener(&watcher_);
@@ -165,7 +169,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   });
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
   settings_.RemoveStrayTemporaryFiles();
-  Perform(game_, {Control::StartUp, clock_()});
+  const Action start_up{Control::StartUp, clock_()};
+  const ActionResult started = Perform(game_, start_up);
   // Start-up read the window's own keys with the rest.
   SetPace(window_settings_.pace());
   SetBetsShown(window_settings_.bets_shown());
@@ -174,7 +179,9 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     historyDock()->show();
     FitToHistory();
   }
+  ApplySpeech();
   AfterClick();
+  AfterAction(start_up, started);
 }
 
 TableWindow::~TableWindow() {
@@ -465,13 +472,17 @@ void TableWindow::Run(const Action& action) {
   }
   if (isVisible()) playback_->Begin(watcher_.moment());
   try {
+    const ActionResult result = Perform(game_, action);
     // After a Deal the keys go to the first button of the new hand.
-    if (Perform(game_, action) == ActionResult::Performed && action.control == Control::Deal)
+    if (result == ActionResult::Performed && action.control == Control::Deal)
       focus_table_after_ = true;
+    AfterAction(action, result);
   } catch (const SettingsWriteError& error) {
+    announcer_->Discard(game_);
     ShowError(error.what());
   } catch (const std::exception& error) {
     // Nothing else is expected to escape the game; an event handler must not let it out.
+    announcer_->Discard(game_);
     ShowError(error.what());
   }
   playback_->End();

@@ -23,6 +23,7 @@
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
 #include "ui/playback.h"
+#include "ui/speech_settings.h"
 #include "ui/table_moment.h"
 #include "ui/table_pictures.h"
 #include "ui/window_settings.h"
@@ -32,6 +33,7 @@ class QLineEdit;
 
 namespace flopwright {
 
+class Announcer;
 class BetsLayer;
 class HistoryDock;
 class HistoryWindow;
@@ -41,6 +43,7 @@ class RulesWindow;
 class StatisticsWindow;
 class HandMarks;
 class ChanceWorker;
+class Voice;
 
 // The wall clock in whole seconds, the seed of "New game" and of start-up.
 uint32_t SecondsSinceEpoch();
@@ -111,6 +114,11 @@ class TableWindow : public QMainWindow, public TableView {
   QAction* chanceCommand() const { return chance_command_; }
   ChanceWorker* chanceWorker() const { return chance_worker_; }
 
+  // What the table says to screen readers (and aloud, when asked) after each click.
+  Announcer* announcer() const { return announcer_; }
+  Voice* voice() const { return voice_; }
+  const SpeechSettings& speech() const { return store_.speech(); }
+
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
 
@@ -174,6 +182,14 @@ class TableWindow : public QMainWindow, public TableView {
   // Built when first shown, from the values the game gave it until then.
   void BuildPanel();
   void BuildShortcuts();
+  // The announcer, the keys that speak the state and the speech settings' keys.
+  void BuildSpeech();
+  // After each performed action: the focus where a player without sight expects it, and
+  // the announcement of what happened.
+  void AfterAction(const Action& action, ActionResult result);
+  // The speech settings read at start-up put in force; a change kept in the file.
+  void ApplySpeech();
+  bool KeepSpeech(const SpeechSettings& speech);
   // Performs what the player did; a failed settings write ends it with the error box.
   void Run(const Action& action);
   template <typename Sender, typename Signal>
@@ -200,7 +216,9 @@ class TableWindow : public QMainWindow, public TableView {
   // Declared before the game that keeps references to them.
   Clock clock_;
   SettingsFile settings_;
+  // The window's own keys ([View], [Speech]) ride on start-up's one read of the file.
   WindowSettings window_settings_{settings_};
+  WindowSettingsStore store_{window_settings_};
   play::HistoryText history_;
   stats::Statistics statistics_;
   AllTimeStatistics all_time_;
@@ -236,6 +254,8 @@ class TableWindow : public QMainWindow, public TableView {
   std::optional<chance::Position> chance_position_;  // the one last asked about
   void ShowChance();
   HistoryDock* history_dock_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  Voice* voice_ = nullptr;
   UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};

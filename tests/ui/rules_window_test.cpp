@@ -3,10 +3,12 @@
 #include "ui/rules_window.h"
 
 #include <QDesktopServices>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QUrl>
 
 #include "tests/ui/ui_test_support.h"
+#include "ui/spoken_state.h"
 
 namespace flopwright::testing {
 namespace {
@@ -113,6 +115,28 @@ TEST(RulesWindow, TheContactAddressOpensANewMessageAndTheWindowStays) {
   // Clicking the text around it opens nothing.
   QTest::mouseClick(box.findChild<QLabel*>("Label17"), Qt::LeftButton);
   EXPECT_EQ(catcher.opened.size(), 1);
+}
+
+TEST(RulesWindow, KeysShowsEveryKeyOfTheTableInPlaceOfTheRulesAndRulesBringsThemBack) {
+  RulesWindow box;
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  auto* panel = box.findChild<QFrame*>("Panel1");
+  EXPECT_EQ(box.KeyHelp(), nullptr);
+  EXPECT_FALSE(box.KeysButton()->geometry().intersects(box.OKButton()->geometry()));
+  QTest::mouseClick(box.KeysButton(), Qt::LeftButton);
+  EXPECT_TRUE(box.KeyHelp()->isVisible());
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_TRUE(box.KeyHelp()->hasFocus()) << "a screen reader reads it line by line";
+  const QString help = box.KeyHelp()->toPlainText();
+  for (const KeyHelpLine& line : kKeyHelp)
+    EXPECT_TRUE(
+        help.contains(QString::fromLatin1(line.keys) + ": " + QString::fromLatin1(line.what)))
+        << line.keys;
+  EXPECT_EQ(box.KeysButton()->text(), "&Rules");
+  QTest::mouseClick(box.KeysButton(), Qt::LeftButton);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(box.KeyHelp()->isHidden());
 }
 
 using RulesFromTheTable = TableWindowTest;

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/spoken_state.h"
+
+#include <QShortcut>
+#include <QWidget>
+
+#include "game/game.h"
+#include "ui/announcer.h"
+
+namespace flopwright {
+
+namespace {
+
+QString ToQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QKeySequence KeyOf(SpokenKey which) {
+  switch (which) {
+    case SpokenKey::YourCards:
+      return QKeySequence(Qt::Key_1);
+    case SpokenKey::Board:
+      return QKeySequence(Qt::Key_2);
+    case SpokenKey::Money:
+      return QKeySequence(Qt::Key_3);
+    case SpokenKey::Seats:
+      return QKeySequence(Qt::Key_4);
+    case SpokenKey::LastResult:
+      return QKeySequence(Qt::Key_5);
+    case SpokenKey::HandSoFar:
+      return QKeySequence(Qt::Key_6);
+    case SpokenKey::HistoryLastLine:
+      return QKeySequence(Qt::CTRL | Qt::Key_End);
+  }
+  return {};
+}
+
+QString SpokenState(SpokenKey which, const Game& game, const play::HistoryText& history,
+                    const play::Announcements& said) {
+  switch (which) {
+    case SpokenKey::YourCards:
+      return ToQString(play::SpeakYourCards(game.state()));
+    case SpokenKey::Board:
+      return ToQString(play::SpeakBoard(game.state()));
+    case SpokenKey::Money:
+      return ToQString(play::SpeakMoney(game));
+    case SpokenKey::Seats:
+      return ToQString(play::SpeakSeats(game.state()));
+    case SpokenKey::LastResult:
+      return ToQString(said.LastResult());
+    case SpokenKey::HandSoFar:
+      return ToQString(said.HandSoFar());
+    case SpokenKey::HistoryLastLine:
+      // The newest line that says something: blank lines only part the blocks.
+      for (std::size_t i = history.size(); i > 0; --i) {
+        const play::HistoryLine line = history.line(i - 1);
+        if (line.kind != play::LineKind::Blank) return ToQString(play::SpokenHistoryLine(line));
+      }
+      return QObject::tr("The history is empty.");
+  }
+  return {};
+}
+
+void AddSpokenStateKeys(QWidget* window, const Game& game, const play::HistoryText& history,
+                        Announcer& announcer) {
+  for (int key = 0; key < kSpokenKeyCount; ++key) {
+    const auto which = static_cast<SpokenKey>(key);
+    auto* shortcut = new QShortcut(KeyOf(which), window);
+    shortcut->setObjectName(QStringLiteral("say%1").arg(key + 1));
+    QObject::connect(shortcut, &QShortcut::activated, &announcer,
+                     [which, &game, &history, &announcer] {
+                       announcer.Say(SpokenState(which, game, history, announcer.events()));
+                     });
+  }
+}
+
+QString KeyHelpText() {
+  QString out;
+  for (const KeyHelpLine& line : kKeyHelp)
+    out += QString::fromLatin1(line.keys) + QStringLiteral(": ") + QString::fromLatin1(line.what) +
+           QLatin1Char('\n');
+  return out;
+}
+
+}  // namespace flopwright
