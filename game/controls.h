@@ -82,6 +82,12 @@ static_assert([] {
   return true;
 }());
 
+// The radio item that shows a value read from the settings or kept in the table: the value
+// itself when the group has such an item, else none (-1).
+constexpr int RadioItemOrNone(int32_t item, int item_count) {
+  return item >= 0 && item < item_count ? static_cast<int>(item) : -1;
+}
+
 // The state of every control, as the game last set it; the window shows it and never
 // holds a value of its own.
 struct ControlState {

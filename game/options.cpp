@@ -119,8 +119,16 @@ void Game::ChangeLimits(int position) {
 }
 
 void Game::ChooseBackground(int item) {
+  const int32_t shown = state_.BackgroundChoice;
   state_.BackgroundChoice = item;
-  settings_.WriteInteger("Background", "Color", item);
+  try {
+    settings_.WriteInteger("Background", "Color", item);
+  } catch (const SettingsWriteError&) {
+    // Nothing was painted: the table, and the item chosen on it, stay at what it shows.
+    state_.BackgroundChoice = shown;
+    SelectItem(RadioGroup::Background, RadioItemOrNone(shown, 4));
+    throw;
+  }
   // The whole table repainted as a step of play: its cards as DrawCards settles them.
   view_.PaintBackground(state_.BackgroundChoice);
   DrawCards();

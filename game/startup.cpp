@@ -9,15 +9,6 @@
 
 namespace flopwright {
 
-namespace {
-
-// A value read from the file is not validated; one outside a group's items selects none.
-int RadioItemOrNone(int32_t item, int item_count) {
-  return item >= 0 && item < item_count ? static_cast<int>(item) : -1;
-}
-
-}  // namespace
-
 void Game::StartUp(uint32_t seed) {
   TableState& s = state_;
   s.PotAwarded = false;
@@ -35,6 +26,7 @@ void Game::StartUp(uint32_t seed) {
   for (std::size_t i = 0; i < kSettingsKeys.size(); ++i)
     kSettingsKeys[i].member(s) = values[i].value;
 
+  // A value read from the file is not validated; one outside a group's items selects none.
   SelectItem(RadioGroup::CardBack,
              RadioItemOrNone(SaturatingSub(s.CardBackImage, kCardBackEgypt), 2));
   SelectItem(RadioGroup::Background, RadioItemOrNone(s.BackgroundChoice, 4));

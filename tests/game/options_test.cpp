@@ -110,6 +110,24 @@ TEST_F(OptionsTest, FailedWriteStopsEnterBeforeTheChipsAreReset) {
   EXPECT_EQ(s.Chips, chips);
 }
 
+// A background whose write fails is never painted: the table keeps the one it shows, and
+// so does its radio group. A card back is drawn before its write, so it stays chosen.
+TEST_F(OptionsTest, FailedWriteLeavesTheControlsAsTheTableShowsThem) {
+  view.fail_writes = "cannot write /nowhere/omaha.ini";
+  const int32_t background = s.BackgroundChoice;
+  const int item = game.controls().Selected(RadioGroup::Background);
+  view.ClearLog();
+  EXPECT_THROW(Perform(game, {Control::Background, 3}), SettingsWriteError);
+  EXPECT_EQ(s.BackgroundChoice, background);
+  EXPECT_EQ(game.controls().Selected(RadioGroup::Background), item);
+  EXPECT_EQ(view.selected[static_cast<int>(RadioGroup::Background)], item);
+  EXPECT_TRUE(view.draws.empty()) << "nothing painted";
+
+  EXPECT_THROW(Perform(game, {Control::CardBack, 1}), SettingsWriteError);
+  EXPECT_EQ(s.CardBackImage, kCardBackPalmTree);
+  EXPECT_EQ(game.controls().Selected(RadioGroup::CardBack), 1);
+}
+
 TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredInitial) {
   game.SetFieldText(Label::InitialCash, "50");  // never confirmed with "Enter"
   s.HandsDealt = 3;
