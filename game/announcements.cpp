@@ -233,13 +233,28 @@ void Announcements::Add(std::string& out, const Event& event, Verbosity verbosit
       event);
 }
 
-std::string Announcements::Take(const Game& game, Verbosity verbosity, bool facing) {
+std::string Announcements::Take(const Game& game, Verbosity verbosity, bool facing,
+                                bool steps_told) {
   std::vector<Event> events;
   events.swap(pending_);
   if (verbosity == Verbosity::Off) return {};
   std::string out;
-  for (const Event& event : events) Add(out, event, verbosity);
+  for (const Event& event : events) {
+    const auto* acted = std::get_if<SeatActed>(&event);
+    const bool a_step =
+        (acted != nullptr && acted->seat != Player) || std::holds_alternative<StreetOpened>(event);
+    if (steps_told && a_step) continue;
+    Add(out, event, verbosity);
+  }
   if (facing) AddSentence(out, Facing(game));
+  EndSentence(out);
+  return out;
+}
+
+std::string Announcements::Describe(const Event& event, Verbosity verbosity) const {
+  if (verbosity == Verbosity::Off) return {};
+  std::string out;
+  Add(out, event, verbosity);
   EndSentence(out);
   return out;
 }

@@ -33,7 +33,12 @@ class Announcements final : public PlayListener {
 
   // The gist of the events told since the last call, then (with `facing`) what the player
   // faces now. Empty with Verbosity::Off; the events are taken either way.
-  std::string Take(const Game& game, Verbosity verbosity, bool facing = true);
+  // With `steps_told`, the computer seats' actions and the new streets are left out: a
+  // play-back has said them one by one as it showed them.
+  std::string Take(const Game& game, Verbosity verbosity, bool facing = true,
+                   bool steps_told = false);
+  // One event in words, as a play-back step says it ("Freak raises 2.").
+  std::string Describe(const Event& event, Verbosity verbosity) const;
 
   // "Champ wins 19 chips with two pairs Kings and Nines"; until a hand ends, says so.
   std::string LastResult() const;

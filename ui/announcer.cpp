@@ -71,17 +71,21 @@ Announcer::Announcer(QWidget* window) : QObject(window), element_(new Announceme
 }
 
 void Announcer::AfterAction(const Game& game, const Action& action, ActionResult result,
-                            const QString& extra) {
+                            const QString& extra, bool steps_told) {
   if (result == ActionResult::DisabledButton) {
     events_.Take(game, play::Verbosity::Off);
     // The player asked: the answer comes whatever the verbosity.
     Say(ToQString(play::Refusal(game, action.control)));
     return;
   }
-  QString text = ToQString(events_.Take(game, verbosity_, IsPlay(action.control)));
+  QString text = ToQString(events_.Take(game, verbosity_, IsPlay(action.control), steps_told));
   if (verbosity_ != play::Verbosity::Off && !extra.isEmpty())
     text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + extra;
   Say(text);
+}
+
+void Announcer::SayStep(const play::Event& event) {
+  Say(ToQString(events_.Describe(event, verbosity_)));
 }
 
 void Announcer::Discard(const Game& game) {

@@ -40,8 +40,12 @@ class Announcer : public QObject {
 
   // What a click or key did: the gist of its events, or why a disabled button did nothing.
   // `extra` is said after it (an option's new value that no event tells).
+  // With `steps_told` a play-back has said the seats' actions and the streets step by step,
+  // and only the rest is said (the blinds, the showdown, what the player faces).
   void AfterAction(const Game& game, const Action& action, ActionResult result,
-                   const QString& extra = {});
+                   const QString& extra = {}, bool steps_told = false);
+  // A step of a play-back as it is shown: "Freak raises 2.", "Turn: King of spades."
+  void SayStep(const play::Event& event);
   // Drops the events of an action that failed half-way: they are not said later.
   void Discard(const Game& game);
 

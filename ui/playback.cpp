@@ -65,6 +65,7 @@ void Playback::End() {
     Clear();
     return;
   }
+  showed_every_step_ = true;
   rest_from_ = FirstStepStart();
   ApplyHeld(0, rest_from_);
   if (hooks_.keep) hooks_.keep();
@@ -103,6 +104,7 @@ void Playback::Advance() {
 
 void Playback::Finish() {
   if (!running_) return;
+  showed_every_step_ = next_ >= steps_.size();
   timer_.stop();
   running_ = false;
   if (hooks_.restore) hooks_.restore();

@@ -66,6 +66,9 @@ class Playback : public QObject {
   void Advance();
   // The end at once.
   void Finish();
+  // Whether the last play-back showed every one of its steps before its end (a key or a
+  // click during it shows the end at once).
+  bool ShowedEveryStep() const { return showed_every_step_; }
   std::size_t StepsLeft() const { return running_ ? steps_.size() - next_ + 1 : 0; }
   // Whether the step timer runs (only while steps are shown: idle, nothing wakes).
   bool TimerActive() const { return timer_.isActive(); }
@@ -81,6 +84,7 @@ class Playback : public QObject {
   Pace pace_ = Pace::Normal;
   bool holding_ = false;
   bool running_ = false;
+  bool showed_every_step_ = true;
   std::vector<Held> held_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;       // the next step to show

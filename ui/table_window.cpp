@@ -476,12 +476,15 @@ void TableWindow::Run(const Action& action) {
     // After a Deal the keys go to the first button of the new hand.
     if (result == ActionResult::Performed && action.control == Control::Deal)
       focus_table_after_ = true;
-    AfterAction(action, result);
+    // Said once the table shows the click's end; a play-back says its steps as it goes.
+    announcement_due_ = std::pair{action, result};
   } catch (const SettingsWriteError& error) {
+    announcement_due_.reset();
     announcer_->Discard(game_);
     ShowError(error.what());
   } catch (const std::exception& error) {
     // Nothing else is expected to escape the game; an event handler must not let it out.
+    announcement_due_.reset();
     announcer_->Discard(game_);
     ShowError(error.what());
   }
@@ -498,6 +501,12 @@ void TableWindow::AfterClick() {
   bets_layer_->MarkSeat(-1);
   bets_layer_->Show(watcher_.moment());
   ShowPracticeHints();
+  if (announcement_due_) {
+    const auto [action, result] = *announcement_due_;
+    announcement_due_.reset();
+    AfterAction(action, result, steps_said_ && playback_->ShowedEveryStep());
+  }
+  steps_said_ = false;
   // A new game starts its figures afresh before any hand of it ends.
   if (statistics_window_ != nullptr && statistics_window_->isVisible())
     statistics_window_->Refresh();
@@ -605,6 +614,12 @@ void TableWindow::KeepTable() {
 
 void TableWindow::ShowStep(const Playback::Step& step) {
   const TableMoment& m = step.moment;
+  steps_said_ = true;
+  if (step.kind == Playback::Step::Kind::SeatActs) {
+    announcer_->SayStep(step.acted);
+  } else {
+    announcer_->SayStep(step.street);
+  }
   int marked = -1;
   if (step.kind == Playback::Step::Kind::SeatActs) {
     const Seat seat = step.acted.seat;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/action.h"
 #include "game/chance.h"
@@ -186,7 +187,7 @@ class TableWindow : public QMainWindow, public TableView {
   void BuildSpeech();
   // After each performed action: the focus where a player without sight expects it, and
   // the announcement of what happened.
-  void AfterAction(const Action& action, ActionResult result);
+  void AfterAction(const Action& action, ActionResult result, bool steps_told = false);
   // The speech settings read at start-up put in force; a change kept in the file.
   void ApplySpeech();
   bool KeepSpeech(const SpeechSettings& speech);
@@ -237,6 +238,10 @@ class TableWindow : public QMainWindow, public TableView {
   std::array<KeptLabel, static_cast<size_t>(Label::Result) + 1> kept_labels_{};
   QImage kept_image_;
   bool focus_table_after_ = false;
+  // The click whose announcement waits for the table to show its end, and whether a
+  // play-back said its steps.
+  std::optional<std::pair<Action, ActionResult>> announcement_due_;
+  bool steps_said_ = false;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;

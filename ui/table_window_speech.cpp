@@ -88,7 +88,7 @@ bool TableWindow::KeepSpeech(const SpeechSettings& speech) {
   return true;
 }
 
-void TableWindow::AfterAction(const Action& action, ActionResult result) {
+void TableWindow::AfterAction(const Action& action, ActionResult result, bool steps_told) {
   const Control control = action.control;
   if (result == ActionResult::Performed && control != Control::StartUp) {
     // A new hand or game puts the focus on its first enabled button, and so does any
@@ -108,7 +108,7 @@ void TableWindow::AfterAction(const Action& action, ActionResult result) {
     if (control == Control::CardBack)
       extra = tr("Card back %1.").arg(ItemText(panel_->CardBacks(), item));
   }
-  announcer_->AfterAction(game_, action, result, extra);
+  announcer_->AfterAction(game_, action, result, extra, steps_told);
 }
 
 }  // namespace flopwright

@@ -61,6 +61,44 @@ TEST_F(ByEar, TheElementIsAShownNotificationThatSaysTheStartAndEachClick) {
   for (std::string_view sign : kSuitSigns) EXPECT_EQ(Said().find(sign), std::string::npos);
 }
 
+// At a pace each step is said as it is shown, and what follows the steps (what the player
+// faces) once the table shows the end, without saying the steps again.
+TEST_F(ByEar, APlayBackSaysEachStepAsItShowsIt) {
+  OpenActive();
+  form->SetPace(Pace::Normal);
+  bool stepped = false;
+  for (int click = 0; click < 30 && !stepped; ++click) {
+    if (!form->button(Button::CheckOrCall)->isEnabled()) {
+      form->button(Button::Deal)->click();
+      while (form->playback()->Running()) form->playback()->Advance();
+      Settle();
+      continue;
+    }
+    form->button(Button::CheckOrCall)->click();
+    Settle();
+    std::vector<std::string> steps;
+    while (form->playback()->Running() && form->playback()->StepsLeft() > 1) {
+      const int before = form->announcer()->count();
+      form->playback()->Advance();
+      Settle();
+      EXPECT_EQ(form->announcer()->count(), before + 1) << "each step is said";
+      steps.push_back(Said());
+    }
+    if (steps.empty()) continue;
+    stepped = true;
+    form->playback()->Advance();  // the end
+    Settle();
+    for (const std::string& step : steps) {
+      EXPECT_FALSE(step.empty());
+      EXPECT_EQ(Said().find(step), std::string::npos) << "said again at the end: " << step;
+    }
+    if (form->button(Button::CheckOrCall)->isEnabled()) {
+      EXPECT_TRUE(Said().ends_with(Facing())) << Said();
+    }
+  }
+  EXPECT_TRUE(stepped) << "no click of these played back computer seats' steps";
+}
+
 TEST_F(ByEar, AKeyThatDoesNothingSaysWhyAndDealPutsTheFocusOnTheFirstEnabledButton) {
   OpenActive();
   Press(QKeySequence(Qt::Key_D));  // mid-hand
