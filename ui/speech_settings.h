@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's own settings, in the [Speech] section of the settings file: how much the
-// table announces, whether it speaks aloud and how fast. They ride on start-up's one read
-// of the file, so the window reads it once; the game never sees them, and omaha-replay,
-// which has no window, never reads or writes them.
+// The window's speech settings, in the [Speech] section of the settings file: how much the
+// table announces, whether it speaks aloud and how fast. The window's store
+// (window_settings.h) reads them on start-up's one read and writes them when changed; the
+// game never sees them, and omaha-replay, which has no window, never reads or writes them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -20,29 +21,9 @@ struct SpeechSettings {
   static constexpr int kRateSteps = 5;
 };
 
-// The window's store: the game's keys go to the file as they are; start-up's read and
-// write-back takes the [Speech] keys along.
-class WindowSettingsStore : public SettingsStore {
- public:
-  explicit WindowSettingsStore(SettingsStore& file) : file_(file) {}
-
-  void ReadIntegers(std::span<SettingsValue> values) override { file_.ReadIntegers(values); }
-  void ReadAndWriteBack(std::span<SettingsValue> values) override;
-  void WriteInteger(std::string_view section, std::string_view key, int32_t value) override {
-    file_.WriteInteger(section, key, value);
-  }
-  void WriteIntegers(std::span<const SettingsValue> values) override {
-    file_.WriteIntegers(values);
-  }
-
-  // As start-up read them (defaults before it); a value out of range reads as its default.
-  const SpeechSettings& speech() const { return speech_; }
-  // Kept and written in one replace of the file; throws SettingsWriteError as any write.
-  void WriteSpeech(const SpeechSettings& speech);
-
- private:
-  SettingsStore& file_;
-  SpeechSettings speech_;
-};
+// The three keys of [Speech] with these values.
+std::array<SettingsValue, 3> SpeechValues(const SpeechSettings& speech);
+// The settings of three values read from the file; one out of range reads as its default.
+SpeechSettings SpeechOf(std::span<const SettingsValue, 3> values);
 
 }  // namespace flopwright

@@ -119,7 +119,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
       clock_(std::move(clock)),
       settings_(SettingsFile::DefaultPath()),
       all_time_(AllTimeStatistics::DefaultPath()),
-      game_(*this, store_) {
+      game_(*this, window_settings_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
   // A system menu and a minimise box, no maximise box; the border stays resizable.

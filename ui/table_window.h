@@ -118,7 +118,7 @@ class TableWindow : public QMainWindow, public TableView {
   // What the table says to screen readers (and aloud, when asked) after each click.
   Announcer* announcer() const { return announcer_; }
   Voice* voice() const { return voice_; }
-  const SpeechSettings& speech() const { return store_.speech(); }
+  const SpeechSettings& speech() const { return window_settings_.speech(); }
 
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
@@ -219,7 +219,6 @@ class TableWindow : public QMainWindow, public TableView {
   SettingsFile settings_;
   // The window's own keys ([View], [Speech]) ride on start-up's one read of the file.
   WindowSettings window_settings_{settings_};
-  WindowSettingsStore store_{window_settings_};
   play::HistoryText history_;
   stats::Statistics statistics_;
   AllTimeStatistics all_time_;

@@ -35,7 +35,7 @@ void TableWindow::BuildSpeech() {
     auto* shortcut = new QShortcut(QKeySequence(which), this);
     shortcut->setObjectName(QString::fromLatin1(name));
     connect(shortcut, &QShortcut::activated, this, [this, change] {
-      SpeechSettings speech = store_.speech();
+      SpeechSettings speech = window_settings_.speech();
       const QString said = change(speech);
       if (!KeepSpeech(speech)) return;
       ApplySpeech();
@@ -72,7 +72,7 @@ void TableWindow::BuildSpeech() {
 }
 
 void TableWindow::ApplySpeech() {
-  const SpeechSettings& speech = store_.speech();
+  const SpeechSettings& speech = window_settings_.speech();
   announcer_->SetVerbosity(speech.verbosity);
   voice_->SetRate(speech.rate, SpeechSettings::kRateSteps);
   if (voice_->on() != speech.aloud) voice_->SetOn(speech.aloud);
@@ -80,7 +80,7 @@ void TableWindow::ApplySpeech() {
 
 bool TableWindow::KeepSpeech(const SpeechSettings& speech) {
   try {
-    store_.WriteSpeech(speech);
+    window_settings_.WriteSpeech(speech);
   } catch (const SettingsWriteError& error) {
     ShowError(error.what());
     return false;

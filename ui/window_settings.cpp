@@ -1,12 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_settings.h"
 
+#include <algorithm>
+
 namespace flopwright {
 
 void WindowSettings::ReadAndWriteBack(std::span<SettingsValue> values) {
-  std::array<SettingsValue, 3> read = values_;
+  // The window's keys, [View] and [Speech], ride on the same read, and are not written back.
+  std::array<SettingsValue, 6> read{};
+  std::copy(values_.begin(), values_.end(), read.begin());
+  const auto speech = SpeechValues(SpeechSettings{});
+  std::copy(speech.begin(), speech.end(), read.begin() + 3);
   file_.ReadAndWriteBack(values, read);
-  values_ = read;
+  std::copy(read.begin(), read.begin() + 3, values_.begin());
+  speech_ = SpeechOf(std::span<const SettingsValue, 3>(read.data() + 3, 3));
+}
+
+void WindowSettings::WriteSpeech(const SpeechSettings& speech) {
+  const auto values = SpeechValues(speech);
+  file_.WriteIntegers(values);
+  speech_ = speech;
 }
 
 Pace WindowSettings::pace() const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "settings/settings_file.h"
+#include "ui/speech_settings.h"
 
 namespace flopwright {
 
@@ -35,8 +36,11 @@ class WindowSettings : public SettingsStore {
   Pace pace() const;
   bool bets_shown() const { return Value(WindowKey::Bets) != 0; }
   bool history_shown() const { return Value(WindowKey::History) != 0; }
+  const SpeechSettings& speech() const { return speech_; }
   // Throws SettingsWriteError, keeping the value it had.
   void Write(WindowKey key, int32_t value);
+  // The three [Speech] keys in one replace of the file; throws as any write.
+  void WriteSpeech(const SpeechSettings& speech);
 
  private:
   int32_t Value(WindowKey key) const { return values_[static_cast<size_t>(key)].value; }
@@ -48,6 +52,7 @@ class WindowSettings : public SettingsStore {
       {"View", "bets", 1},
       {"View", "history", 0},
   }};
+  SpeechSettings speech_;
 };
 
 }  // namespace flopwright
