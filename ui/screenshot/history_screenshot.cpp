@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "ui/history_window.h"
+#include "ui/screenshot/offscreen_setup.h"
 #include "ui/start_up.h"
 
 int main(int argc, char** argv) {
@@ -22,17 +23,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QTemporaryDir config;  // a fresh settings file, never the user's
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-  qputenv("XDG_DATA_HOME", config.path().toUtf8());  // nor the user's statistics
-  // A screen with room for the history at the right of the table.
-  const QString screen = config.filePath(QStringLiteral("screen.json"));
-  {
-    QFile file(screen);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-               R"( "logicalDpi": 96, "dpr": 1}]})");
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
+  if (!flopwright::SetUpOffscreen(config)) return 1;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("flopwright"));
 
