@@ -57,8 +57,9 @@ case "$mode" in
     # UndefinedBehaviorSanitizer, stopping at the first report.
     build asan
     ctest --preset asan -j "$(nproc)"
-    # The libFuzzer targets, built with clang, for a bounded time each.
-    scripts/fuzz.sh
+    # The libFuzzer targets, built with clang, for ten seconds each: the test command stays
+    # well under twenty minutes on two cores.
+    scripts/fuzz.sh 10
     if [ -x scripts/extra-checks.sh ]; then scripts/extra-checks.sh; fi
     ;;
   *)
