@@ -30,6 +30,18 @@ int RevealedHands(const flopwright::TableState& s) {
   return shown;
 }
 
+// The window drawn anew and written to `output`; the exit status of the program.
+int Save(flopwright::TableWindow& form, const char* output, uint32_t seed) {
+  form.Refresh();
+  QApplication::processEvents();
+  if (!form.grab().save(QString::fromLocal8Bit(output))) {
+    std::cerr << "cannot write " << output << "\n";
+    return 1;
+  }
+  std::cout << "seed " << seed << ": " << output << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,14 +86,7 @@ int main(int argc, char** argv) {
       if (!found) continue;
       form->ShowHistory();
       QApplication::processEvents();
-      form->Refresh();
-      QApplication::processEvents();
-      if (!form->grab().save(QString::fromLocal8Bit(output))) {
-        std::cerr << "cannot write " << output << "\n";
-        return 1;
-      }
-      std::cout << "seed " << seed << ": " << output << "\n";
-      return 0;
+      return Save(*form, output, seed);
     }
     form->SetBetsShown(false);  // the table alone, as the game draws it
     // Check or call until the hand is over; nobody who folds gets shown.
@@ -91,14 +96,7 @@ int main(int argc, char** argv) {
         RevealedHands(s) < 3)
       continue;
     if (background >= 0) form->game().ChooseBackground(background);
-    form->Refresh();
-    QApplication::processEvents();
-    if (!form->grab().save(QString::fromLocal8Bit(output))) {
-      std::cerr << "cannot write " << output << "\n";
-      return 1;
-    }
-    std::cout << "seed " << seed << ": " << output << "\n";
-    return 0;
+    return Save(*form, output, seed);
   }
   std::cerr << "no seed gave a showdown\n";
   return 1;
