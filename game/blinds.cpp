@@ -10,8 +10,7 @@ namespace flopwright {
 namespace {
 
 // Returns what the seat paid.
-int32_t PayBlind(TableState& s, TableView& view, Seat seat, std::string_view text, int32_t blind) {
-  view.SetLabelText(StatusLabel(seat), text);
+int32_t PayBlind(TableState& s, Seat seat, int32_t blind) {
   // A seat without chips pays nothing; one with fewer than the blind goes below zero.
   if (s.Chips[seat] <= 0) return 0;
   s.Chips[seat] = SaturatingSub(s.Chips[seat], blind);
@@ -31,40 +30,34 @@ void Game::SetHandStakes() {
     if (s.Chips[seat] <= 0) ++out;
   s.SeatsOut = out;
   s.Pot = SaturatingAdd(s.SmallBlind, s.BigBlind);
-  ShowNumber(view_, Label::Pot, s.Pot);
 }
 
 void Game::PostBlinds(int32_t position) {
   TableState& s = state_;
   if (position < 1 || position > 8) return;
   const BlindSeats& blinds = BlindSeatsAt(position);
-  const int32_t small_paid = PayBlind(s, view_, blinds.small_blind, "small blind", s.SmallBlind);
+  const int32_t small_paid = PayBlind(s, blinds.small_blind, s.SmallBlind);
   Tell(play::BlindPosted{blinds.small_blind, false, small_paid, s.Pot,
                          small_paid > 0 && s.Chips[blinds.small_blind] <= 0});
-  const int32_t big_paid = PayBlind(s, view_, blinds.big_blind, "big blind", s.BigBlind);
+  const int32_t big_paid = PayBlind(s, blinds.big_blind, s.BigBlind);
   Tell(play::BlindPosted{blinds.big_blind, true, big_paid, s.Pot,
                          big_paid > 0 && s.Chips[blinds.big_blind] <= 0});
-  ShowNumber(view_, ChipLabel(blinds.small_blind), s.Chips[blinds.small_blind]);
-  ShowNumber(view_, ChipLabel(blinds.big_blind), s.Chips[blinds.big_blind]);
-  ShowNumber(view_, Label::Pot, s.Pot);
   if (blinds.flags_big_blind) s.Raiser[blinds.big_blind] = true;
 }
 
 void Game::StartFirstHand() {
   TableState& s = state_;
-  for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
   s.ButtonPosition = 1;
   s.LeadSeat = 1;
-  OpenHand();
+  OpenHand(true);
 }
 
-void Game::OpenHand() {
+void Game::OpenHand(bool first_of_game) {
   SetHandStakes();
-  RefreshChipLabels();
   ShuffleAndDeal(state_);
   showdown_told_ = false;
   Tell(play::HandStarted{state_.ButtonPosition, state_.SmallBet, state_.BigBet, state_.Pot,
-                         state_.Chips, state_.HoleCards[Player]});
+                         state_.Chips, state_.HoleCards[Player], first_of_game});
   DrawCards();
   SetButtonCaption(Button::CheckOrCall, "Call");
   SetButtonEnabled(Button::Raise, true);

@@ -15,9 +15,7 @@ void Game::Deal() {
 void Game::StartHand() {
   TableState& s = state_;
   s.PotAwarded = false;
-  SetStatusFontsWhite();
-  view_.ClearCardArea(CardArea::Community);
-  for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
+  Tell(play::ButtonPressed{play::Press::Deal});
   const int level = controls_.Selected(RadioGroup::AiLevel);
   if (level >= 0 && level < static_cast<int>(kLevelThresholds.size())) {
     if (s.AiThreshold != kLevelThresholds[level]) Tell(play::LevelChanged{level});
@@ -25,7 +23,6 @@ void Game::StartHand() {
   }
   s.HandsDealt = SaturatingAdd(s.HandsDealt, 1);
   settings_.WriteInteger("Background", "Color", s.BackgroundChoice);
-  view_.SetLabelText(Label::PlayerStatus, "");
 
   bool computer_chips_left = false;
   for (Seat seat : kComputerSeats) computer_chips_left = computer_chips_left || s.Chips[seat] > 0;
@@ -42,13 +39,11 @@ void Game::StartHand() {
   s.Folded = {};
   s.Raiser = {};
   s.SeatsOut = 0;
-  view_.SetLabelText(Label::Result, "");
   EnableButtons(true);
   s.Street = Streets::PreFlop;
   s.ButtonPosition = s.ButtonPosition <= 1 || s.ButtonPosition > 8 ? 8 : s.ButtonPosition - 1;
   s.LeadSeat = s.ButtonPosition;
-  for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
-  OpenHand();
+  OpenHand(false);
 
   const SeatList& first_actors = kSeatsAfter[SeatAtPosition(s.ButtonPosition)];
   for (Seat seat : first_actors)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table's game: the handlers that the table window's controls run, and the steps of
-// play behind them. It reaches the window only through TableView and keeps its settings
-// through SettingsStore.
+// play behind them. The handlers change the state and tell what happened; the presenter
+// (table_presenter.h) turns that into the table's labels. The game reaches the window only
+// through TableView and keeps its settings through SettingsStore.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "game/controls.h"
 #include "game/play_events.h"
 #include "game/settings_store.h"
+#include "game/table_presenter.h"
 #include "game/table_state.h"
 #include "game/table_view.h"
 
@@ -40,7 +42,8 @@ std::string DescribeCardsShown(const TableState& s);
 
 class Game {
  public:
-  Game(TableView& view, SettingsStore& settings) : view_(view), settings_(settings) {}
+  Game(TableView& view, SettingsStore& settings)
+      : view_(view), settings_(settings), presenter_(state_, view) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -59,7 +62,8 @@ class Game {
   void SelectItem(RadioGroup group, int item);
   void SetSpinPosition(int position);
 
-  // Who hears what happens, as it happens; nobody by default (nullptr). Not owned.
+  // Who hears what happens, as it happens, besides the presenter, which always hears it
+  // last; nobody by default (nullptr). Not owned.
   void SetPlayListener(play::PlayListener* listener) {
     listener_ = listener != nullptr ? listener : &play::kNobodyListening;
   }
@@ -101,12 +105,10 @@ class Game {
  protected:
   // The steps of play that the handlers are made of; the tests reach them one by one.
 
-  // Drawing and labels. DrawCards is the step of play: it settles NoContest (one computer
-  // seat left after the human's fold) and then shows the cards.
+  // Drawing. DrawCards is the step of play: it settles NoContest (one computer seat left
+  // after the human's fold) and then shows the cards.
   void DrawCards();
   void ShowCards() const;
-  void RefreshChipLabels();
-  void SetStatusFontsWhite();
   // Deal enabled, or the three actions of a hand in play; never both.
   void EnableButtons(bool hand_in_play);
   // One control at a time, kept in `controls_` and shown on the view.
@@ -120,7 +122,7 @@ class Game {
   void StartFirstHand();
   // The opening that every hand shares once ButtonPosition is set: the stakes, the deal,
   // the drawing and the blinds.
-  void OpenHand();
+  void OpenHand(bool first_of_game);
   void StartHand();
 
   // The human's raise statistic that the computer seats consult.
@@ -136,9 +138,8 @@ class Game {
   void OpponentActs(Seat seat);
   void PlayerWinsUncontested();
 
-  // Showdown and hand names.
+  // The showdown: winners, payment, game over.
   void Showdown();
-  void ShowHandName(int32_t value, Seat seat);
 
  private:
   TableState state_;
@@ -148,12 +149,17 @@ class Game {
   // The game-over boxes of the showdown are shown once per action of the human.
   bool game_over_announced_ = false;
 
-  // What happened, told as it happens; with nobody listening the events go to a listener
-  // that drops them.
-  void Tell(const play::Event& event) { listener_->Tell(event); }
+  // What happened, told as it happens: to the listener (with nobody listening, to one that
+  // drops them), then to the presenter, so that a listener hears an event before the
+  // table shows it (the window's play-back holds the writes that follow a step's event).
+  void Tell(const play::Event& event) {
+    listener_->Tell(event);
+    presenter_.Tell(event);
+  }
   void TellSeatActed(Seat seat, play::Move move, int32_t paid, bool cannot_pay = false);
   void TellGameStarted(bool new_game);
   play::PlayListener* listener_ = &play::kNobodyListening;
+  TablePresenter presenter_;
   // The showdown code may run more than once in a hand; the history tells it once.
   bool showdown_told_ = false;
 };

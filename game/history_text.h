@@ -83,6 +83,9 @@ class HistoryText : public PlayListener {
   void On(const LevelChanged& e);
   void On(const InitialCashEntered& e);
   void On(const TargetEntered& e);
+  // The presses and the ends of answers add no line: the actions they lead to do.
+  void On(const ButtonPressed&) {}
+  void On(const AnswersEnded&) {}
 
   // Builds one line: pieces of text and of cards, with the widths of columns.
   class Line;

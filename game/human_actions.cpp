@@ -39,7 +39,7 @@ int32_t Game::CallCost() const {
 void Game::Raise() {
   TableState& s = state_;
   game_over_announced_ = false;
-  SetStatusFontsWhite();
+  Tell(play::ButtonPressed{play::Press::Raise});
   s.PotAwarded = false;
   if (s.Chips[Player] < 2) return;
   SetButtonCaption(Button::CheckOrCall, "Check");
@@ -53,7 +53,6 @@ void Game::Raise() {
     s.CurrentBet = s.BigBet;
   }
   TellSeatActed(Player, play::Move::Raise, cost);
-  view_.SetLabelText(Label::PlayerStatus, "");
 
   if (s.Street == Streets::PreFlop) {
     // The big blind's flag (set by the blinds) is looked for from Robot down to Geek; the
@@ -66,9 +65,6 @@ void Game::Raise() {
       break;
     }
   }
-  // The pre-flop answers are not left on view; a folded seat keeps "Folds".
-  for (Seat seat : kComputerSeats)
-    if (IsLive(s, seat)) view_.SetLabelText(StatusLabel(seat), "");
   s.Raiser = {};
 
   if (s.Street >= Streets::Flop && s.Street <= Streets::River) {
@@ -76,8 +72,7 @@ void Game::Raise() {
     for (Seat seat : kComputerSeats)
       if (IsLive(s, seat)) OpponentActs(seat);
   }
-  ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
-  ShowNumber(view_, Label::Pot, s.Pot);
+  Tell(play::AnswersEnded{Player, play::Move::Raise});
 
   if (s.LeadSeat == PositionNumber(Player)) AdvanceStreet();
   if (s.Street == Streets::HandOver) {
@@ -93,16 +88,14 @@ void Game::CheckOrCall() {
   TableState& s = state_;
   game_over_announced_ = false;
   s.PotAwarded = false;
-  view_.SetLabelText(Label::PlayerStatus, "");
+  Tell(play::ButtonPressed{play::Press::CheckOrCall});
   SetButtonCaption(Button::CheckOrCall, "Check");
-  SetStatusFontsWhite();
   if (s.Street == Streets::PreFlop) s.CurrentBet = s.SmallBet;
 
   if (RaisePending(s)) {
     PlayerCallsRaise();
   } else {
     TellSeatActed(Player, play::Move::Check, 0);
-    for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
     s.CurrentBet = 0;
     RecordPlayerRaise();
     PassTurns(Freak, true);
@@ -119,9 +112,7 @@ void Game::Fold() {
   TableState& s = state_;
   game_over_announced_ = false;
   s.PotAwarded = false;
-  view_.ClearCardArea(CardArea::Player);
-  SetStatusFontsWhite();
-  view_.SetLabelText(Label::PlayerStatus, "you fold");
+  Tell(play::ButtonPressed{play::Press::Fold});
   SetButtonCaption(Button::CheckOrCall, "Check");
   s.Street = Streets::HandOver;
   EnableButtons(false);

@@ -29,17 +29,12 @@ void Game::OpponentActs(Seat seat) {
 
   const bool can_pay = static_cast<int64_t>(s.Chips[seat]) - s.CurrentBet >= 0;
   if (wants_in && can_pay) {
-    view_.SetLabelText(StatusLabel(seat), "Calls");
     PayIntoPot(s, seat, s.CurrentBet);
     TellSeatActed(seat, play::Move::Call, s.CurrentBet);
-    ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
-    ShowNumber(view_, Label::Pot, s.Pot);
     return;
   }
 
   // There is no partial call: a seat that cannot pay the whole bet folds.
-  view_.ClearCardArea(SeatCardArea(seat));
-  view_.SetLabelText(StatusLabel(seat), "Folds");
   s.Folded[seat] = true;
   TellSeatActed(seat, play::Move::Fold, 0, wants_in);
   s.SeatsOut = SaturatingAdd(s.SeatsOut, 1);
@@ -58,10 +53,8 @@ void Game::OpponentActs(Seat seat) {
 void Game::PlayerWinsUncontested() {
   TableState& s = state_;
   EnableButtons(false);
-  view_.SetLabelText(Label::Result, "you win    ");
   s.Chips[Player] = SaturatingAdd(s.Chips[Player], s.Pot);
   Tell(play::WonUncontested{Player, s.Pot});
-  ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
 }
 
 }  // namespace flopwright

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "game/decimal.h"
 #include "game/deck.h"
 #include "game/edit_integer.h"
 #include "game/game.h"
@@ -60,18 +59,12 @@ void Game::NewGame(uint32_t seed) {
   s.InitialCash = *v;
   TellGameStarted(true);
 
-  view_.SetLabelText(Label::PlayerStatus, "");
-  view_.SetLabelText(Label::Result, "");
   s.Raiser.fill(0);
   s.Folded.fill(0);
   s.Street = Streets::PreFlop;
   s.SeatsOut = 0;
 
   EnableButtons(true);
-
-  view_.ClearCardArea(CardArea::Community);
-  for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
-
   StartFirstHand();
 }
 
@@ -97,7 +90,6 @@ void Game::EnterInitialCash() {
   int32_t out = 0;
   for (Seat seat : kComputerSeats) out += state_.Folded[seat];
   state_.SeatsOut = out;
-  RefreshChipLabels();
 }
 
 void Game::EnterTarget() {
@@ -114,8 +106,6 @@ void Game::ChangeLimits(int position) {
   state_.SmallBet = 2 * position;
   state_.BigBet = 4 * position;
   Tell(play::LimitsChanged{state_.SmallBet, state_.BigBet});
-  view_.SetLabelText(Label::SmallBet, Decimal(state_.SmallBet));
-  view_.SetLabelText(Label::BigBet, Decimal(state_.BigBet));
 }
 
 void Game::ChooseBackground(int item) {

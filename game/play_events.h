@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What happens at the table, told as plain events while the game plays: the hand history.
-// The game tells a PlayListener from the places where it decides each thing; with no
-// listener set it tells nobody and builds no event.
+// What happens at the table, told as plain events while the game plays: the hand history,
+// the table's labels (TablePresenter), the announcements and the window's play-back all
+// listen to them. The game tells them from the places where it decides each thing.
 #pragma once
 
 #include <array>
@@ -33,6 +33,14 @@ struct HandStarted {
   int32_t pot = 0;  // the pot the blinds make, set before either is paid
   std::array<int32_t, kSeatCount> chips{};
   std::array<Card, 4> your_cards{};
+  bool first_of_game = false;  // dealt by start-up or "New game", not by a Deal
+};
+
+// The human presses one of the four action buttons, before anything of the click happens.
+// A Raise with fewer than two chips is pressed and does nothing more.
+enum class Press { Deal, CheckOrCall, Raise, Fold };
+struct ButtonPressed {
+  Press button = Press::Deal;
 };
 
 // A blind is posted. A seat without chips pays nothing (the pot counts the blind all the same).
@@ -54,6 +62,14 @@ struct SeatActed {
   int32_t pot = 0;
   bool cannot_pay = false;    // a fold because the seat holds less than the bet
   bool out_of_chips = false;  // the seat holds no chips now and so is out of the hand
+};
+
+// Every seat that answers `seat`'s `move` has answered: the seats after a computer seat's
+// raise, those up to the big blind after the human's raise before the flop (every seat
+// still in after it), those before the raiser after the human's call of a raise.
+struct AnswersEnded {
+  Seat seat = Player;
+  Move move = Move::Raise;  // Raise, or Call for the human's call of a raise
 };
 
 // The flop, the turn or the river is dealt: `board` holds the cards now shown, in order.
@@ -88,6 +104,10 @@ struct ShowdownHeld {
   std::array<bool, kSeatCount> odd_chip{};  // after the button, from the small blind on
   bool paid_now = false;
   bool no_contest = false;
+  // Every seat still in with the name of its best hand, also at no contest, where the table
+  // names the hands before it takes the names off again.
+  std::array<bool, kSeatCount> in_hand{};
+  std::array<std::string_view, kSeatCount> hand_name{};
 };
 
 // Every computer seat is out: the human takes the pot without a showdown.
@@ -125,7 +145,7 @@ struct TargetEntered {
 
 using Event = std::variant<GameStarted, HandStarted, BlindPosted, SeatActed, StreetOpened,
                            ShowdownHeld, WonUncontested, GameOver, LimitsChanged, LevelChanged,
-                           InitialCashEntered, TargetEntered>;
+                           InitialCashEntered, TargetEntered, ButtonPressed, AnswersEnded>;
 
 // The names of the AI levels, by item.
 inline constexpr std::array<std::string_view, 4> kLevelNames = {"Amateur", "Expert", "Master",

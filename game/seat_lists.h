@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the files of play: fixed lists of seats for the per-seat tables,
-// the live test, paying into the pot, and numbers shown in labels.
+// the live test and paying into the pot.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "game/decimal.h"
 #include "game/saturate.h"
 #include "game/table_state.h"
-#include "game/table_view.h"
 
 namespace flopwright {
 
@@ -104,10 +102,6 @@ inline bool OneComputerSeatLeft(const TableState& s) {
 // A computer seat takes turns and answers bets only while it has not folded and holds chips.
 inline bool IsLive(const TableState& s, Seat seat) {
   return !s.Folded[seat] && s.Chips[seat] > 0;
-}
-
-inline void ShowNumber(TableView& view, Label label, int32_t value) {
-  view.SetLabelText(label, Decimal(value).view());
 }
 
 }  // namespace flopwright

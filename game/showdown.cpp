@@ -1,34 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The end of a hand: the hands still in ranked and named, the winners shown and paid, and
-// the end of the game announced.
-#include <algorithm>
-
+// The end of a hand: the hands still in ranked, the winners found and paid, and the end of
+// the game announced. The table shows it from ShowdownHeld (table_presenter.cpp).
 #include "game/game.h"
 #include "game/hand_eval.h"
 #include "game/hand_rank.h"
 #include "game/saturate.h"
 #include "game/seat_lists.h"
+#include "game/short_text.h"
 
 namespace flopwright {
 
 namespace {
-
-// The result line, built in a fixed buffer: the winners' names joined by ", ", then the
-// verb; the game-over box's text in the same way.
-class ResultText {
- public:
-  void Append(std::string_view piece) {
-    const std::size_t n = std::min(piece.size(), buffer_.size() - length_);
-    std::copy_n(piece.data(), n, buffer_.data() + length_);
-    length_ += n;
-  }
-  bool empty() const { return length_ == 0; }
-  std::string_view view() const { return {buffer_.data(), length_}; }
-
- private:
-  std::array<char, 96> buffer_{};
-  std::size_t length_ = 0;
-};
 
 bool StillIn(const TableState& s, int seat) {
   return !s.Folded[seat] && s.Chips[seat] > 0;
@@ -38,7 +20,6 @@ bool StillIn(const TableState& s, int seat) {
 
 void Game::Showdown() {
   TableState& s = state_;
-  SetStatusFontsWhite();
 
   // Each seat still in plays its best hand by the standard order of poker hands.
   std::array<ShowdownHand, kSeatCount> hand{};
@@ -46,13 +27,6 @@ void Game::Showdown() {
     if (StillIn(s, seat)) hand[seat] = BestShowdownHand(s.HoleCards[seat], s.Board);
 
   DrawCards();
-
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    if (StillIn(s, seat)) ShowHandName(hand[seat].chosen.value, static_cast<Seat>(seat));
-  if (s.NoContest) {
-    for (int seat = 0; seat < kSeatCount; ++seat)
-      view_.SetLabelText(StatusLabel(static_cast<Seat>(seat)), "");
-  }
 
   // Only a seat still in the hand can win; with none in there is no winner at all.
   bool any_in = false;
@@ -66,24 +40,12 @@ void Game::Showdown() {
   int32_t winners = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     winner[seat] = any_in && StillIn(s, seat) && hand[seat].rank == best;
-    if (winner[seat]) {
-      ++winners;
-      view_.SetLabelColor(StatusLabel(static_cast<Seat>(seat)), LabelColor::Yellow);
-    }
+    if (winner[seat]) ++winners;
   }
-
-  ResultText result;
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (!winner[seat]) continue;
-    if (!result.empty()) result.Append(", ");
-    result.Append(kSeatNames[seat].subject);
-  }
-  if (winners > 0) result.Append(winner[Player] || winners >= 2 ? " win" : " wins");
-  view_.SetLabelText(Label::Result, result.view());
 
   // Paid once per action of the human; an uncontested win has been paid already. A split
   // leaves no chip behind: what does not divide goes one chip each to the winners nearest
-  // after the button, from the small blind's seat on. The pot stays on its label.
+  // after the button, from the small blind's seat on. The pot stays as it was.
   bool paid_now = false;
   int32_t share = 0;
   int32_t left_over = 0;
@@ -104,30 +66,35 @@ void Game::Showdown() {
       if (winner[seat])
         s.Chips[seat] = SaturatingAdd(s.Chips[seat], SaturatingAdd(share, odd_chip[seat] ? 1 : 0));
   }
-  // The history tells the first showdown of a hand, with the cards each best hand is made of.
+  play::ShowdownHeld held;
+  held.no_contest = s.NoContest;
+  held.board = s.Board;
+  held.board_shown = BoardCardsShown(s.Street, held.no_contest);
+  held.winner = winner;
+  held.winners = winners;
+  held.pot = s.Pot;
+  held.paid_now = paid_now;
+  held.share = share;
+  held.left_over = left_over;
+  held.odd_chip = odd_chip;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    held.in_hand[seat] = StillIn(s, seat);
+    if (held.in_hand[seat]) held.hand_name[seat] = HandNameText(hand[seat].chosen.value);
+  }
+  // The hands the table turns face up; at no contest it shows none.
+  for (int seat = 0; seat < kSeatCount && !held.no_contest; ++seat) {
+    if (!StillIn(s, seat)) continue;
+    held.hands[static_cast<size_t>(held.hand_count++)] = {
+        static_cast<Seat>(seat), s.HoleCards[seat], hand[seat].chosen, held.hand_name[seat]};
+  }
+  // The history tells the first showdown of a hand, with the cards each best hand is made
+  // of; the table shows every one again.
   if (!showdown_told_) {
     showdown_told_ = true;
-    play::ShowdownHeld held;
-    held.no_contest = s.NoContest;
-    held.board = s.Board;
-    held.board_shown = BoardCardsShown(s.Street, held.no_contest);
-    held.winner = winner;
-    held.winners = winners;
-    held.pot = s.Pot;
-    held.paid_now = paid_now;
-    held.share = share;
-    held.left_over = left_over;
-    held.odd_chip = odd_chip;
-    // The hands the table turns face up; at no contest it shows none.
-    for (int seat = 0; seat < kSeatCount && !held.no_contest; ++seat) {
-      if (!StillIn(s, seat)) continue;
-      held.hands[static_cast<size_t>(held.hand_count++)] = {static_cast<Seat>(seat),
-                                                            s.HoleCards[seat], hand[seat].chosen,
-                                                            HandNameText(hand[seat].chosen.value)};
-    }
     Tell(held);
+  } else {
+    presenter_.Tell(held);
   }
-  RefreshChipLabels();
   EnableButtons(false);
 
   // In 64 bits: a target past the 32-bit range is out of reach, not 2147483647, which
@@ -139,7 +106,7 @@ void Game::Showdown() {
     game_over = true;
     if (!game_over_announced_) {
       Tell(play::GameOver{play::GameEnd::ReachedTarget, static_cast<Seat>(seat), s.Chips[seat]});
-      ResultText text;
+      ShortText text;
       text.Append(kSeatNames[seat].subject);
       text.Append(seat == Player ? " win!" : " wins");
       view_.ShowMessage("Game over", text.view());
@@ -147,10 +114,6 @@ void Game::Showdown() {
     SetButtonEnabled(Button::Deal, false);
   }
   if (game_over) game_over_announced_ = true;
-}
-
-void Game::ShowHandName(int32_t value, Seat seat) {
-  view_.SetLabelText(StatusLabel(seat), HandNameText(value));
 }
 
 }  // namespace flopwright

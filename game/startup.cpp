@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the table window: the settings file into the table state, the controls
 // filled in, and the first hand dealt.
+#include "game/decimal.h"
 #include "game/deck.h"
 #include "game/game.h"
 #include "game/saturate.h"
@@ -49,8 +50,6 @@ void Game::StartUp(uint32_t seed) {
 
   s.SmallBet = 2;
   s.BigBet = 4;
-  ShowNumber(view_, Label::SmallBet, s.SmallBet);
-  ShowNumber(view_, Label::BigBet, s.BigBet);
 
   TellGameStarted(false);
   StartFirstHand();

@@ -1,20 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the game shows besides the cards: the status colours, the chip labels, and the
-// controls, whose state the game keeps and the view shows.
+// The controls, whose state the game keeps and the view shows: each setter changes the
+// state and shows it at once. (The labels are the presenter's.)
 #include "game/game.h"
-#include "game/seat_lists.h"
 
 namespace flopwright {
-
-void Game::SetStatusFontsWhite() {
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    view_.SetLabelColor(StatusLabel(static_cast<Seat>(seat)), LabelColor::White);
-}
-
-void Game::RefreshChipLabels() {
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    ShowNumber(view_, ChipLabel(static_cast<Seat>(seat)), state_.Chips[seat]);
-}
 
 void Game::EnableButtons(bool hand_in_play) {
   SetButtonEnabled(Button::Deal, !hand_in_play);

@@ -48,24 +48,17 @@ void Game::ComputerTurn(Seat seat) {
     s.RaiseAmount = s.Street >= Streets::Turn ? s.BigBet : s.SmallBet;
   if (s.RaiseAmount <= 0) {
     TellSeatActed(seat, play::Move::Check, 0);
-    // Pre-flop the label keeps "Calls", a blind's text or nothing.
-    if (s.Street >= Streets::Flop) view_.SetLabelText(StatusLabel(seat), "Check");
     return;
   }
 
-  view_.SetLabelText(StatusLabel(seat), "Raises");
-  view_.SetLabelColor(StatusLabel(seat), LabelColor::Yellow);
   s.CurrentBet = s.RaiseAmount;
   PayIntoPot(s, seat, s.CurrentBet);
   TellSeatActed(seat, play::Move::Raise, s.CurrentBet);
-  ShowNumber(view_, ChipLabel(seat), s.Chips[seat]);
-  ShowNumber(view_, Label::Pot, s.Pot);
   s.Raiser = {};
   s.Raiser[seat] = true;
   for (Seat after : kSeatsAfter[seat])
     if (IsLive(s, after)) OpponentActs(after);
-  for (Seat before : kSeatsBefore[seat])
-    if (IsLive(s, before)) view_.SetLabelText(StatusLabel(before), "");
+  Tell(play::AnswersEnded{seat, play::Move::Raise});
   SetButtonCaption(Button::CheckOrCall, "Call");
   SetButtonEnabled(Button::Raise, false);
 }
@@ -95,19 +88,14 @@ void Game::PlayerCallsRaise() {
   s.Raiser[raiser] = false;
   PayIntoPot(s, Player, cost);
   TellSeatActed(Player, play::Move::Call, cost);
-  ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
   const SeatList& answers =
       s.Street == Streets::PreFlop ? kSeatsUpTo[raiser] : kCallAnswersAfterFlop[raiser];
   for (Seat seat : answers)
     if (IsLive(s, seat)) OpponentActs(seat);
-  ShowNumber(view_, Label::Pot, s.Pot);
   // When the answers put the last computer seat out the hand is over.
   if (s.SeatsOut < kComputerSeatCount) SetButtonEnabled(Button::Raise, true);
   s.CurrentBet = 0;
-  if (s.Street >= Streets::Flop && s.Street <= Streets::River) {
-    for (Seat seat : kComputerSeats)
-      if (IsLive(s, seat)) view_.SetLabelText(StatusLabel(seat), "");
-  }
+  Tell(play::AnswersEnded{Player, play::Move::Call});
   if (raiser != Robot) PassTurns(static_cast<Seat>(raiser + 1), false);
 }
 

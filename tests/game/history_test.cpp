@@ -147,6 +147,8 @@ class ChipAccount : public play::PlayListener {
   void On(const play::LimitsChanged&) {}
   void On(const play::LevelChanged&) {}
   void On(const play::TargetEntered&) {}
+  void On(const play::ButtonPressed&) {}
+  void On(const play::AnswersEnded&) {}
 };
 
 bool Contains(const std::array<Card, 4>& cards, Card c) {
