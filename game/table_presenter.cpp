@@ -140,13 +140,15 @@ void TablePresenter::On(const play::AnswersEnded& e) {
 void TablePresenter::On(const play::ShowdownHeld& e) {
   SetStatusFontsWhite();
   for (int seat = 0; seat < kSeatCount; ++seat)
-    if (e.in_hand[seat]) view_.SetLabelText(StatusLabel(static_cast<Seat>(seat)), e.hand_name[seat]);
+    if (e.in_hand[seat])
+      view_.SetLabelText(StatusLabel(static_cast<Seat>(seat)), e.hand_name[seat]);
   if (e.no_contest) {
     for (int seat = 0; seat < kSeatCount; ++seat)
       view_.SetLabelText(StatusLabel(static_cast<Seat>(seat)), "");
   }
   for (int seat = 0; seat < kSeatCount; ++seat)
-    if (e.winner[seat]) view_.SetLabelColor(StatusLabel(static_cast<Seat>(seat)), LabelColor::Yellow);
+    if (e.winner[seat])
+      view_.SetLabelColor(StatusLabel(static_cast<Seat>(seat)), LabelColor::Yellow);
 
   ShortText result;
   for (int seat = 0; seat < kSeatCount; ++seat) {
