@@ -44,7 +44,7 @@ void Game::StartHand() {
   s.SeatsOut = 0;
   view_.SetLabelText(Label::Result, "");
   EnableButtons(true);
-  s.Street = Streets::PreFlop;
+  s.Street = Street::PreFlop;
   s.ButtonPosition = s.ButtonPosition <= 1 || s.ButtonPosition > 8 ? 8 : s.ButtonPosition - 1;
   s.LeadSeat = s.ButtonPosition;
   for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");

@@ -302,9 +302,9 @@ void HistoryText::On(const SeatActed& e) {
 }
 
 void HistoryText::On(const StreetOpened& e) {
-  const std::string_view name = e.street == Streets::Flop   ? "Flop"
-                                : e.street == Streets::Turn ? "Turn"
-                                                            : "River";
+  const std::string_view name = e.street == Street::Flop   ? "Flop"
+                                : e.street == Street::Turn ? "Turn"
+                                                           : "River";
   Line line(LineKind::StreetHeading);
   line.Text(name).At(8).CardList(e.board, static_cast<std::size_t>(e.shown));
   Add(std::move(line));

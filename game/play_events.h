@@ -58,7 +58,7 @@ struct SeatActed {
 
 // The flop, the turn or the river is dealt: `board` holds the cards now shown, in order.
 struct StreetOpened {
-  int32_t street = 0;  // Streets::Flop, Turn or River
+  Street street = Street::NotDealt;  // Flop, Turn or River
   std::array<Card, 5> board{};
   int shown = 0;
 };

@@ -41,7 +41,7 @@ void Game::StartUp(uint32_t seed) {
 
   SeedRandom(s, seed);
 
-  s.Street = Streets::PreFlop;
+  s.Street = Street::PreFlop;
   s.Folded = {};
   s.Raiser = {};
   s.SeatsOut = 0;

@@ -56,14 +56,16 @@ constexpr Card Placeholder(int32_t n) {
   return Card{n, n};
 }
 
-// Values of TableState::Street.
-namespace Streets {
-inline constexpr int32_t PreFlop = 1;
-inline constexpr int32_t Flop = 2;
-inline constexpr int32_t Turn = 3;
-inline constexpr int32_t River = 4;
-inline constexpr int32_t HandOver = 5;
-}  // namespace Streets
+// The streets of a hand, in the order they are played; the records write them as these
+// numbers. NotDealt stands only before the first hand.
+enum class Street : int32_t { NotDealt = 0, PreFlop = 1, Flop, Turn, River, HandOver };
+
+// The street after `street`. Counting on past HandOver keeps the hand over: everything
+// that asks treats every value from HandOver on as the hand's end.
+constexpr Street NextStreet(Street street) {
+  const int32_t n = static_cast<int32_t>(street);
+  return n == INT32_MAX ? street : static_cast<Street>(n + 1);
+}
 
 inline constexpr int32_t kCardBackEgypt = 52;
 inline constexpr int32_t kCardBackPalmTree = 53;
@@ -78,7 +80,7 @@ struct TableState {
   // Hand.
   std::array<Card, 52> Deck{};
   std::array<Card, 5> Board{};
-  int32_t Street = 0;
+  ::flopwright::Street Street = ::flopwright::Street::NotDealt;
   int32_t Pot = 0;
   int32_t SmallBlind = 0;
   int32_t BigBlind = 0;

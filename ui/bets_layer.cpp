@@ -72,13 +72,13 @@ const QColor kPicked(0xe8, 0xe8, 0xe8);
 const char* StreetName(const TableMoment& m) {
   if (m.showdown) return "Showdown";
   switch (m.street) {
-    case Streets::PreFlop:
+    case Street::PreFlop:
       return "Pre-flop";
-    case Streets::Flop:
+    case Street::Flop:
       return "Flop";
-    case Streets::Turn:
+    case Street::Turn:
       return "Turn";
-    case Streets::River:
+    case Street::River:
       return "River";
     default:
       return nullptr;

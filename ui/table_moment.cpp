@@ -22,7 +22,7 @@ void TableWatcher::Update(const play::Event& event) {
   if (const auto* started = std::get_if<play::HandStarted>(&event)) {
     const TableMoment fresh;
     m = fresh;
-    m.street = Streets::PreFlop;
+    m.street = Street::PreFlop;
     m.button_position = started->button_position;
   } else if (const auto* blind = std::get_if<play::BlindPosted>(&event)) {
     m.bets[blind->seat] = SaturatingAdd(m.bets[blind->seat], blind->paid);
@@ -37,7 +37,7 @@ void TableWatcher::Update(const play::Event& event) {
   } else if (const auto* showdown = std::get_if<play::ShowdownHeld>(&event)) {
     // The bets are in the pot now; the hands shown are picked out.
     m.bets = {};
-    m.street = Streets::HandOver;
+    m.street = Street::HandOver;
     m.board = showdown->board;
     m.board_shown = showdown->board_shown;
     m.showdown = true;

@@ -18,7 +18,7 @@ struct TableMoment {
   std::array<int32_t, kSeatCount> bets{};  // put in on this street
   std::array<bool, kSeatCount> in_hand{};  // not folded, with chips
   int32_t pot = 0;
-  int32_t street = 0;  // Streets; 0 before the first hand
+  Street street = Street::NotDealt;  // NotDealt before the first hand
   std::array<Card, 5> board{};
   int board_shown = 0;
   int32_t button_position = 0;  // a position number (the big blind's); 0: no hand yet

@@ -30,7 +30,7 @@ TEST(Deal, ButtonMovesOneSeatOnAtEveryDeal) {
     EXPECT_EQ(t.s.HandsDealt, hand + 1);
     EXPECT_EQ(testing::EventIndex(t.view, "write Background/Color=0"), 8 + 8)
         << "after the eight status colours and the eight clears";
-    EXPECT_EQ(t.s.Street, Streets::PreFlop);
+    EXPECT_EQ(t.s.Street, Street::PreFlop);
     EXPECT_EQ(t.view.Text(Label::Result), "");
   }
 }
@@ -77,7 +77,7 @@ TEST(Deal, GameOverBoxes) {
     }
     EXPECT_EQ(t.s.HandsDealt, hands + 1);
     EXPECT_EQ(t.s.ButtonPosition, 1);  // no new hand
-    EXPECT_EQ(t.s.Street, Streets::HandOver);
+    EXPECT_EQ(t.s.Street, Street::HandOver);
   }
 }
 
@@ -116,7 +116,7 @@ TEST(Deal, AllSevenFoldingBeforeTheHumanEndTheHand) {
   EXPECT_EQ(t.view.Text(Label::Result), "you win    ");
   EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());
-  EXPECT_EQ(t.s.Street, Streets::PreFlop);
+  EXPECT_EQ(t.s.Street, Street::PreFlop);
 }
 
 TEST(Deal, SeatWithoutChipsAmongTheFirstActorsIsPassedOver) {
@@ -162,7 +162,7 @@ TEST(Deal, FailedSettingsWriteStopsTheDeal) {
   EXPECT_EQ(t.Status(Player), "you fold");
   EXPECT_EQ(t.s.ButtonPosition, 1);
   EXPECT_TRUE(t.Enabled(Button::Deal));
-  EXPECT_EQ(t.s.Street, Streets::HandOver);
+  EXPECT_EQ(t.s.Street, Street::HandOver);
 }
 
 }  // namespace

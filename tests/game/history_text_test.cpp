@@ -79,7 +79,7 @@ std::vector<play::Event> SplitHand() {
   events.push_back(play::SeatActed{Player, play::Move::Call, 2, 5, false, false});
   events.push_back(play::SeatActed{Freak, play::Move::Fold, 0, 5, true, false});
   events.push_back(play::SeatActed{Robot, play::Move::Raise, 20, 25, false, false});
-  events.push_back(play::StreetOpened{Streets::Flop, {Card{0, 1}, Card{1, 2}, Card{2, 3}}, 3});
+  events.push_back(play::StreetOpened{Street::Flop, {Card{0, 1}, Card{1, 2}, Card{2, 3}}, 3});
   play::ShowdownHeld held;
   held.board = {Card{0, 1}, Card{1, 2}, Card{2, 3}, Card{3, 4}, Card{0, 5}};
   held.board_shown = 5;

@@ -9,7 +9,7 @@ namespace {
 using testing::Table;
 
 // A hand on `street` with no raise pending and Robot as lead seat, the human to act.
-void OnStreet(Table& t, int32_t street) {
+void OnStreet(Table& t, Street street) {
   t.s.Street = street;
   t.s.Raiser = {};
   t.s.CurrentBet = 0;
@@ -57,7 +57,7 @@ TEST(PlayerBets, FewerThanTwoChipsOnlyResetsFontsAndPotAwarded) {
 
 TEST(PlayerBets, TwoChipsRaiseOnTheTurnLeavesTheHumanBelowZero) {
   Table t;
-  OnStreet(t, Streets::Turn);
+  OnStreet(t, Street::Turn);
   t.s.Chips[Player] = 2;
   t.game.Raise();
   const int32_t won = t.s.SeatsOut == 7 ? t.s.Pot : 0;  // every seat folded to the raise
@@ -67,13 +67,14 @@ TEST(PlayerBets, TwoChipsRaiseOnTheTurnLeavesTheHumanBelowZero) {
 
 TEST(PlayerBets, StakePerStreetForTheHumanAndTheAnsweringSeats) {
   struct Case {
-    int32_t street;
+    Street street;
     int32_t human_pays;
     int32_t each_answer;
   };
-  for (const Case c : {Case{1, 4, 4}, Case{2, 2, 2}, Case{3, 4, 4}, Case{4, 4, 4}}) {
+  for (const Case c : {Case{Street::PreFlop, 4, 4}, Case{Street::Flop, 2, 2},
+                       Case{Street::Turn, 4, 4}, Case{Street::River, 4, 4}}) {
     Table t;
-    if (c.street != Streets::PreFlop) OnStreet(t, c.street);
+    if (c.street != Street::PreFlop) OnStreet(t, c.street);
     t.view.ClearLog();
     const std::array<int32_t, kSeatCount> before = t.s.Chips;
     const int32_t pot_before = t.s.Pot;
@@ -119,12 +120,12 @@ TEST(PlayerBets, PreFlopRaiseWithoutFlagIsAnsweredByNobody) {
     EXPECT_EQ(t.view.events[i].find("=Calls"), std::string::npos) << t.view.events[i];
     EXPECT_EQ(t.view.events[i].find("=Folds"), std::string::npos) << t.view.events[i];
   }
-  EXPECT_GE(t.s.Street, Streets::Flop);
+  EXPECT_GE(t.s.Street, Street::Flop);
 }
 
 TEST(PlayerStays, CheckCostsNothingAndBlanksEveryComputerStatus) {
   Table t;
-  OnStreet(t, Streets::Flop);
+  OnStreet(t, Street::Flop);
   t.s.Folded[Geek] = 1;
   t.view.SetLabelText(Label::GeekStatus, "Folds");
   const int32_t chips = t.s.Chips[Player];
@@ -149,7 +150,7 @@ TEST(PlayerStays, FirstPreFlopCallIsACheckWhereTheBlindsSetNoFlag) {
     EXPECT_EQ(chips, position == 7 ? 1199 : position == 8 ? 1198 : 1200);
     t.game.CheckOrCall();
     EXPECT_EQ(t.s.Chips[Player], chips) << "position " << position;
-    EXPECT_GE(t.s.Street, Streets::Flop);
+    EXPECT_GE(t.s.Street, Street::Flop);
   }
 }
 
@@ -165,7 +166,7 @@ TEST(PlayerPasses, FoldEndsTheHandAtOnce) {
   Table t;
   t.view.ClearLog();
   t.game.Fold();
-  EXPECT_EQ(t.s.Street, Streets::HandOver);
+  EXPECT_EQ(t.s.Street, Street::HandOver);
   EXPECT_EQ(t.s.Folded[Player], 1);
   EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());

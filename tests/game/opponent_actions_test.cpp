@@ -14,7 +14,7 @@ constexpr Card C(int32_t suit, int32_t rank) {
 
 // Pre-flop, the human's first click still to come, `CurrentBet` 2.
 void PreFlopAnswer(Table& t) {
-  t.s.Street = Streets::PreFlop;
+  t.s.Street = Street::PreFlop;
   t.s.CurrentBet = 2;
   t.view.ClearLog();
 }
@@ -130,7 +130,7 @@ TEST(OpponentActs, LastSeatOutPaysTheHumanThePot) {
   EXPECT_EQ(t.s.LeadSeat, 8);
   EXPECT_EQ(t.s.Pot, 40);  // the pot stays on its label until the next Deal
   EXPECT_EQ(t.view.Text(Label::Pot), "40");
-  EXPECT_EQ(t.s.Street, Streets::PreFlop);
+  EXPECT_EQ(t.s.Street, Street::PreFlop);
 }
 
 TEST(OpponentActs, ChipsSaturateInsteadOfOverflowing) {

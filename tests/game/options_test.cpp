@@ -91,7 +91,7 @@ TEST_F(OptionsTest, EnterInTheMiddleOfAHandResetsEverySeatAndLeavesThePot) {
   game.Raise();  // chips move to the pot
   const int32_t pot = s.Pot;
   const auto board = s.Board;
-  const int32_t street = s.Street;
+  const Street street = s.Street;
   ASSERT_GT(pot, 3);
   game.SetFieldText(Label::InitialCash, "5000");
   game.EnterInitialCash();

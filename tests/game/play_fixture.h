@@ -20,6 +20,7 @@
 #include "game/deck.h"
 #include "game/game.h"
 #include "tests/game/stepped_game.h"
+#include "tests/game/street_numbers.h"
 #include "tools/recording/recording_view.h"
 
 namespace flopwright::testing {

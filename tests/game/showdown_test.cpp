@@ -44,7 +44,7 @@ void SetUpRiver(Table& t, const River& r, int32_t pot) {
   for (Seat seat : kComputerSeats) t.s.SeatsOut += t.s.Folded[seat];
   for (Seat seat : kComputerSeats)
     if (t.s.Folded[seat]) t.view.SetLabelText(StatusLabel(seat), "Folds");
-  t.s.Street = Streets::HandOver;
+  t.s.Street = Street::HandOver;
   t.s.Pot = pot;
   t.view.SetLabelText(Label::Pot, std::to_string(pot));
   t.view.ClearLog();
@@ -109,7 +109,7 @@ void SetUpShowdown(Table& t, const Hands& hands, int32_t pot, int32_t button_pos
   t.s.SeatsOut = 0;
   for (Seat seat : kComputerSeats) t.s.SeatsOut += t.s.Folded[seat];
   t.s.ButtonPosition = button_position;
-  t.s.Street = Streets::HandOver;
+  t.s.Street = Street::HandOver;
   t.s.Pot = pot;
   t.view.SetLabelText(Label::Pot, std::to_string(pot));
   t.view.ClearLog();
@@ -250,7 +250,7 @@ TEST(Showdown, RandomShowdownsPayThePotToTheBestHands) {
     t.s.SeatsOut = 0;
     t.s.PotAwarded = 0;
     t.s.ButtonPosition = static_cast<int32_t>(next() % 8) + 1;
-    t.s.Street = Streets::HandOver;
+    t.s.Street = Street::HandOver;
     t.s.Pot = static_cast<int32_t>(next() % 200);
     const std::array<int32_t, kSeatCount> before = t.s.Chips;
     std::array<bool, kSeatCount> in{};
@@ -299,7 +299,7 @@ TEST(Showdown, HumanFoldsWithSeveralSeatsLeft) {
   Table t;
   SetUpRiver(t, {{Geek}, {Freak, Robot}}, 12);
   t.s.Folded[Player] = 0;
-  t.s.Street = Streets::River;
+  t.s.Street = Street::River;
   t.game.Fold();
   EXPECT_EQ(t.view.Text(Label::Result), "Geek wins");
   EXPECT_EQ(t.Status(Player), "you fold");
@@ -316,7 +316,7 @@ TEST(Showdown, NoContestPaysTheLastSeatWithoutShowingIt) {
   Table t;
   SetUpRiver(t, {{}, {Robot}}, 12);
   t.s.Folded[Player] = 0;
-  t.s.Street = Streets::Flop;
+  t.s.Street = Street::Flop;
   t.game.Fold();
   EXPECT_EQ(t.s.NoContest, 1);
   EXPECT_EQ(t.view.Text(Label::Result), "Robot wins");
@@ -348,7 +348,7 @@ TEST(Showdown, NoSeatStillInMeansNoWinner) {
   SetUpRiver(t, {{Pinhead}, {}}, 50);
   t.s.Chips[Pinhead] = 0;
   t.s.Folded[Player] = 0;
-  t.s.Street = Streets::Turn;
+  t.s.Street = Street::Turn;
   const std::array<int32_t, kSeatCount> chips = t.s.Chips;
   t.game.Fold();
   EXPECT_EQ(t.view.Text(Label::Result), "");

@@ -194,7 +194,7 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
   }
   if (plays) {
     if (click.action.control == Control::Fold) ++tally_.human_folds;
-    if (s.Street == Streets::HandOver) {
+    if (s.Street == Street::HandOver) {
       CheckShowdown(s, view);
     } else {
       // The hand goes on, or every computer seat is out: the only yellow label is the
@@ -293,7 +293,7 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
     const int32_t want = before.button_position == 1 ? 8 : before.button_position - 1;
     if (position != want) Fail("the button did not move one seat on");
   }
-  if (s.Street != Streets::PreFlop) Fail("a new hand is not pre-flop");
+  if (s.Street != Street::PreFlop) Fail("a new hand is not pre-flop");
   if (s.SmallBlind != s.SmallBet / 2 || s.BigBlind != s.SmallBet) Fail("blinds off the small bet");
   if (position < 1 || position > 8) return;
 
@@ -383,9 +383,9 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
     ++tally_.uncontested;
     award = s.Pot;  // nothing moves after the uncontested win, so the pot is the one paid
     if (paid) Fail("an uncontested win was paid again at the showdown");
-    if (s.Street != Streets::HandOver && view.Text(Label::Result) != "you win    ")
+    if (s.Street != Street::HandOver && view.Text(Label::Result) != "you win    ")
       Fail("uncontested win shows result " + Quote(view.Text(Label::Result)));
-    if (!view.ButtonOf(Button::Deal).enabled && s.Street != Streets::HandOver)
+    if (!view.ButtonOf(Button::Deal).enabled && s.Street != Street::HandOver)
       Fail("an uncontested win leaves Deal disabled");
   } else if (paid) {
     if (winners == 0) {
@@ -540,7 +540,7 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
   }
   if (s.ButtonPosition < 1 || s.ButtonPosition > 8) Fail("ButtonPosition out of 1..8");
   if (s.LeadSeat < 1 || s.LeadSeat > 8) Fail("LeadSeat out of 1..8");
-  if (s.Street < 1 || s.Street > 5) Fail("Street out of 1..5");
+  if (s.Street < Street::PreFlop || s.Street > Street::HandOver) Fail("Street out of 1..5");
   if (s.LeadSeat >= 1 && s.LeadSeat <= 7 && s.Folded[SeatAtPosition(s.LeadSeat)] != 0)
     Fail("the lead rests on a folded seat");
 
@@ -557,7 +557,7 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
     Fail("the blinds are not those of the hand start");
   if (s.AiThreshold != ai_threshold_) Fail("AiThreshold is not the level of the last Deal");
   // "New game" leaves the flag of the last hand as it was, until the next action clears it.
-  if (s.PotAwarded != 0 && s.Street != Streets::HandOver && !awarded_may_linger_)
+  if (s.PotAwarded != 0 && s.Street != Street::HandOver && !awarded_may_linger_)
     Fail("pot paid before the showdown");
 
   for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -581,13 +581,12 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
   if (stay.enabled != pass.enabled) Fail("Check/Call and Fold disagree");
   if (bet.enabled && !stay.enabled) Fail("Raise enabled outside a hand");
   if (deal.enabled && stay.enabled) Fail("Deal enabled during a hand");
-  if (stay.enabled && s.Street == Streets::HandOver) Fail("action buttons enabled at street 5");
+  if (stay.enabled && s.Street == Street::HandOver) Fail("action buttons enabled at street 5");
   if (stay.caption != "Check" && stay.caption != "Call") Fail("Check/Call caption " + stay.caption);
   if (deal.caption != "Deal" || bet.caption != "Raise" || pass.caption != "Fold")
     Fail("a button lost its caption");
   if (s.Folded[Player] != 0) {
-    if (s.Street != Streets::HandOver || stay.enabled)
-      Fail("the human folded but the hand goes on");
+    if (s.Street != Street::HandOver || stay.enabled) Fail("the human folded but the hand goes on");
     const std::string& status = view.Text(Label::PlayerStatus);
     if (status != "you fold" && !status.empty()) Fail("the folded human shows " + Quote(status));
   }
@@ -616,10 +615,11 @@ std::string DescribeTable(const TableState& s, const RecordingView& view) {
   std::ostringstream out;
   out << "chips";
   for (int32_t c : s.Chips) out << ' ' << c;
-  out << " | pot " << s.Pot << " street " << s.Street << " button " << s.ButtonPosition << " lead "
-      << s.LeadSeat << " out " << s.SeatsOut << " bet " << s.CurrentBet << " limits " << s.SmallBet
-      << '/' << s.BigBet << " blinds " << s.SmallBlind << '/' << s.BigBlind << " awarded "
-      << int{s.PotAwarded} << " nocontest " << int{s.NoContest} << "\nfolded";
+  out << " | pot " << s.Pot << " street " << static_cast<int32_t>(s.Street) << " button "
+      << s.ButtonPosition << " lead " << s.LeadSeat << " out " << s.SeatsOut << " bet "
+      << s.CurrentBet << " limits " << s.SmallBet << '/' << s.BigBet << " blinds " << s.SmallBlind
+      << '/' << s.BigBlind << " awarded " << int{s.PotAwarded} << " nocontest " << int{s.NoContest}
+      << "\nfolded";
   for (bool f : s.Folded) out << ' ' << int{f ? 1 : 0};
   out << " | raiser";
   for (bool f : s.Raiser) out << ' ' << int{f ? 1 : 0};

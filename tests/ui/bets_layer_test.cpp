@@ -104,7 +104,7 @@ TEST_F(BetsOnTheTable, AHandShowsItsBetsMarksStreetAndShowdownInTheirPlaces) {
           painted.end())
         saw_bets = true;
     }
-    if (s.Street == Streets::HandOver && painted.size() > 4) saw_showdown = true;
+    if (s.Street == Street::HandOver && painted.size() > 4) saw_showdown = true;
   }
   EXPECT_TRUE(saw_bets);
   EXPECT_TRUE(saw_showdown);
