@@ -86,7 +86,7 @@ void RiverWithoutRaises(TableState& s) {
   s.Folded = {};
   s.Raiser = {};
   s.Street = Street::River;
-  s.LeadSeat = 1;
+  s.LeadSeat = Robot;
   s.SeatsOut = 0;
   s.CurrentBet = 0;
   s.Pot = 100;
@@ -160,7 +160,7 @@ void BM_DealAllSevenAct(benchmark::State& state) {
   const int64_t before = Allocations();
   for (auto _ : state) {
     s.Chips.fill(1200);
-    s.ButtonPosition = 1;  // moves to 8
+    s.BigBlindSeat = Robot;  // moves to the human
     game.Deal();
     benchmark::DoNotOptimize(s.Pot);
   }

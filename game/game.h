@@ -116,9 +116,9 @@ class Game {
 
   // Blinds and the first hand.
   void SetHandStakes();
-  void PostBlinds(int32_t position);
+  void PostBlinds(Seat big_blind);
   void StartFirstHand();
-  // The opening that every hand shares once ButtonPosition is set: the stakes, the deal,
+  // The opening that every hand shares once BigBlindSeat is set: the stakes, the deal,
   // the drawing and the blinds.
   void OpenHand();
   void StartHand();

@@ -257,8 +257,7 @@ void HistoryText::On(const HandStarted& e) {
   Line heading(LineKind::HandHeading);
   heading.Text("Hand ").Number(hand_);
   heading.Text("   limits ").Number(e.small_bet).Text("/").Number(e.big_bet);
-  if (e.button_position >= 1 && e.button_position <= kSeatCount)
-    heading.Text("   button: ").Text(Who(DealerSeat(e.button_position)));
+  heading.Text("   button: ").Text(Who(DealerSeat(e.big_blind)));
   Add(std::move(heading));
   for (int seat = 0; seat < kSeatCount; ++seat) {
     Line line;

@@ -79,7 +79,7 @@ void Game::Raise() {
   ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
   ShowNumber(view_, Label::Pot, s.Pot);
 
-  if (s.LeadSeat == PositionNumber(Player)) AdvanceStreet();
+  if (s.LeadSeat == Player) AdvanceStreet();
   if (s.Street == Street::HandOver) {
     Showdown();
     return;
@@ -109,7 +109,7 @@ void Game::CheckOrCall() {
   }
   s.RaiseAmount = 0;
 
-  if (s.LeadSeat == PositionNumber(Player)) AdvanceStreet();
+  if (s.LeadSeat == Player) AdvanceStreet();
   if (s.Street == Street::HandOver) Showdown();
   // Pre-flop betting always ends with the human's Check or Call.
   if (s.Street == Street::PreFlop) AdvanceStreet();

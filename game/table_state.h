@@ -34,12 +34,15 @@ inline constexpr std::array<SeatName, kSeatCount> kSeatNames = {{
     {"Robot", "Robot", "Robot's", "robot"},
 }};
 
-// Position numbers count down in betting order: Player 8 .. Robot 1.
+// The replay records number the seats' positions down the betting order: Player 8 ..
+// Robot 1. The game itself knows only seats.
 constexpr int32_t PositionNumber(Seat s) {
   return 8 - static_cast<int32_t>(s);
 }
-constexpr Seat SeatAtPosition(int32_t position) {
-  return static_cast<Seat>(8 - position);
+
+// The seat after `s` in betting order, round from Robot to the human.
+constexpr Seat NextSeat(Seat s) {
+  return static_cast<Seat>((static_cast<int>(s) + 1) % kSeatCount);
 }
 
 // Suit 0..3 (clubs, diamonds, hearts, spades), rank 0..12 (two .. ace). A placeholder has
@@ -86,13 +89,15 @@ struct TableState {
   int32_t BigBlind = 0;
   int32_t CurrentBet = 0;
   int32_t RaiseAmount = 0;
-  int32_t LeadSeat = 0;  // a position number
+  // The seat whose turn, when it comes round, deals the next street.
+  Seat LeadSeat = Robot;
   int32_t SeatsOut = 0;
   bool PotAwarded = false;
   bool NoContest = false;
 
   // Across hands.
-  int32_t ButtonPosition = 0;  // a position number
+  // The big blind's seat; the dealer's button sits two seats before it.
+  Seat BigBlindSeat = Robot;
   int32_t SmallBet = 0;
   int32_t BigBet = 0;
   int32_t AiThreshold = 0;

@@ -30,7 +30,7 @@ constexpr std::array<SeatList, kSeatCount> kCallAnswersAfterFlop = {{
 void Game::ComputerTurn(Seat seat) {
   TableState& s = state_;
   s.RaiseAmount = 0;
-  if (s.LeadSeat == PositionNumber(seat)) AdvanceStreet();
+  if (s.LeadSeat == seat) AdvanceStreet();
   if (s.Street >= Street::HandOver) {
     Showdown();
     return;

@@ -6,10 +6,6 @@
 
 namespace flopwright {
 
-Seat ButtonSeat(int32_t button_position) {
-  return DealerSeat(button_position);
-}
-
 void TableWatcher::Tell(const play::Event& event) {
   next_.Tell(event);
   Update(event);
@@ -23,7 +19,7 @@ void TableWatcher::Update(const play::Event& event) {
     const TableMoment fresh;
     m = fresh;
     m.street = Street::PreFlop;
-    m.button_position = started->button_position;
+    m.big_blind = started->big_blind;
   } else if (const auto* blind = std::get_if<play::BlindPosted>(&event)) {
     m.bets[blind->seat] = SaturatingAdd(m.bets[blind->seat], blind->paid);
   } else if (const auto* acted = std::get_if<play::SeatActed>(&event)) {

@@ -84,7 +84,7 @@ TEST(Announcements, EachSequenceOfEventsSaysItsGist) {
        "Flop: King of spades, Seven of diamonds, Ten of hearts.",
        ""},
       {"a new hand: your cards, the blinds, the first actions",
-       {HandStarted{3, 2, 4, 0, {}, {kAh, kKs, kTh, k2c}}, BlindPosted{Freak, false, 1, 1},
+       {HandStarted{Pinhead, 2, 4, 0, {}, {kAh, kKs, kTh, k2c}}, BlindPosted{Freak, false, 1, 1},
         BlindPosted{Geek, true, 2, 3}, SeatActed{Master, Move::Call, 2, 5}},
        "New hand. Your cards: Ace of hearts, King of spades, Ten of hearts, Two of clubs. Freak "
        "small blind 1, Geek big blind 2, Master calls 2.",

@@ -100,12 +100,12 @@ TEST(PlayerBets, PreFlopRaiseWithoutFlagIsAnsweredByNobody) {
   // Position 8: the human is big blind and lead seat; no flag was set by the blinds.
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(8, r, hands);
+    t.DealAt(Player, r, hands);
     return t.Enabled(Button::Raise) && !t.AnyRaiser();
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(8, *found, hands);
+  t.DealAt(Player, *found, hands);
   const int32_t chips = t.s.Chips[Player];
   const int32_t sum = t.s.PlayerBetSum;
   t.view.ClearLog();
@@ -137,19 +137,19 @@ TEST(PlayerStays, CheckCostsNothingAndBlanksEveryComputerStatus) {
 }
 
 TEST(PlayerStays, FirstPreFlopCallIsACheckWhereTheBlindsSetNoFlag) {
-  for (int32_t position : {6, 7, 8}) {
-    const auto found = testing::Search([position](Table& t, uint64_t r) {
-      t.DealAt(position, r);
+  for (Seat big_blind : {Geek, Freak, Player}) {
+    const auto found = testing::Search([big_blind](Table& t, uint64_t r) {
+      t.DealAt(big_blind, r);
       return t.Enabled(Button::Raise) && !t.AnyRaiser();
     });
-    ASSERT_TRUE(found) << position;
+    ASSERT_TRUE(found) << big_blind;
     Table t;
-    t.DealAt(position, *found);
+    t.DealAt(big_blind, *found);
     EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
     const int32_t chips = t.s.Chips[Player];
-    EXPECT_EQ(chips, position == 7 ? 1199 : position == 8 ? 1198 : 1200);
+    EXPECT_EQ(chips, big_blind == Freak ? 1199 : big_blind == Player ? 1198 : 1200);
     t.game.CheckOrCall();
-    EXPECT_EQ(t.s.Chips[Player], chips) << "position " << position;
+    EXPECT_EQ(t.s.Chips[Player], chips) << "big blind " << big_blind;
     EXPECT_GE(t.s.Street, Street::Flop);
   }
 }

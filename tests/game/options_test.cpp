@@ -144,7 +144,7 @@ TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredIni
   EXPECT_EQ(s.Chips[Player], 50);
   EXPECT_EQ(s.Chips[Expert], 49);
   EXPECT_EQ(s.Chips[Robot], 48);
-  EXPECT_EQ(s.ButtonPosition, 1);
+  EXPECT_EQ(s.BigBlindSeat, Robot);
   EXPECT_EQ(s.HandsDealt, 3);
   EXPECT_EQ(s.PlayerBetSum, 17);
   EXPECT_EQ(view.settings["cash/initial"], 1200);

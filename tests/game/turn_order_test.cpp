@@ -45,13 +45,13 @@ int YellowCount(const Table& t) {
 TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(1, r, hands);
+    t.DealAt(Robot, r, hands);
     return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall,
                           Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(1, *found, hands);
+  t.DealAt(Robot, *found, hands);
   const int64_t total = Total(t);
 
   // The Call answers Robot's big-blind flag: everybody pays the small bet, and the end of
@@ -113,14 +113,14 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
 TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(5, r, hands);
+    t.DealAt(Master, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
     return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall,
                           Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(5, *found, hands);
+  t.DealAt(Master, *found, hands);
   EXPECT_EQ(
       StatusEvents(t.view.events),
       (std::vector<std::string>{"player=", "freak=", "geek=", "master=", "champ=", "pinhead=",
@@ -163,14 +163,14 @@ TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
 TEST(WorkedExample, PositionEightTheHumanLeads) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(8, r, hands);
+    t.DealAt(Player, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
     return Quiet(Play(
         t, {Control::CheckOrCall, Control::CheckOrCall, Control::Raise, Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(8, *found, hands);
+  t.DealAt(Player, *found, hands);
   EXPECT_EQ(t.s.Chips[Player], 1198);
   EXPECT_EQ(t.s.Chips[Robot], 1197);  // small blind, then the answer
   EXPECT_EQ(t.s.Pot, 3 + 7 * 2);
@@ -216,13 +216,13 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
 TEST(WorkedExample, PositionEightPreFlopRaiseDealsTheFlopAtOnce) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(8, r, hands);
+    t.DealAt(Player, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
     return Quiet(Play(t, {Control::Raise}));
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(8, *found, hands);
+  t.DealAt(Player, *found, hands);
   const auto logs = Play(t, {Control::Raise});
   EXPECT_EQ(
       StatusEvents(logs[0]),
@@ -239,7 +239,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   // Only Geek holds a hand that may raise.
   const testing::Layout hands = testing::QuietHands({Geek});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(1, r, hands);
+    t.DealAt(Robot, r, hands);
     if (!Quiet(Play(t, {Control::CheckOrCall}))) return false;
     // Robot, the lead seat, must still be in: its fold would pass the lead to the human.
     return EventIndex(Play(t, {Control::CheckOrCall})[0], LabelEvent(Geek, "Raises")) >= 0 &&
@@ -247,7 +247,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(1, *found, hands);
+  t.DealAt(Robot, *found, hands);
   Play(t, {Control::CheckOrCall});
   const std::array<int32_t, kSeatCount> before = t.s.Chips;
 
@@ -293,16 +293,16 @@ TEST(WorkedExample, LeadSeatFoldingPassesTheLeadOn) {
   // and the turn is dealt right after the answers.
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(1, r, hands);
+    t.DealAt(Robot, r, hands);
     if (!Quiet(Play(t, {Control::CheckOrCall}))) return false;
     return EventIndex(Play(t, {Control::Raise})[0], LabelEvent(Robot, "Folds")) >= 0;
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(1, *found, hands);
+  t.DealAt(Robot, *found, hands);
   Play(t, {Control::CheckOrCall});
   const auto logs = Play(t, {Control::Raise});
-  EXPECT_EQ(t.s.LeadSeat, 8);
+  EXPECT_EQ(t.s.LeadSeat, Player);
   EXPECT_EQ(t.s.Street, Street::Turn);
   const int fold = EventIndex(logs[0], LabelEvent(Robot, "Folds"));
   const int turn = EventIndex(logs[0], BoardCardEvent(t.s, 3));
@@ -322,7 +322,7 @@ TEST(WorkedExample, PreFlopRaiseStillPendingAtTheFlop) {
   // the flop comes with that raise pending, and the Call follows the later-street table.
   const testing::Layout hands = testing::QuietHands({Pinhead, Expert, Robot});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(8, r, hands);
+    t.DealAt(Player, r, hands);
     if (!t.Enabled(Button::Raise) || testing::LogShows(t.view, "Folds")) return false;
     const auto logs = Play(t, {Control::CheckOrCall});
     if (testing::LogShows(logs[0], "Folds")) return false;
@@ -330,7 +330,7 @@ TEST(WorkedExample, PreFlopRaiseStillPendingAtTheFlop) {
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(8, *found, hands);
+  t.DealAt(Player, *found, hands);
   Play(t, {Control::CheckOrCall});
   Seat raiser = Pinhead;
   for (Seat seat : {Pinhead, Expert, Robot})
@@ -358,12 +358,12 @@ TEST(WorkedExample, PreFlopRaiseStillPendingAtTheFlop) {
 TEST(PlayerCallsRaise, RaiserFromTheDealAnswersItsOwnRaiseAndPaysAgain) {
   const testing::Layout hands = testing::QuietHands({Champ, Freak, Geek});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(5, r, hands);
+    t.DealAt(Master, r, hands);
     return t.s.Raiser[Champ] != 0;
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(5, *found, hands);
+  t.DealAt(Master, *found, hands);
   EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
   EXPECT_FALSE(t.Enabled(Button::Raise));
   const int32_t champ = t.s.Chips[Champ];
@@ -388,7 +388,7 @@ TEST(PlayerCallsRaise, AnswersThatPutTheLastSeatOutPayTheHumanOnce) {
   EXPECT_EQ(t.view.Text(Label::Result), "you win    ");
   EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());
-  EXPECT_EQ(t.s.LeadSeat, 8);
+  EXPECT_EQ(t.s.LeadSeat, Player);
   EXPECT_EQ(t.s.Street, Street::Flop);  // the advance still due shows the flop
   EXPECT_EQ(t.s.PotAwarded, 0);
   EXPECT_EQ(t.s.Pot, 5);
@@ -444,7 +444,7 @@ TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
   // and the human acts again; the next check's pass from Freak reaches Master and deals on.
   const testing::Layout hands = testing::QuietHands({Champ, Freak, Geek});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(5, r, hands);
+    t.DealAt(Master, r, hands);
     if (testing::LogShows(t.view, "Raises") || !Quiet(Play(t, {Control::CheckOrCall})))
       return false;
     const auto logs = Play(t, {Control::CheckOrCall});
@@ -457,7 +457,7 @@ TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(5, *found, hands);
+  t.DealAt(Master, *found, hands);
   Play(t, {Control::CheckOrCall});
   const int32_t champ = t.s.Chips[Champ];
   Play(t, {Control::CheckOrCall});

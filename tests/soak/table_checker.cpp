@@ -17,6 +17,11 @@ namespace flopwright::soak {
 
 namespace {
 
+// The checker reasons in the position numbers the records write, Player 8 .. Robot 1.
+constexpr Seat SeatAtPosition(int32_t position) {
+  return static_cast<Seat>(8 - position);
+}
+
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
@@ -104,8 +109,8 @@ Snapshot Snapshot::Of(const TableState& s, const RecordingView& view) {
   snap.pot = s.Pot;
   snap.street = s.Street;
   snap.seats_out = s.SeatsOut;
-  snap.button_position = s.ButtonPosition;
-  snap.lead_seat = s.LeadSeat;
+  snap.button_position = PositionNumber(s.BigBlindSeat);
+  snap.lead_seat = PositionNumber(s.LeadSeat);
   snap.hands_dealt = s.HandsDealt;
   snap.small_bet = s.SmallBet;
   snap.initial_cash = s.InitialCash;
@@ -189,7 +194,7 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
   if (IsHumanAction(click.action.control)) CheckLeadTakeover(before, s);
   if (click.action.control == Control::Deal && hand_started) {
     Snapshot at_deal = before;  // the Deal gives the lead to the big blind, then seats act
-    at_deal.lead_seat = s.ButtonPosition;
+    at_deal.lead_seat = PositionNumber(s.BigBlindSeat);
     CheckLeadTakeover(at_deal, s);
   }
   if (plays) {
@@ -287,7 +292,7 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
   small_bet_at_start_ = s.SmallBet;
 
   const bool first_hand = click.action.control != Control::Deal;
-  const int32_t position = s.ButtonPosition;
+  const int32_t position = PositionNumber(s.BigBlindSeat);
   if (first_hand && position != 1) Fail("the first hand is not at button position 1");
   if (!first_hand) {
     const int32_t want = before.button_position == 1 ? 8 : before.button_position - 1;
@@ -311,7 +316,7 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
              std::to_string(s.Chips[seat]) + ", want " + std::to_string(want));
     }
     if (s.Pot != s.SmallBlind + s.BigBlind) Fail("the first pot is not both blinds");
-    if (s.LeadSeat != 1) Fail("the first hand's lead seat is not Robot");
+    if (s.LeadSeat != Robot) Fail("the first hand's lead seat is not Robot");
     for (int seat = 0; seat < kSeatCount; ++seat)
       if (s.Folded[seat] != 0 || s.Raiser[seat] != (seat == Robot ? 1 : 0))
         Fail("the first hand's flags are not clear with Robot's raiser flag set");
@@ -356,7 +361,7 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
     } else {
       start = before.chips;
     }
-    const Blinds blinds = kBlinds[std::clamp(s.ButtonPosition, 1, 8)];
+    const Blinds blinds = kBlinds[std::clamp(PositionNumber(s.BigBlindSeat), 1, 8)];
     // The pot starts at both blinds whoever pays them; a seat without chips pays nothing.
     base = Sum(start) + s.SmallBlind + s.BigBlind;
     if (start[blinds.small_blind] > 0) base -= s.SmallBlind;
@@ -480,15 +485,16 @@ void TableChecker::CheckShowdown(const TableState& s, const RecordingView& view)
 // else to the human. Within a click chips only fall and folds stay, so a seat live now was
 // live at every moment of the click.
 void TableChecker::CheckLeadTakeover(const Snapshot& before, const TableState& s) {
-  if (s.LeadSeat == before.lead_seat) return;
-  if (before.lead_seat < 1 || before.lead_seat > 7 || s.LeadSeat < 1 || s.LeadSeat > 8) {
+  const int32_t lead = PositionNumber(s.LeadSeat);
+  if (lead == before.lead_seat) return;
+  if (before.lead_seat < 1 || before.lead_seat > 7 || lead < 1 || lead > 8) {
     Fail("the lead moved from position " + std::to_string(before.lead_seat) + " to " +
-         std::to_string(s.LeadSeat));
+         std::to_string(lead));
     return;
   }
   const Seat old_lead = SeatAtPosition(before.lead_seat);
   if (s.Folded[old_lead] == 0) Fail("the lead left a seat that has not folded");
-  const int new_index = s.LeadSeat == 8 ? kSeatCount : static_cast<int>(SeatAtPosition(s.LeadSeat));
+  const int new_index = lead == 8 ? kSeatCount : static_cast<int>(SeatAtPosition(lead));
   if (new_index <= static_cast<int>(old_lead)) Fail("the lead moved back in seat order");
   for (int seat = old_lead + 1; seat < new_index && seat < kSeatCount; ++seat)
     if (StillIn(s, seat))
@@ -538,11 +544,10 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
     if (s.Raiser[seat] != 0 && s.Folded[seat] != 0)
       Fail(std::string(kSeatNames[seat].name) + " holds the open bet but has folded");
   }
-  if (s.ButtonPosition < 1 || s.ButtonPosition > 8) Fail("ButtonPosition out of 1..8");
-  if (s.LeadSeat < 1 || s.LeadSeat > 8) Fail("LeadSeat out of 1..8");
+  if (s.BigBlindSeat < Player || s.BigBlindSeat > Robot) Fail("BigBlindSeat is no seat");
+  if (s.LeadSeat < Player || s.LeadSeat > Robot) Fail("LeadSeat is no seat");
   if (s.Street < Street::PreFlop || s.Street > Street::HandOver) Fail("Street out of 1..5");
-  if (s.LeadSeat >= 1 && s.LeadSeat <= 7 && s.Folded[SeatAtPosition(s.LeadSeat)] != 0)
-    Fail("the lead rests on a folded seat");
+  if (s.LeadSeat != Player && s.Folded[s.LeadSeat] != 0) Fail("the lead rests on a folded seat");
 
   int32_t out = 0;
   for (Seat seat : kComputerSeats) {
@@ -616,10 +621,10 @@ std::string DescribeTable(const TableState& s, const RecordingView& view) {
   out << "chips";
   for (int32_t c : s.Chips) out << ' ' << c;
   out << " | pot " << s.Pot << " street " << static_cast<int32_t>(s.Street) << " button "
-      << s.ButtonPosition << " lead " << s.LeadSeat << " out " << s.SeatsOut << " bet "
-      << s.CurrentBet << " limits " << s.SmallBet << '/' << s.BigBet << " blinds " << s.SmallBlind
-      << '/' << s.BigBlind << " awarded " << int{s.PotAwarded} << " nocontest " << int{s.NoContest}
-      << "\nfolded";
+      << PositionNumber(s.BigBlindSeat) << " lead " << PositionNumber(s.LeadSeat) << " out "
+      << s.SeatsOut << " bet " << s.CurrentBet << " limits " << s.SmallBet << '/' << s.BigBet
+      << " blinds " << s.SmallBlind << '/' << s.BigBlind << " awarded " << int{s.PotAwarded}
+      << " nocontest " << int{s.NoContest} << "\nfolded";
   for (bool f : s.Folded) out << ' ' << int{f ? 1 : 0};
   out << " | raiser";
   for (bool f : s.Raiser) out << ' ' << int{f ? 1 : 0};

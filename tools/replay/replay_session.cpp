@@ -83,8 +83,8 @@ void AppendSeats(std::string& out, const TableState& s) {
 void AppendCounters(std::string& out, const TableState& s) {
   AppendInt(out, "pot", s.Pot);
   AppendInt(out, "street", static_cast<int32_t>(s.Street));
-  AppendInt(out, "buttonPosition", s.ButtonPosition);
-  AppendInt(out, "leadSeat", s.LeadSeat);
+  AppendInt(out, "buttonPosition", PositionNumber(s.BigBlindSeat));
+  AppendInt(out, "leadSeat", PositionNumber(s.LeadSeat));
   AppendInt(out, "seatsOut", s.SeatsOut);
   AppendInt(out, "currentBet", s.CurrentBet);
   AppendInt(out, "raiseAmount", s.RaiseAmount);
