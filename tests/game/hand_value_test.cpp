@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/deck.h"
 #include "game/hand_eval.h"
@@ -283,18 +284,12 @@ BoardSlots BoardAt(const TableState& s, Street street) {
 }
 
 TEST(EvaluateHand, RandomDealsMatchAReferenceCategory) {
-  constexpr std::array<std::array<int, 3>, 10> kTriples = {{
-      {0, 1, 2},
-      {1, 2, 3},
-      {2, 3, 4},
-      {0, 2, 3},
-      {0, 3, 4},
-      {0, 1, 3},
-      {0, 1, 4},
-      {1, 2, 4},
-      {1, 3, 4},
-      {0, 2, 4},
-  }};
+  // Every three of the five board slots; the best of them is the reference. The order in
+  // which the valuation tries them does not change a hand's category.
+  std::vector<std::array<int, 3>> triples;
+  for (int a = 0; a < 5; ++a)
+    for (int b = a + 1; b < 5; ++b)
+      for (int c = b + 1; c < 5; ++c) triples.push_back({a, b, c});
   TableState s;
   InitDeck(s);
   SeedRandom(s, 20240611);
@@ -311,7 +306,7 @@ TEST(EvaluateHand, RandomDealsMatchAReferenceCategory) {
           const int category = CategoryOfValue(v.value);
           ASSERT_GE(category, 0) << v.value;
           int expected = 0;
-          for (const auto& t : kTriples)
+          for (const auto& t : triples)
             expected = std::max(expected, ReferenceCategory({hole[0], hole[1], board[t[0]],
                                                              board[t[1]], board[t[2]]}));
           ASSERT_EQ(category, expected) << "deal " << deal << " street " << street;
