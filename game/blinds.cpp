@@ -32,10 +32,9 @@ void Game::SetHandStakes() {
   s.Pot = SaturatingAdd(s.SmallBlind, s.BigBlind);
 }
 
-void Game::PostBlinds(int32_t position) {
+void Game::PostBlinds(Seat big_blind) {
   TableState& s = state_;
-  if (position < 1 || position > 8) return;
-  const BlindSeats& blinds = BlindSeatsAt(position);
+  const BlindSeats& blinds = BlindSeatsAt(big_blind);
   const int32_t small_paid = PayBlind(s, blinds.small_blind, s.SmallBlind);
   Tell(play::BlindPosted{blinds.small_blind, false, small_paid, s.Pot,
                          small_paid > 0 && s.Chips[blinds.small_blind] <= 0});
@@ -47,8 +46,8 @@ void Game::PostBlinds(int32_t position) {
 
 void Game::StartFirstHand() {
   TableState& s = state_;
-  s.ButtonPosition = 1;
-  s.LeadSeat = 1;
+  s.BigBlindSeat = Robot;
+  s.LeadSeat = Robot;
   OpenHand(true);
 }
 
@@ -56,12 +55,12 @@ void Game::OpenHand(bool first_of_game) {
   SetHandStakes();
   ShuffleAndDeal(state_);
   showdown_told_ = false;
-  Tell(play::HandStarted{state_.ButtonPosition, state_.SmallBet, state_.BigBet, state_.Pot,
+  Tell(play::HandStarted{state_.BigBlindSeat, state_.SmallBet, state_.BigBet, state_.Pot,
                          state_.Chips, state_.HoleCards[Player], first_of_game});
   DrawCards();
   SetButtonCaption(Button::CheckOrCall, "Call");
   SetButtonEnabled(Button::Raise, true);
-  PostBlinds(state_.ButtonPosition);
+  PostBlinds(state_.BigBlindSeat);
 }
 
 }  // namespace flopwright

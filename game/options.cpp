@@ -61,7 +61,7 @@ void Game::NewGame(uint32_t seed) {
 
   s.Raiser.fill(0);
   s.Folded.fill(0);
-  s.Street = Streets::PreFlop;
+  s.Street = Street::PreFlop;
   s.SeatsOut = 0;
 
   EnableButtons(true);

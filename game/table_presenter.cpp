@@ -81,7 +81,7 @@ void TablePresenter::OnHumanActed(const play::SeatActed& e) {
     case play::Move::Raise:
       view_.SetLabelText(Label::PlayerStatus, "");
       // Before the flop the seats' answers go once they are made (AnswersEnded).
-      if (state_.Street != Streets::PreFlop) ClearComputerStatus(true);
+      if (state_.Street != Street::PreFlop) ClearComputerStatus(true);
       break;
     case play::Move::Check:
       ClearComputerStatus(false);
@@ -100,7 +100,7 @@ void TablePresenter::OnComputerActed(const play::SeatActed& e) {
   switch (e.move) {
     case play::Move::Check:
       // Before the flop the label keeps "Calls", a blind's text or nothing.
-      if (state_.Street >= Streets::Flop) view_.SetLabelText(status, "Check");
+      if (state_.Street >= Street::Flop) view_.SetLabelText(status, "Check");
       return;
     case play::Move::Call:
       view_.SetLabelText(status, "Calls");
@@ -128,13 +128,13 @@ void TablePresenter::On(const play::AnswersEnded& e) {
   if (e.move == play::Move::Raise) {
     // The answers to the human's raise before the flop are not left on view; a folded seat
     // keeps "Folds".
-    if (state_.Street == Streets::PreFlop) ClearComputerStatus(true);
+    if (state_.Street == Street::PreFlop) ClearComputerStatus(true);
     ShowChips(Player);
     ShowNumber(Label::Pot, state_.Pot);
     return;
   }
   ShowNumber(Label::Pot, state_.Pot);
-  if (state_.Street >= Streets::Flop && state_.Street <= Streets::River) ClearComputerStatus(true);
+  if (state_.Street >= Street::Flop && state_.Street <= Street::River) ClearComputerStatus(true);
 }
 
 void TablePresenter::On(const play::ShowdownHeld& e) {

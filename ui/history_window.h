@@ -31,7 +31,7 @@ class HistoryModel : public QAbstractListModel {
 
   // Tells the views of the lines the history has gained since the last call.
   void Grow();
-  play::HistoryLine Line(int row) const;
+  play::HistoryLine LineAt(int row) const;
   // The row of the line with the most code points.
   int WidestRow() const;
   // How many lines have been read from the history (for their text or to be painted).

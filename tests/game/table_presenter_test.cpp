@@ -25,12 +25,12 @@ struct Presented {
 
 TEST(TablePresenter, AnswersToTheHumansRaiseStayOnViewOnlyAfterTheFlop) {
   struct Case {
-    int32_t street;
-    const char* freak;  // answered with a call
+    Street street;
+    const char* freak;   // answered with a call
     const char* master;  // had called before the raise and does not answer it
   };
-  for (const Case c : {Case{Streets::PreFlop, "", ""}, Case{Streets::Flop, "Calls", ""},
-                       Case{Streets::River, "Calls", ""}}) {
+  for (const Case c : {Case{Street::PreFlop, "", ""}, Case{Street::Flop, "Calls", ""},
+                       Case{Street::River, "Calls", ""}}) {
     Presented t;
     t.s.Street = c.street;
     t.Tell(play::SeatActed{Master, play::Move::Call, 2, 6});
@@ -41,9 +41,9 @@ TEST(TablePresenter, AnswersToTheHumansRaiseStayOnViewOnlyAfterTheFlop) {
     t.s.Folded[Geek] = 1;
     t.Tell(play::SeatActed{Geek, play::Move::Fold, 0, 14});
     t.Tell(play::AnswersEnded{Player, play::Move::Raise});
-    EXPECT_EQ(t.Status(Freak), c.freak) << c.street;
+    EXPECT_EQ(t.Status(Freak), c.freak) << static_cast<int>(c.street);
     EXPECT_EQ(t.Status(Geek), "Folds") << "a fold stays on every street";
-    EXPECT_EQ(t.Status(Master), c.master) << c.street;
+    EXPECT_EQ(t.Status(Master), c.master) << static_cast<int>(c.street);
     // The amounts are the state's at the end of the answers.
     EXPECT_EQ(t.view.Text(Label::PlayerChips), "90");
     EXPECT_EQ(t.view.Text(Label::Pot), "16");
@@ -85,8 +85,8 @@ TEST(TablePresenter, TheShowdownIsShownFromItsEventAlone) {
     if (c.no_contest) {
       // The last seat's hand is named and the name taken off again: nothing is shown.
       for (Seat seat : {Player, Geek}) EXPECT_EQ(t.Status(seat), "");
-      const auto named = std::find(t.view.events.begin(), t.view.events.end(),
-                                   "label geekstatus=Flush");
+      const auto named =
+          std::find(t.view.events.begin(), t.view.events.end(), "label geekstatus=Flush");
       ASSERT_NE(named, t.view.events.end());
       EXPECT_NE(std::find(named, t.view.events.end(), "label geekstatus="), t.view.events.end());
     } else {
