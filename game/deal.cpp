@@ -9,13 +9,13 @@ namespace flopwright {
 
 void Game::Deal() {
   game_over_announced_ = false;
+  Tell(play::ButtonPressed{play::Press::Deal});
   StartHand();
 }
 
 void Game::StartHand() {
   TableState& s = state_;
   s.PotAwarded = false;
-  Tell(play::ButtonPressed{play::Press::Deal});
   const int level = controls_.Selected(RadioGroup::AiLevel);
   if (level >= 0 && level < static_cast<int>(kLevelThresholds.size())) {
     if (s.AiThreshold != kLevelThresholds[level]) Tell(play::LevelChanged{level});

@@ -22,7 +22,7 @@ void TablePresenter::On(const play::GameStarted& e) {
   }
   view_.SetLabelText(Label::PlayerStatus, "");
   view_.SetLabelText(Label::Result, "");
-  ClearComputerCards();
+  ClearBoardAndComputerCards();
 }
 
 void TablePresenter::On(const play::HandStarted& e) {
@@ -41,7 +41,7 @@ void TablePresenter::On(const play::ButtonPressed& e) {
   switch (e.button) {
     case play::Press::Deal:
       SetStatusFontsWhite();
-      ClearComputerCards();
+      ClearBoardAndComputerCards();
       break;
     case play::Press::CheckOrCall:
       view_.SetLabelText(Label::PlayerStatus, "");
@@ -202,7 +202,7 @@ void TablePresenter::ClearComputerStatus(bool only_live) {
     if (!only_live || IsLive(state_, seat)) view_.SetLabelText(StatusLabel(seat), "");
 }
 
-void TablePresenter::ClearComputerCards() {
+void TablePresenter::ClearBoardAndComputerCards() {
   view_.ClearCardArea(CardArea::Community);
   for (Seat seat : kComputerSeats) view_.ClearCardArea(SeatCardArea(seat));
 }

@@ -40,7 +40,7 @@ class TablePresenter final : public play::PlayListener {
   void ShowAllChips();
   void SetStatusFontsWhite();
   void ClearComputerStatus(bool only_live);
-  void ClearComputerCards();
+  void ClearBoardAndComputerCards();
 
   const TableState& state_;
   TableView& view_;
