@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -23,6 +24,7 @@
 #include "ui/announcer.h"
 #include "ui/bets_layer.h"
 #include "ui/chance_worker.h"
+#include "ui/focus_ring_style.h"
 #include "ui/hand_marks.h"
 #include "ui/history_dock.h"
 #include "ui/history_window.h"
@@ -127,6 +129,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFont(TableFont(11));
+  focus_style_ = new FocusRingStyle(this);
 
   canvas_ = new TableCanvas(this);
   canvas_->setObjectName(QStringLiteral("table"));
@@ -399,6 +402,7 @@ void TableWindow::BuildButtons() {
     button->setAutoDefault(false);
     // Return presses the focused button, as Space does.
     button->installEventFilter(this);
+    focus_style_->Apply(button);
     buttons_[i] = button;
   }
   for (size_t i = 0; i < kButtonCount; ++i)
@@ -409,6 +413,10 @@ void TableWindow::BuildButtons() {
 void TableWindow::BuildPanel() {
   panel_ = new OptionsPanel(canvas_);
   panel_->raise();
+  for (QPushButton* control : panel_->findChildren<QPushButton*>()) focus_style_->Apply(control);
+  for (QRadioButton* control : panel_->findChildren<QRadioButton*>()) focus_style_->Apply(control);
+  for (QLineEdit* control : panel_->findChildren<QLineEdit*>()) focus_style_->Apply(control);
+  new FocusRingOverlay(panel_->BetSpin());
   labels_[static_cast<size_t>(Label::SmallBet)] = panel_->SmallBetLabel();
   labels_[static_cast<size_t>(Label::BigBet)] = panel_->BigBetLabel();
   RunOn(panel_->EnterButton(), &QPushButton::clicked, Control::EnterInitialCash);

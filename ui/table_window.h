@@ -36,6 +36,7 @@ namespace flopwright {
 
 class Announcer;
 class BetsLayer;
+class FocusRingStyle;
 class HistoryDock;
 class HistoryWindow;
 class OptionsPanel;
@@ -241,6 +242,8 @@ class TableWindow : public QMainWindow, public TableView {
   // play-back said its steps.
   std::optional<std::pair<Action, ActionResult>> announcement_due_;
   bool steps_said_ = false;
+  // The table's controls' style, with a focus ring that shows on every background.
+  FocusRingStyle* focus_style_ = nullptr;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
