@@ -34,11 +34,15 @@ QRect Uncovered(const QWidget* control, QRect rect) {
     if (hidden.isEmpty()) continue;
     // A narrow strip along an edge moves that edge of the ring in.
     if (hidden.width() < rect.width() / 4) {
-      if (hidden.right() == rect.right()) rect.setRight(hidden.left() - 1);
-      else if (hidden.left() == rect.left()) rect.setLeft(hidden.right() + 1);
+      if (hidden.right() == rect.right())
+        rect.setRight(hidden.left() - 1);
+      else if (hidden.left() == rect.left())
+        rect.setLeft(hidden.right() + 1);
     } else if (hidden.height() < rect.height() / 4) {
-      if (hidden.bottom() == rect.bottom()) rect.setBottom(hidden.top() - 1);
-      else if (hidden.top() == rect.top()) rect.setTop(hidden.bottom() + 1);
+      if (hidden.bottom() == rect.bottom())
+        rect.setBottom(hidden.top() - 1);
+      else if (hidden.top() == rect.top())
+        rect.setTop(hidden.bottom() + 1);
     }
   }
   return rect;

@@ -167,9 +167,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
   BuildPlayback();
   game_.SetPlayListener(&watcher_);
-  history_.SetLineAdded([this](const play::HistoryLine& line) {
-    if (history_window_ != nullptr) history_window_->Append(line);
-  });
+  // A click played back shows its lines with its steps; the others show as they come.
+  history_.SetLineAdded([this](const play::HistoryLine&) { ShowHistoryLines(); });
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
   settings_.RemoveStrayTemporaryFiles();
   const Action start_up{Control::StartUp, clock_()};
@@ -478,7 +477,7 @@ void TableWindow::Run(const Action& action) {
     playback_->Finish();
     return;
   }
-  if (isVisible()) playback_->Begin(watcher_.moment());
+  if (isVisible()) playback_->Begin(watcher_.moment(), history_.size());
   try {
     const ActionResult result = Perform(game_, action);
     // After a Deal the keys go to the first button of the new hand.
@@ -602,11 +601,17 @@ void TableWindow::BuildPlayback() {
                     [this] {
                       qApp->removeEventFilter(this);
                       AfterClick();
-                    }},
+                    },
+                    [this] { ShowHistoryLines(); }},
                    this);
   watcher_.SetHeard([this](const play::Event& event, const TableMoment& moment) {
-    playback_->Heard(event, moment);
+    // The history hears each event before the watcher: its lines of the event are in.
+    playback_->Heard(event, moment, history_.size());
   });
+}
+
+void TableWindow::ShowHistoryLines() {
+  if (history_window_ != nullptr) history_window_->ShowLines(playback_->LinesShown());
 }
 
 void TableWindow::KeepTable() {
@@ -756,7 +761,8 @@ HistoryDock* TableWindow::historyDock() {
 }
 
 void TableWindow::BuildHistoryDock() {
-  history_window_ = new HistoryWindow(history_);
+  history_window_ = new HistoryWindow(history_, nullptr,
+                                      playback_ != nullptr ? playback_->LinesShown() : SIZE_MAX);
   history_dock_ = new HistoryDock(history_window_, this);
   history_dock_->hide();
   const QRect screen_room = screen() != nullptr ? screen()->availableGeometry() : QRect();

@@ -170,6 +170,8 @@ class TableWindow : public QMainWindow, public TableView {
   void KeepTable();
   void ShowStep(const Playback::Step& step);
   void PutBackTable();
+  // The history's dock shows the lines the table has shown.
+  void ShowHistoryLines();
   // What follows every click once the table shows its end.
   void AfterClick();
   // A write of the game to the table: made now, or held while a click is played back.

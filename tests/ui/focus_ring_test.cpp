@@ -30,8 +30,7 @@ double Luminance(QRgb rgb) {
     const double c = value / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   };
-  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-         0.0722 * channel(qBlue(rgb));
+  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
 }
 
 double Contrast(QRgb a, QRgb b) {
@@ -43,7 +42,7 @@ double Contrast(QRgb a, QRgb b) {
 constexpr double kLeast = 3.0;
 
 struct Ring {
-  std::string fault;  // empty when the ring is as it must be
+  std::string fault;        // empty when the ring is as it must be
   double weakest_side = 0;  // the lowest share of lines of a side that stand out
 };
 
@@ -112,8 +111,8 @@ Ring Measure(const QImage& focused, const QImage& unfocused, const QRect& contro
                     side.name + " side",
                 0};
       }
-      const bool out_ok = !focused.rect().contains(outside) ||
-                          Contrast(colour, focused.pixel(outside)) >= kLeast;
+      const bool out_ok =
+          !focused.rect().contains(outside) || Contrast(colour, focused.pixel(outside)) >= kLeast;
       const bool in_ok =
           !focused.rect().contains(at) || Contrast(colour, focused.pixel(at)) >= kLeast;
       if (out_ok && in_ok) ++standing_out;
@@ -187,8 +186,10 @@ TEST_F(FocusRing, TheOptionsPanelShowsItOnEveryKindOfControl) {
   OptionsPanel* panel = form->panel();
   ASSERT_TRUE(panel->isVisible());
   QWidget* const controls[] = {
-      panel->MoneyField(),  panel->EnterButton(),
-      panel->UntilField(),  panel->UnenterButton(),
+      panel->MoneyField(),
+      panel->EnterButton(),
+      panel->UntilField(),
+      panel->UnenterButton(),
       panel->CardBacks()->Item(panel->CardBacks()->SelectedItem()),
       panel->Levels()->Item(panel->Levels()->SelectedItem()),
       panel->BetSpin(),
