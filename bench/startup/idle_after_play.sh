@@ -38,13 +38,8 @@ start_private_display 150 199 "$work"
 export XDG_DATA_HOME=$work/data
 
 switches() {  # switches PID: the context switches of all its threads so far
-  local total=0 task n
-  for task in /proc/"$1"/task/*; do
-    for n in $(sed -n 's/^\(non\)\{0,1\}voluntary_ctxt_switches:\s*//p' "$task/status"); do
-      total=$((total + n))
-    done
-  done
-  echo "$total"
+  awk '/^(non)?voluntary_ctxt_switches:/ { total += $2 } END { print total + 0 }' \
+    /proc/"$1"/task/*/status
 }
 over_idle() {  # over_idle PID: the switches over the next $idle seconds
   local before
