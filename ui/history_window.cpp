@@ -73,7 +73,7 @@ class HistoryLineDelegate : public QAbstractItemDelegate {
              const QModelIndex& index) const override {
     const auto* model = qobject_cast<const HistoryModel*>(index.model());
     if (model == nullptr) return;
-    const play::HistoryLine line = model->Line(index.row());
+    const play::HistoryLine line = model->LineAt(index.row());
     const bool selected = (option.state & QStyle::State_Selected) != 0;
     painter->save();
     if (selected) painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
@@ -128,7 +128,7 @@ class HistoryLineDelegate : public QAbstractItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const auto* model = qobject_cast<const HistoryModel*>(index.model());
     if (model == nullptr) return {};
-    const play::HistoryLine line = model->Line(index.row());
+    const play::HistoryLine line = model->LineAt(index.row());
     const QFontMetrics metrics(IsBold(line) ? BoldOf(option.font) : option.font);
     return {metrics.horizontalAdvance(TextOf(line)), metrics.height()};
   }
@@ -156,7 +156,7 @@ int HistoryModel::rowCount(const QModelIndex& parent) const {
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rows_ || index.column() != 0) return {};
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-  return TextOf(Line(index.row()));
+  return TextOf(LineAt(index.row()));
 }
 
 Qt::ItemFlags HistoryModel::flags(const QModelIndex& index) const {
@@ -177,7 +177,7 @@ int HistoryModel::WidestRow() const {
   return static_cast<int>(std::min<std::size_t>(history_.WidestLine(), last > 0 ? last - 1 : 0));
 }
 
-play::HistoryLine HistoryModel::Line(int row) const {
+play::HistoryLine HistoryModel::LineAt(int row) const {
   ++lines_read_;
   return history_.line(static_cast<std::size_t>(row));
 }
@@ -212,7 +212,7 @@ int HistoryListView::ContentWidth() const {
   if (row != widest_row_) {
     widest_row_ = row;
     widest_width_ =
-        qCeil(QFontMetricsF(BoldOf(font())).horizontalAdvance(TextOf(lines->Line(row))));
+        qCeil(QFontMetricsF(BoldOf(font())).horizontalAdvance(TextOf(lines->LineAt(row))));
   }
   return 2 * kMargin + widest_width_;
 }

@@ -34,7 +34,7 @@ class HistoryModel : public QAbstractListModel {
   // Tells the views of the lines the history has gained since the last call, up to the
   // first `shown` (a play-back holds back the lines of steps it has not shown yet).
   void Grow(std::size_t shown = SIZE_MAX);
-  play::HistoryLine Line(int row) const;
+  play::HistoryLine LineAt(int row) const;
   // The row of the line with the most code points, shown or still held back: the view is
   // never too narrow for a line it shows.
   int WidestRow() const;

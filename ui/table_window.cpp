@@ -640,7 +640,7 @@ void TableWindow::ShowStep(const Playback::Step& step) {
     switch (step.acted.move) {
       case play::Move::Check:
         // Pre-flop the table keeps the seat's word, as the game does.
-        if (m.street >= Streets::Flop) ApplyLabelText(status, "Check");
+        if (m.street >= Street::Flop) ApplyLabelText(status, "Check");
         break;
       case play::Move::Call:
         ApplyLabelText(status, "Calls");
