@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table's controls drawn by the application's own style, with a focus ring of ours on
 // top: the style's own ring is a pale blue line that vanishes on the darker backgrounds.
-// The ring is a band of dark blue inside the control, with the control's light face on both
-// sides of it, so it reads alike on every background. It shows, as the style's does, once
-// the keyboard has moved the focus in the window; a mouse player sees the controls as ever.
+// The ring is a band of dark blue inside the control with light on both sides of it (the
+// control's face, or past a low button's dark edge the options panel's grey), so it reads
+// alike on every background. It shows, as the style's does, once the keyboard has moved
+// the focus in the window; a mouse player sees the controls as ever.
 #pragma once
 
 #include <QColor>
