@@ -463,10 +463,18 @@ void TableWindow::BuildPanel() {
 void TableWindow::BuildShortcuts() {
   // Exactly a click: nothing while the button is disabled.
   for (const ActionButton& look : kActionButtons)
-    RunOn(new QShortcut(QKeySequence(look.key), this), &QShortcut::activated, look.control);
+    RunOnKey(new QShortcut(QKeySequence(look.key), this), look.control);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (game_.controls().panel_visible) panel_->CloseButton()->click();
+  });
+}
+
+void TableWindow::RunOnKey(QShortcut* key, Control control) {
+  connect(key, &QShortcut::activated, this, [this, control] {
+    keyed_click_ = true;
+    Run({control});
+    keyed_click_ = false;
   });
 }
 
@@ -481,8 +489,10 @@ void TableWindow::Run(const Action& action) {
   try {
     const ActionResult result = Perform(game_, action);
     // After a Deal the keys go to the first button of the new hand.
-    if (result == ActionResult::Performed && action.control == Control::Deal)
+    if (result == ActionResult::Performed && action.control == Control::Deal) {
       focus_table_after_ = true;
+      focus_by_key_ = keyed_click_;
+    }
     // Said once the table shows the click's end; a play-back says its steps as it goes.
     announcement_due_ = std::pair{action, result};
   } catch (const SettingsWriteError& error) {
@@ -503,7 +513,7 @@ void TableWindow::AfterClick() {
   ShowCosts();
   if (focus_table_after_) {
     focus_table_after_ = false;
-    FocusTable();
+    FocusTable(focus_by_key_ ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
   }
   bets_layer_->MarkSeat(-1);
   bets_layer_->Show(watcher_.moment());
@@ -713,10 +723,10 @@ void TableWindow::Write(std::function<void()> apply, int label, int area) {
   apply();
 }
 
-void TableWindow::FocusTable() {
+void TableWindow::FocusTable(Qt::FocusReason reason) {
   for (QPushButton* candidate : buttons_) {
     if (candidate->isEnabled()) {
-      candidate->setFocus(Qt::OtherFocusReason);
+      candidate->setFocus(reason);
       return;
     }
   }
@@ -772,7 +782,7 @@ void TableWindow::BuildHistoryDock() {
   // A floating history is a window of its own: the table's keys there too.
   for (const ActionButton& look : kActionButtons) {
     auto* key = new QShortcut(QKeySequence(look.key), history_dock_);
-    RunOn(key, &QShortcut::activated, look.control);
+    RunOnKey(key, look.control);
     key->setEnabled(false);
     history_dock_->AddTableKey(key);
   }

@@ -31,6 +31,7 @@
 
 class QAction;
 class QLineEdit;
+class QShortcut;
 
 namespace flopwright {
 
@@ -200,11 +201,15 @@ class TableWindow : public QMainWindow, public TableView {
   void RunOn(Sender* sender, Signal signal, Control control) {
     connect(sender, signal, this, [this, control] { Run({control}); });
   }
+  // A table key (D, C, R, F): the click as Run makes it, from the keyboard.
+  void RunOnKey(QShortcut* key, Control control);
   // The Check/Call and Raise tooltips tell what the click costs now.
   void ShowCosts();
   // Keyboard focus to the table's first enabled button; with none enabled the window keeps
   // it, where the shortcuts still hear the keys.
-  void FocusTable();
+  // `reason` ShortcutFocusReason when a key moved it: the focus ring then shows, as it does
+  // after Tab.
+  void FocusTable(Qt::FocusReason reason = Qt::OtherFocusReason);
   // Focus never stays in a widget that is hidden: keys typed there would vanish into it.
   void KeepFocusVisible();
   QLineEdit* EditField(Label field) const;
@@ -240,6 +245,9 @@ class TableWindow : public QMainWindow, public TableView {
   std::array<KeptLabel, static_cast<size_t>(Label::Result) + 1> kept_labels_{};
   QImage kept_image_;
   bool focus_table_after_ = false;
+  // The click being run came from a table key; the focus it moves shows its ring.
+  bool keyed_click_ = false;
+  bool focus_by_key_ = false;
   // The click whose announcement waits for the table to show its end, and whether a
   // play-back said its steps.
   std::optional<std::pair<Action, ActionResult>> announcement_due_;

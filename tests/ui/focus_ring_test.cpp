@@ -203,6 +203,30 @@ TEST_F(FocusRing, TheOptionsPanelShowsItOnEveryKindOfControl) {
   }
 }
 
+// A player who plays by the table's keys alone never presses Tab: the focus that a Deal by
+// key moves to the first button shows the ring, and a Deal by the mouse shows none.
+TEST_F(FocusRing, ADealByKeyShowsTheRingWhereTheFocusGoes) {
+  for (const bool by_key : {false, true}) {
+    form->button(Button::Fold)->click();
+    ASSERT_TRUE(form->button(Button::Deal)->isEnabled());
+    if (by_key) {
+      QTest::keyClick(form->windowHandle(), Qt::Key_D);
+    } else {
+      QTest::mouseClick(form->button(Button::Deal), Qt::LeftButton);
+    }
+    QPushButton* stay = form->button(Button::CheckOrCall);
+    ASSERT_TRUE(stay->hasFocus()) << "by key " << by_key;
+    const QImage focused = Shot();
+    stay->clearFocus();
+    const QImage unfocused = Shot();
+    if (by_key) {
+      EXPECT_EQ(Measure(focused, unfocused, DeviceRect(stay), Ratio()).fault, "");
+    } else {
+      EXPECT_TRUE(focused == unfocused) << "a ring after a Deal by the mouse";
+    }
+  }
+}
+
 TEST_F(FocusRing, AMouseFocusShowsNoRing) {
   // As the style does: the ring tells where the keyboard is, once it has been used.
   QPushButton* stay = form->button(Button::CheckOrCall);
