@@ -68,6 +68,8 @@ constexpr std::array<Place, kSeatCount> kChipPlaces = {
     {{88, 232}, {72, 16}, {240, 16}, {408, 16}, {576, 16}, {752, 16}, {744, 224}, {576, 224}}};
 constexpr Place kPotPlace = {64, 208};
 constexpr Place kResultPlace = {227, 192};
+// Under the result line, above the board.
+constexpr Place kGameOverPlace = {227, 216};
 constexpr Place kYourHandPlace = {256, 412};
 constexpr Place kChancePlace = {256, 434};
 
@@ -758,6 +760,22 @@ void TableWindow::ShowCosts() {
   button(Button::Deal)
       ->setToolTip(any_enabled ? tr(kActionButtons[0].tooltip)
                                : tr("The game is over: New game (Alt+N) starts another"));
+  ShowWhatStartsAnother(!any_enabled);
+}
+
+void TableWindow::ShowWhatStartsAnother(bool game_over) {
+  if (!game_over) {
+    if (game_over_line_ != nullptr) game_over_line_->hide();
+    return;
+  }
+  // The window's own, not the game's: the result line itself stays as the game writes it.
+  if (game_over_line_ == nullptr) {
+    game_over_line_ =
+        TableLabel(canvas_, QStringLiteral("gameover"), tr("New game (Alt+N) starts another"),
+                   kGameOverPlace, TableFont(11));
+    game_over_line_->setAccessibleName(tr("The game is over"));
+  }
+  game_over_line_->show();
 }
 
 HistoryWindow* TableWindow::historyWindow() {

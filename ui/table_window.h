@@ -205,6 +205,8 @@ class TableWindow : public QMainWindow, public TableView {
   void RunOnKey(QShortcut* key, Control control);
   // The Check/Call and Raise tooltips tell what the click costs now.
   void ShowCosts();
+  // After a game ends, under the result line: New game starts another. Made at the first end.
+  void ShowWhatStartsAnother(bool game_over);
   // Keyboard focus to the table's first enabled button; with none enabled the window keeps
   // it, where the shortcuts still hear the keys.
   // `reason` ShortcutFocusReason when a key moved it: the focus ring then shows, as it does
@@ -266,6 +268,7 @@ class TableWindow : public QMainWindow, public TableView {
   QAction* name_hand_command_ = nullptr;
   QAction* pick_out_command_ = nullptr;
   QLabel* chance_label_ = nullptr;
+  QLabel* game_over_line_ = nullptr;
   QAction* chance_command_ = nullptr;
   ChanceWorker* chance_worker_ = nullptr;
   std::optional<chance::Position> chance_position_;  // the one last asked about
