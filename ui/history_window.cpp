@@ -144,10 +144,10 @@ QAccessibleInterface* HistoryAccessible(const QString& class_name, QObject* obje
 
 }  // namespace
 
-HistoryModel::HistoryModel(const play::HistoryText& history, QObject* parent)
+HistoryModel::HistoryModel(const play::HistoryText& history, QObject* parent, std::size_t shown)
     : QAbstractListModel(parent),
       history_(history),
-      rows_(static_cast<int>(std::min<std::size_t>(history.size(), INT_MAX))) {}
+      rows_(static_cast<int>(std::min({history.size(), shown, std::size_t{INT_MAX}}))) {}
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;
@@ -164,8 +164,8 @@ Qt::ItemFlags HistoryModel::flags(const QModelIndex& index) const {
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void HistoryModel::Grow() {
-  const int now = static_cast<int>(std::min<std::size_t>(history_.size(), INT_MAX));
+void HistoryModel::Grow(std::size_t shown) {
+  const int now = static_cast<int>(std::min({history_.size(), shown, std::size_t{INT_MAX}}));
   if (now <= rows_) return;
   beginInsertRows(QModelIndex(), rows_, now - 1);
   rows_ = now;
@@ -173,7 +173,8 @@ void HistoryModel::Grow() {
 }
 
 int HistoryModel::WidestRow() const {
-  return static_cast<int>(std::min<std::size_t>(history_.WidestLine(), rows_ > 0 ? rows_ - 1 : 0));
+  const std::size_t last = std::min<std::size_t>(history_.size(), INT_MAX);
+  return static_cast<int>(std::min<std::size_t>(history_.WidestLine(), last > 0 ? last - 1 : 0));
 }
 
 play::HistoryLine HistoryModel::LineAt(int row) const {
@@ -564,7 +565,7 @@ QString SaveHistoryText(const play::HistoryText& history, const QString& path) {
   return {};
 }
 
-HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent)
+HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent, std::size_t shown)
     : QWidget(parent, Qt::Window), history_(history) {
   static const bool kAccessibleAsWindow = [] {
     QAccessible::installFactory(HistoryAccessible);
@@ -575,7 +576,7 @@ HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent)
   setWindowTitle(tr("History - %1").arg(kApplicationTitle));
   setAccessibleName(tr("History"));
 
-  model_ = new HistoryModel(history_, this);
+  model_ = new HistoryModel(history_, this, shown);
   view_ = new HistoryListView(this);
   view_->setObjectName(QStringLiteral("historyText"));
   view_->setAccessibleName(tr("Hand history"));
@@ -606,6 +607,10 @@ HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent)
 void HistoryWindow::Append(const play::HistoryLine& line) {
   Q_UNUSED(line);  // the model reads it from the history when it is shown
   model_->Grow();
+}
+
+void HistoryWindow::ShowLines(std::size_t shown) {
+  model_->Grow(shown);
 }
 
 void HistoryWindow::PlaceBeside(const QWidget* table) {
