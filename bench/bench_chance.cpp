@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "game/chance.h"
-#include "game/hand_rank.h"
+#include "game/valuation/chance.h"
+#include "game/valuation/hand_rank.h"
 
 namespace flopwright {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/deck.h"
-#include "game/hand_eval.h"
-#include "game/hand_rank.h"
+#include "game/valuation/hand_eval.h"
+#include "game/valuation/hand_rank.h"
 
 namespace {
 

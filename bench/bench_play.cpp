@@ -12,7 +12,7 @@
 
 #include "game/deck.h"
 #include "game/game.h"
-#include "game/hand_eval.h"
+#include "game/valuation/hand_eval.h"
 
 // Every heap allocation of the process is counted, so that the benchmarks can report how
 // many a click makes (none is the aim: the labels' texts are formatted on the stack).

@@ -32,13 +32,6 @@ constexpr bool IsFacePicture(int32_t picture) {
 
 }  // namespace
 
-int BoardCardsShown(Street street, bool no_contest) {
-  if (street == Street::Flop) return 3;
-  if (street == Street::Turn) return 4;
-  if ((street == Street::River || street == Street::HandOver) && !no_contest) return 5;
-  return 0;
-}
-
 void Game::Redraw() const {
   view_.PaintBackground(state_.BackgroundChoice);
   ShowCards();

@@ -22,9 +22,6 @@ namespace flopwright {
 // The AI level per item of `Levels`.
 inline constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
 
-// Community cards shown per street; 4 and 5 show all five unless the hand is no contest.
-int BoardCardsShown(Street street, bool no_contest);
-
 // The cards the table shows, by the rules DrawCards draws them with: per card area
 // (CardArea order) the pictures in card order, a back where a card lies face down.
 struct CardsOnTable {

@@ -2,10 +2,10 @@
 // A computer seat's answer to an open bet, and the human's win when every computer seat
 // is out of the hand.
 #include "game/game.h"
-#include "game/hand_eval.h"
-#include "game/opponent_assessment.h"
 #include "game/saturate.h"
 #include "game/seat_lists.h"
+#include "game/valuation/hand_eval.h"
+#include "game/valuation/opponent_assessment.h"
 
 namespace flopwright {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <variant>
 
-#include "game/hand_eval.h"
 #include "game/table_state.h"
+#include "game/valuation/hand_eval.h"
 
 namespace flopwright::play {
 

@@ -2,11 +2,11 @@
 // The end of a hand: the hands still in ranked, the winners found and paid, and the end of
 // the game announced. The table shows it from ShowdownHeld (table_presenter.cpp).
 #include "game/game.h"
-#include "game/hand_eval.h"
-#include "game/hand_rank.h"
 #include "game/saturate.h"
 #include "game/seat_lists.h"
 #include "game/short_text.h"
+#include "game/valuation/hand_eval.h"
+#include "game/valuation/hand_rank.h"
 
 namespace flopwright {
 

@@ -70,6 +70,16 @@ constexpr Street NextStreet(Street street) {
   return n == INT32_MAX ? street : static_cast<Street>(n + 1);
 }
 
+// Community cards shown on a street: none before the flop, three on the flop, four on the
+// turn, five from the river on, except that from the river on a hand won with no contest
+// shows none.
+constexpr int BoardCardsShown(Street street, bool no_contest) {
+  if (street == Street::Flop) return 3;
+  if (street == Street::Turn) return 4;
+  if ((street == Street::River || street == Street::HandOver) && !no_contest) return 5;
+  return 0;
+}
+
 inline constexpr int32_t kCardBackEgypt = 52;
 inline constexpr int32_t kCardBackPalmTree = 53;
 

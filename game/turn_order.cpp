@@ -2,10 +2,10 @@
 // How the betting goes round: a computer seat's own turn, the raise pass, the human's call
 // of a pending raise, and the advance to the next street.
 #include "game/game.h"
-#include "game/hand_eval.h"
-#include "game/opponent_assessment.h"
 #include "game/saturate.h"
 #include "game/seat_lists.h"
+#include "game/valuation/hand_eval.h"
+#include "game/valuation/opponent_assessment.h"
 
 namespace flopwright {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "game/statistics.h"
+#include "game/history/statistics.h"
 
 namespace flopwright {
 

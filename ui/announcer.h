@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "game/action.h"
-#include "game/announcements.h"
+#include "game/history/announcements.h"
 
 namespace flopwright {
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <thread>
 
-#include "game/chance.h"
+#include "game/valuation/chance.h"
 
 namespace flopwright {
 

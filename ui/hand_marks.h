@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "game/hand_hint.h"  // game/: YourHand
+#include "game/valuation/hand_hint.h"  // game/: YourHand
 
 namespace flopwright {
 

@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "game/history_text.h"
+#include "game/history/history_text.h"
 
 namespace flopwright {
 

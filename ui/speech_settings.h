@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/announcements.h"
+#include "game/history/announcements.h"
 #include "game/settings_store.h"
 
 namespace flopwright {

@@ -9,8 +9,8 @@
 #include <QString>
 #include <array>
 
-#include "game/announcements.h"
-#include "game/history_text.h"
+#include "game/history/announcements.h"
+#include "game/history/history_text.h"
 
 class QWidget;
 

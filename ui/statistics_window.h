@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "game/statistics.h"
+#include "game/history/statistics.h"
 
 class QLabel;
 class QPushButton;

@@ -20,7 +20,7 @@
 #include <iostream>
 
 #include "game/decimal.h"
-#include "game/hand_hint.h"
+#include "game/valuation/hand_hint.h"
 #include "ui/announcer.h"
 #include "ui/bets_layer.h"
 #include "ui/chance_worker.h"

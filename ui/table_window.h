@@ -15,12 +15,12 @@
 #include <utility>
 
 #include "game/action.h"
-#include "game/chance.h"
 #include "game/game.h"
-#include "game/history_text.h"
-#include "game/play_fan_out.h"
-#include "game/statistics.h"
+#include "game/history/history_text.h"
+#include "game/history/play_fan_out.h"
+#include "game/history/statistics.h"
 #include "game/table_view.h"
+#include "game/valuation/chance.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
 #include "ui/playback.h"

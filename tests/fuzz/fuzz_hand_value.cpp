@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/hand_eval.h"
+#include "game/valuation/hand_eval.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the table says after a click: event sequences and their texts, and over random
 // games the cost to call it announces, which must be what the call then pays.
-#include "game/announcements.h"
+#include "game/history/announcements.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "game/action.h"
 #include "game/card_text.h"
 #include "game/game.h"
-#include "game/history_text.h"
+#include "game/history/history_text.h"
 #include "tools/recording/recording_view.h"
 
 namespace flopwright::play {

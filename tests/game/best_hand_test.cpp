@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/hand_eval.h"
+#include "game/valuation/hand_eval.h"
 #include "tests/game/eval_test_cards.h"
 
 namespace flopwright {

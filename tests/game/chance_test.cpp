@@ -3,7 +3,7 @@
 // against an enumeration of the test's own by the plain order, sampled figures against
 // the exact one within their margin, splits counted as shares, and the position read from
 // the table.
-#include "game/chance.h"
+#include "game/valuation/chance.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/hand_rank.h"
+#include "game/valuation/hand_rank.h"
 
 namespace flopwright {
 namespace {

@@ -2,7 +2,7 @@
 // The human's hand as the table names it from the flop on: exactly two hole cards and three
 // of the board cards shown, named as the showdown names hands, and at the river the very
 // hand the showdown then shows.
-#include "game/hand_hint.h"
+#include "game/valuation/hand_hint.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "game/action.h"
 #include "game/game.h"
-#include "game/hand_value_internal.h"
+#include "game/valuation/hand_value_internal.h"
 #include "tools/recording/recording_view.h"
 
 namespace flopwright {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/hand_eval.h"
+#include "game/valuation/hand_eval.h"
 
 namespace flopwright {
 namespace {

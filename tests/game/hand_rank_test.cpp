@@ -2,7 +2,7 @@
 // The table-driven forms of the standard order against the plain ones they replace at the
 // showdown: every five-card hand, and random Omaha deals weighted towards the hands where
 // a table or the choice among equal hands is easiest to get wrong.
-#include "game/hand_rank.h"
+#include "game/valuation/hand_rank.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/deck.h"
-#include "game/hand_eval.h"
-#include "game/hand_value_internal.h"
+#include "game/valuation/hand_eval.h"
+#include "game/valuation/hand_value_internal.h"
 #include "tests/game/eval_test_cards.h"
 
 namespace flopwright {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history's text on its own: hand names with what decides between them, the cards'
 // signs and where they stand, the columns, and the lines that tell a split.
-#include "game/history_text.h"
+#include "game/history/history_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/card_text.h"
-#include "game/hand_eval.h"
-#include "game/hand_rank.h"
+#include "game/valuation/hand_eval.h"
+#include "game/valuation/hand_rank.h"
 
 namespace flopwright {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/opponent_assessment.h"
+#include "game/valuation/opponent_assessment.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "game/deck.h"
-#include "game/hand_eval.h"
+#include "game/valuation/hand_eval.h"
 #include "tests/game/eval_test_cards.h"
 
 namespace flopwright {

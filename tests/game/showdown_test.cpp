@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/deck.h"
-#include "game/history_text.h"
+#include "game/history/history_text.h"
 #include "tests/game/eval_test_cards.h"
 #include "tests/game/play_fixture.h"
 #include "tests/soak/reference_hand.h"

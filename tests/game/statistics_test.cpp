@@ -2,7 +2,7 @@
 // The statistics worked out from the game's events: a seeded game counted by hand from its
 // history, a new game that cuts a hand short, the chips of the plot against the table's in
 // random games, and the saved text read back or refused.
-#include "game/statistics.h"
+#include "game/history/statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "game/action.h"
 #include "game/game.h"
-#include "game/play_fan_out.h"
+#include "game/history/play_fan_out.h"
 #include "tools/recording/recording_view.h"
 #include "tools/replay/replay_parse.h"
 

@@ -9,8 +9,8 @@
 
 #include "game/decimal.h"
 #include "game/edit_integer.h"
-#include "game/hand_eval.h"
 #include "game/saturate.h"
+#include "game/valuation/hand_eval.h"
 #include "tests/soak/reference_hand.h"
 
 namespace flopwright::soak {

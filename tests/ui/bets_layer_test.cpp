@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "game/hand_eval.h"
 #include "game/seat_lists.h"
+#include "game/valuation/hand_eval.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/table_canvas.h"
 #include "ui/table_moment.h"

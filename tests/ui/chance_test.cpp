@@ -2,11 +2,11 @@
 // The chance to win on demand: off until asked for, worked out off the window's thread
 // with the newest position winning, the figure that of the game's own computation, and the
 // game played exactly as without it.
-#include "game/chance.h"
+#include "game/valuation/chance.h"
 
 #include <QTest>
 
-#include "game/history_text.h"
+#include "game/history/history_text.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/chance_worker.h"
 

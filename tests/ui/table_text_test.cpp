@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/hand_eval.h"
+#include "game/valuation/hand_eval.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/table_canvas.h"
 #include "ui/table_font.h"

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "game/hand_hint.h"
+#include "game/valuation/hand_hint.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/hand_marks.h"
 

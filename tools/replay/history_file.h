@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/history_text.h"
+#include "game/history/history_text.h"
 
 namespace flopwright::replay {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <variant>
 
-#include "game/play_fan_out.h"
-#include "game/statistics.h"
+#include "game/history/play_fan_out.h"
+#include "game/history/statistics.h"
 #include "settings/settings_file.h"
 #include "tools/replay/file_settings_store.h"
 #include "tools/replay/history_file.h"

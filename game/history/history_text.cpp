@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/history_text.h"
+#include "game/history/history_text.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a computer seat judges its position. Every decision draws exactly one random number,
 // whatever the outcome, so the sequence of draws stays the same for a given deal.
-#include "game/opponent_assessment.h"
+#include "game/valuation/opponent_assessment.h"
 
 #include <array>
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include <span>
 
 #include "game/deck.h"
-#include "game/hand_eval.h"
 #include "game/saturate.h"
+#include "game/valuation/hand_eval.h"
 
 namespace flopwright {
 namespace {

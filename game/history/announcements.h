@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/controls.h"
-#include "game/history_text.h"
+#include "game/history/history_text.h"
 #include "game/play_events.h"
 
 namespace flopwright {

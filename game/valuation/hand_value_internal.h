@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "game/hand_eval.h"
 #include "game/table_state.h"
+#include "game/valuation/hand_eval.h"
 
 namespace flopwright::hand_value_internal {
 

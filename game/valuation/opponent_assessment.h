@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "game/deck.h"
-#include "game/hand_eval.h"
 #include "game/table_state.h"
+#include "game/valuation/hand_eval.h"
 
 namespace flopwright {
 

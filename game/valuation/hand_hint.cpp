@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/hand_hint.h"
+#include "game/valuation/hand_hint.h"
 
 #include <algorithm>
 
-#include "game/game.h"
-#include "game/hand_value_internal.h"
+#include "game/table_state.h"
+#include "game/valuation/hand_value_internal.h"
 
 namespace flopwright {
 

@@ -6,8 +6,8 @@
 #include <bit>
 #include <utility>
 
-#include "game/hand_rank.h"
-#include "game/hand_value_internal.h"
+#include "game/valuation/hand_rank.h"
+#include "game/valuation/hand_value_internal.h"
 
 namespace flopwright {
 namespace {

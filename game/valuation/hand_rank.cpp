@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard order of poker hands and the best showdown hand of a seat.
-#include "game/hand_rank.h"
+#include "game/valuation/hand_rank.h"
 
 #include <bit>
 
-#include "game/hand_value_internal.h"
+#include "game/valuation/hand_value_internal.h"
 
 namespace flopwright {
 namespace {

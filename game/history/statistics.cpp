@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/statistics.h"
+#include "game/history/statistics.h"
 
 #include <charconv>
 #include <type_traits>

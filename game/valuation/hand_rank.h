@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/hand_eval.h"
 #include "game/table_state.h"
+#include "game/valuation/hand_eval.h"
 
 namespace flopwright {
 

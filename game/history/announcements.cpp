@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/announcements.h"
+#include "game/history/announcements.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "game/card_text.h"
 #include "game/game.h"
-#include "game/hand_eval.h"
 #include "game/saturate.h"
+#include "game/valuation/hand_eval.h"
 
 namespace flopwright::play {
 

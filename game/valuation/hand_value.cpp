@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "game/hand_eval.h"
-#include "game/hand_value_internal.h"
 #include "game/saturate.h"
+#include "game/valuation/hand_eval.h"
+#include "game/valuation/hand_value_internal.h"
 
 namespace flopwright {
 namespace hand_value_internal {

@@ -7,8 +7,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "game/hand_value_internal.h"
 #include "game/saturate.h"
+#include "game/valuation/hand_value_internal.h"
 
 namespace flopwright::hand_value_internal {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/chance.h"
+#include "game/valuation/chance.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/game.h"
-#include "game/hand_rank.h"
+#include "game/table_state.h"
+#include "game/valuation/hand_rank.h"
 
 namespace flopwright::chance {
 

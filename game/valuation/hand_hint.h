@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "game/hand_rank.h"
 #include "game/table_state.h"
+#include "game/valuation/hand_rank.h"
 
 namespace flopwright {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/hand_eval.h"
+#include "game/valuation/hand_eval.h"
 
 namespace flopwright {
 namespace {
