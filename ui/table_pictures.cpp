@@ -3,6 +3,8 @@
 
 #include <QImageReader>
 
+#include "assets/packed_pictures.h"
+
 namespace flopwright {
 
 namespace {
@@ -10,11 +12,15 @@ QString WithScale(const QString& base, bool double_scale) {
   return base + (double_scale ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 
-// Every picture is a PNG: naming the format spares asking each image handler whether it
-// reads the file, and QPixmap's file-name cache, which the cache of this list makes moot.
-QPixmap ReadPng(const QString& path) {
-  QImageReader reader(path, "png");
-  return QPixmap::fromImage(reader.read());
+// The packed pixels of the file where it was packed (no decoding; the pixmap shares them),
+// else the PNG itself. Naming the format spares asking each image handler whether it reads
+// the file, and QPixmap's file-name cache, which the cache of this list makes moot.
+QPixmap Read(const QString& path, qreal device_pixel_ratio) {
+  QImage image = PackedPicture(path);
+  if (image.isNull()) image = QImageReader(path, "png").read();
+  // Set on the image, so the pixmap takes the packed pixels over without copying them.
+  if (!image.isNull()) image.setDevicePixelRatio(device_pixel_ratio);
+  return QPixmap::fromImage(image);
 }
 }  // namespace
 
@@ -45,12 +51,8 @@ QPixmap TablePictures::Load(const QString& path_1x, const QString& path_2x,
   const bool want_2x = device_pixel_ratio > 1.0;
   const QString& path = want_2x ? path_2x : path_1x;
   if (auto it = cache_.constFind(path); it != cache_.constEnd()) return *it;
-  QPixmap pixmap = ReadPng(path);
-  if (!pixmap.isNull()) {
-    pixmap.setDevicePixelRatio(want_2x ? 2.0 : 1.0);
-  } else if (want_2x) {
-    pixmap = ReadPng(path_1x);
-  }
+  QPixmap pixmap = Read(path, want_2x ? 2.0 : 1.0);
+  if (pixmap.isNull() && want_2x) pixmap = Read(path_1x, 1.0);
   cache_.insert(path, pixmap);
   return pixmap;
 }

@@ -95,9 +95,38 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
+// The result line, in the bold table font. Its bold face is added only once it has a text
+// to measure or paint: at start-up it is empty, and an empty line takes no room.
+class ResultLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  QSize sizeHint() const override {
+    if (text().isEmpty()) return {0, 0};
+    PrepareBoldTableFace();
+    return QLabel::sizeHint();
+  }
+  QSize minimumSizeHint() const override {
+    if (text().isEmpty()) return {0, 0};
+    PrepareBoldTableFace();
+    return QLabel::minimumSizeHint();
+  }
+  int heightForWidth(int width) const override {
+    PrepareBoldTableFace();
+    return QLabel::heightForWidth(width);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (text().isEmpty()) return;
+    PrepareBoldTableFace();
+    QLabel::paintEvent(event);
+  }
+};
+
 QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, Place place,
-                   const QFont& font) {
-  auto* label = new QLabel(text, parent);
+                   const QFont& font, QLabel* label = nullptr) {
+  if (label == nullptr) label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font);
@@ -359,9 +388,10 @@ void TableWindow::BuildLabels() {
     TableLabel(canvas_, QString::fromLatin1(fixed.name), tr(fixed.text), fixed.place,
                fixed.pixel_size == 11 ? normal : TableFont(fixed.pixel_size));
   }
-  const auto make = [this](Label which, Place place, const QFont& font, const QString& role) {
+  const auto make = [this](Label which, Place place, const QFont& font, const QString& role,
+                           QLabel* made = nullptr) {
     const QString name = QString::fromLatin1(kLabelNames[static_cast<size_t>(which)].data());
-    QLabel* label = TableLabel(canvas_, name, QString(), place, font);
+    QLabel* label = TableLabel(canvas_, name, QString(), place, font, made);
     label->setAccessibleDescription(role);
     labels_[static_cast<size_t>(which)] = label;
   };
@@ -384,7 +414,8 @@ void TableWindow::BuildLabels() {
       TableLabel(canvas_, QStringLiteral("yourchance"), QString(), kChancePlace, normal);
   chance_label_->setAccessibleName(tr("Your chance to win"));
   chance_label_->hide();
-  make(Label::Result, kResultPlace, TableFont(16, true), tr("Result of the hand"));
+  make(Label::Result, kResultPlace, UnpreparedTableFont(16, true), tr("Result of the hand"),
+       new ResultLabel(canvas_));
   SetTextColor(label(Label::Result), Qt::yellow);
 }
 
