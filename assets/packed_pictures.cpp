@@ -11,7 +11,8 @@ asm(".pushsection .rodata.flopwright_packed_pictures,\"a\",@progbits\n"
     ".hidden flopwright_packed_pictures\n"
     ".type flopwright_packed_pictures, @object\n"
     "flopwright_packed_pictures:\n"
-    ".incbin \"" FLOPWRIGHT_PACKED_PICTURES "\"\n"
+    ".incbin \"" FLOPWRIGHT_PACKED_PICTURES
+    "\"\n"
     ".size flopwright_packed_pictures, . - flopwright_packed_pictures\n"
     ".popsection\n");
 extern "C" const unsigned char flopwright_packed_pictures[];

@@ -23,8 +23,8 @@ bool ThirtyTwoBit(QImage::Format format) {
 
 bool WriteAll(const QString& path, const QByteArray& bytes) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(bytes) != bytes.size() || !file.flush()) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+      !file.flush()) {
     std::fprintf(stderr, "flopwright-pixelpack: cannot write %s\n", qPrintable(path));
     return false;
   }
@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     index += "    {\"" + name.toStdString() + "\", " + std::to_string(image.width()) + ", " +
-             std::to_string(image.height()) + ", " + std::to_string(image.bytesPerLine()) +
-             ", " + std::to_string(static_cast<int>(image.format())) + ", " +
+             std::to_string(image.height()) + ", " + std::to_string(image.bytesPerLine()) + ", " +
+             std::to_string(static_cast<int>(image.format())) + ", " +
              std::to_string(pixels.size()) + "},\n";
     pixels.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
   }
