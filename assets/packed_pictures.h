@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cards and tiles as pixels compiled into the program: the very pixels reading their PNG
-// gives, so a picture costs no decoding. The images share the program's read-only data;
-// a change to one copies it first, as for any shared QImage.
+// gives, so a picture costs no decoding, only a copy into memory of its own.
 #pragma once
 
 #include <QImage>
