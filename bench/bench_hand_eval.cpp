@@ -71,7 +71,7 @@ void BM_EvaluateHand(benchmark::State& state) {
   for (auto _ : state) {
     const SeatDeal& d = deals[next];
     next = next + 1 == deals.size() ? 0 : next + 1;
-    const HandValue v = EvaluateHand({d.hole[0], d.hole[1]}, d.board, Streets::River);
+    const HandValue v = EvaluateHand({d.hole[0], d.hole[1]}, d.board, Street::River);
     benchmark::DoNotOptimize(v.value);
     benchmark::DoNotOptimize(v.tiebreak);
   }
@@ -87,7 +87,7 @@ void BM_BestHandScore(benchmark::State& state) {
   for (auto _ : state) {
     const SeatDeal& d = deals[next];
     next = next + 1 == deals.size() ? 0 : next + 1;
-    const HandValue v = BestHandScore(d.hole, d.board, 0, Streets::River);
+    const HandValue v = BestHandScore(d.hole, d.board, 0, Street::River);
     benchmark::DoNotOptimize(v.value);
     benchmark::DoNotOptimize(v.tiebreak);
   }

@@ -85,8 +85,8 @@ void RiverWithoutRaises(TableState& s) {
   s.Chips.fill(1000);
   s.Folded = {};
   s.Raiser = {};
-  s.Street = Streets::River;
-  s.LeadSeat = 1;
+  s.Street = Street::River;
+  s.LeadSeat = Robot;
   s.SeatsOut = 0;
   s.CurrentBet = 0;
   s.Pot = 100;
@@ -121,12 +121,12 @@ void BM_RiverCheckToShowdown(benchmark::State& state) {
     benchmark::DoNotOptimize(s.Chips);
   }
   ReportAllocations(state, before);
-  if (s.Street != Streets::HandOver) state.SkipWithError("the check did not reach the showdown");
+  if (s.Street != Street::HandOver) state.SkipWithError("the check did not reach the showdown");
 }
 BENCHMARK(BM_RiverCheckToShowdown);
 
 // Each click handler on a hand in play; the state is set back before every click.
-template <void (Game::*Handler)(), int32_t kStreet>
+template <void (Game::*Handler)(), Street kStreet>
 void BM_Click(benchmark::State& state) {
   NullView view;
   NullSettings settings;
@@ -144,10 +144,10 @@ void BM_Click(benchmark::State& state) {
   }
   ReportAllocations(state, before);
 }
-BENCHMARK(BM_Click<&Game::CheckOrCall, Streets::Flop>)->Name("BM_CheckOrCall/flop");
-BENCHMARK(BM_Click<&Game::Raise, Streets::Flop>)->Name("BM_Raise/flop");
-BENCHMARK(BM_Click<&Game::Raise, Streets::River>)->Name("BM_Raise/river");
-BENCHMARK(BM_Click<&Game::Fold, Streets::Turn>)->Name("BM_Fold/turn");
+BENCHMARK(BM_Click<&Game::CheckOrCall, Street::Flop>)->Name("BM_CheckOrCall/flop");
+BENCHMARK(BM_Click<&Game::Raise, Street::Flop>)->Name("BM_Raise/flop");
+BENCHMARK(BM_Click<&Game::Raise, Street::River>)->Name("BM_Raise/river");
+BENCHMARK(BM_Click<&Game::Fold, Street::Turn>)->Name("BM_Fold/turn");
 
 // "Deal" in the worst position: the human is big blind, so all seven seats answer and then
 // take their own turns before the handler returns. Includes the 20001-exchange shuffle.
@@ -160,7 +160,7 @@ void BM_DealAllSevenAct(benchmark::State& state) {
   const int64_t before = Allocations();
   for (auto _ : state) {
     s.Chips.fill(1200);
-    s.ButtonPosition = 1;  // moves to 8
+    s.BigBlindSeat = Robot;  // moves to the human
     game.Deal();
     benchmark::DoNotOptimize(s.Pot);
   }

@@ -91,9 +91,9 @@ std::string BlindText(const BlindPosted& e) {
 
 std::string StreetText(const StreetOpened& e) {
   const int shown = std::clamp(e.shown, 0, 5);
-  if (e.street == Streets::Flop) return "Flop: " + CardList(e.board, 0, std::min(shown, 3));
-  if (e.street == Streets::Turn && shown >= 4) return "Turn: " + SpokenCard(e.board[3]);
-  if (e.street == Streets::River && shown >= 5) return "River: " + SpokenCard(e.board[4]);
+  if (e.street == Street::Flop) return "Flop: " + CardList(e.board, 0, std::min(shown, 3));
+  if (e.street == Street::Turn && shown >= 4) return "Turn: " + SpokenCard(e.board[3]);
+  if (e.street == Street::River && shown >= 5) return "River: " + SpokenCard(e.board[4]);
   return {};
 }
 

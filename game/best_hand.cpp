@@ -9,7 +9,7 @@
 namespace flopwright {
 
 HandValue BestHandScore(const std::array<Card, 4>& hole, const BoardSlots& board,
-                        int32_t board_value, int32_t street) {
+                        int32_t board_value, Street street) {
   HandValue last;
   int32_t best = 0;
   bool first = true;

@@ -34,10 +34,9 @@ void Game::SetHandStakes() {
   ShowNumber(view_, Label::Pot, s.Pot);
 }
 
-void Game::PostBlinds(int32_t position) {
+void Game::PostBlinds(Seat big_blind) {
   TableState& s = state_;
-  if (position < 1 || position > 8) return;
-  const BlindSeats& blinds = BlindSeatsAt(position);
+  const BlindSeats& blinds = BlindSeatsAt(big_blind);
   const int32_t small_paid = PayBlind(s, view_, blinds.small_blind, "small blind", s.SmallBlind);
   Tell(play::BlindPosted{blinds.small_blind, false, small_paid, s.Pot,
                          small_paid > 0 && s.Chips[blinds.small_blind] <= 0});
@@ -53,8 +52,8 @@ void Game::PostBlinds(int32_t position) {
 void Game::StartFirstHand() {
   TableState& s = state_;
   for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
-  s.ButtonPosition = 1;
-  s.LeadSeat = 1;
+  s.BigBlindSeat = Robot;
+  s.LeadSeat = Robot;
   OpenHand();
 }
 
@@ -63,12 +62,12 @@ void Game::OpenHand() {
   RefreshChipLabels();
   ShuffleAndDeal(state_);
   showdown_told_ = false;
-  Tell(play::HandStarted{state_.ButtonPosition, state_.SmallBet, state_.BigBet, state_.Pot,
+  Tell(play::HandStarted{state_.BigBlindSeat, state_.SmallBet, state_.BigBet, state_.Pot,
                          state_.Chips, state_.HoleCards[Player]});
   DrawCards();
   SetButtonCaption(Button::CheckOrCall, "Call");
   SetButtonEnabled(Button::Raise, true);
-  PostBlinds(state_.ButtonPosition);
+  PostBlinds(state_.BigBlindSeat);
 }
 
 }  // namespace flopwright

@@ -114,7 +114,7 @@ double ShareOfDeal(const std::array<Card, 4>& hole, const std::array<Card, 4>* o
 }
 
 std::optional<Position> PositionOf(const TableState& s) {
-  if (!StillIn(s, Player) || s.Street < Streets::PreFlop || s.Street > Streets::River)
+  if (!StillIn(s, Player) || s.Street < Street::PreFlop || s.Street > Street::River)
     return std::nullopt;
   Position p;
   p.hole = s.HoleCards[Player];

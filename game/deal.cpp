@@ -44,13 +44,13 @@ void Game::StartHand() {
   s.SeatsOut = 0;
   view_.SetLabelText(Label::Result, "");
   EnableButtons(true);
-  s.Street = Streets::PreFlop;
-  s.ButtonPosition = s.ButtonPosition <= 1 || s.ButtonPosition > 8 ? 8 : s.ButtonPosition - 1;
-  s.LeadSeat = s.ButtonPosition;
+  s.Street = Street::PreFlop;
+  s.BigBlindSeat = NextSeat(s.BigBlindSeat);
+  s.LeadSeat = s.BigBlindSeat;
   for (Seat seat : kComputerSeats) view_.SetLabelText(StatusLabel(seat), "");
   OpenHand();
 
-  const SeatList& first_actors = kSeatsAfter[SeatAtPosition(s.ButtonPosition)];
+  const SeatList& first_actors = kSeatsAfter[s.BigBlindSeat];
   for (Seat seat : first_actors)
     if (IsLive(s, seat)) OpponentActs(seat);
   if (first_actors.count > 0) PassTurns(first_actors.seats[0], false);

@@ -32,10 +32,10 @@ constexpr bool IsFacePicture(int32_t picture) {
 
 }  // namespace
 
-int BoardCardsShown(int32_t street, bool no_contest) {
-  if (street == Streets::Flop) return 3;
-  if (street == Streets::Turn) return 4;
-  if ((street == Streets::River || street == Streets::HandOver) && !no_contest) return 5;
+int BoardCardsShown(Street street, bool no_contest) {
+  if (street == Street::Flop) return 3;
+  if (street == Street::Turn) return 4;
+  if ((street == Street::River || street == Street::HandOver) && !no_contest) return 5;
   return 0;
 }
 
@@ -52,7 +52,7 @@ void Game::DrawCards() {
 
 CardsOnTable CardsShownOn(const TableState& s) {
   CardsOnTable shown;
-  const bool reveal = s.Street == Streets::HandOver && !s.NoContest;
+  const bool reveal = s.Street == Street::HandOver && !s.NoContest;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (s.Folded[seat] || s.Chips[seat] <= 0) continue;
     const bool face_up = seat == Player || reveal;

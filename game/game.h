@@ -21,7 +21,7 @@ namespace flopwright {
 inline constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
 
 // Community cards shown per street; 4 and 5 show all five unless the hand is no contest.
-int BoardCardsShown(int32_t street, bool no_contest);
+int BoardCardsShown(Street street, bool no_contest);
 
 // The cards the table shows, by the rules DrawCards draws them with: per card area
 // (CardArea order) the pictures in card order, a back where a card lies face down.
@@ -116,9 +116,9 @@ class Game {
 
   // Blinds and the first hand.
   void SetHandStakes();
-  void PostBlinds(int32_t position);
+  void PostBlinds(Seat big_blind);
   void StartFirstHand();
-  // The opening that every hand shares once ButtonPosition is set: the stakes, the deal,
+  // The opening that every hand shares once BigBlindSeat is set: the stakes, the deal,
   // the drawing and the blinds.
   void OpenHand();
   void StartHand();

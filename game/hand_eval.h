@@ -35,13 +35,13 @@ struct HandValue {
 
 // Two hole cards with the best three of the five board slots, the ten triples in their
 // order; the flags describe the tenth combination (board positions 1, 3 and 5).
-HandValue EvaluateHand(const std::array<Card, 2>& hole, const BoardSlots& board, int32_t street);
+HandValue EvaluateHand(const std::array<Card, 2>& hole, const BoardSlots& board, Street street);
 
 // The six pairs of four hole cards, each with the board: the best value, a pair that
 // makes no more than `board_value` (the board alone) counting 0. The tiebreak and the
 // flags are those of the sixth pair's valuation.
 HandValue BestHandScore(const std::array<Card, 4>& hole, const BoardSlots& board,
-                        int32_t board_value, int32_t street);
+                        int32_t board_value, Street street);
 
 // The name of a hand value, empty where the value has no entry.
 std::string_view HandNameText(int32_t value);

@@ -34,7 +34,7 @@ ShowdownHand BestHandOfShown(const std::array<Card, 4>& hole, const std::array<C
   ChosenHand& chosen = result.chosen;
   chosen.hole = {best_five[0], best_five[1]};
   chosen.board = {best_five[2], best_five[3], best_five[4]};
-  const FiveCardValue v = ValueFiveCardsGeneral(best_five, Streets::HandOver);
+  const FiveCardValue v = ValueFiveCardsGeneral(best_five, Street::HandOver);
   chosen.value = v.value;
   chosen.tiebreak = v.tiebreak;
   // As the showdown names it: the first deciding rank is in the name, except a straight
@@ -46,8 +46,7 @@ ShowdownHand BestHandOfShown(const std::array<Card, 4>& hole, const std::array<C
 }
 
 std::optional<YourHand> YourHandNow(const TableState& s) {
-  if (s.Folded[Player] != 0 || s.Chips[Player] <= 0 || s.Street < Streets::Flop)
-    return std::nullopt;
+  if (s.Folded[Player] != 0 || s.Chips[Player] <= 0 || s.Street < Street::Flop) return std::nullopt;
   const int shown = BoardCardsShown(s.Street, s.NoContest != 0);
   if (shown < 3) return std::nullopt;
   const auto& hole = s.HoleCards[Player];

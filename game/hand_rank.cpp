@@ -121,8 +121,8 @@ ShowdownHand ShowdownHandOf(const std::array<Card, 4>& hole, const std::array<Ca
   chosen.hole = {best_five[0], best_five[1]};
   chosen.board = {best_five[2], best_five[3], best_five[4]};
   const FiveCardValue v = fast && RealAndDifferent(best_five)
-                              ? ValueFiveCardsBitmask(best_five, Streets::HandOver)
-                              : ValueFiveCardsGeneral(best_five, Streets::HandOver);
+                              ? ValueFiveCardsBitmask(best_five, Street::HandOver)
+                              : ValueFiveCardsGeneral(best_five, Street::HandOver);
   chosen.value = v.value;
   chosen.tiebreak = v.tiebreak;
   // The name carries the first deciding rank, except a straight flush's, whose name has

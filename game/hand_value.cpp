@@ -221,7 +221,7 @@ void HighCardStep(const Shape& shape, ComboValue& combo) {
 
 }  // namespace
 
-FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street) {
+FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, Street street) {
   ComboValue combo;
   combo.close_hole = CloseHole(cards, street);
   const Shape shape = ShapeOf(cards);
@@ -237,7 +237,7 @@ FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street) {
 }  // namespace hand_value_internal
 
 HandValue EvaluateHand(const std::array<Card, 2>& hole_cards, const BoardSlots& board,
-                       int32_t street) {
+                       Street street) {
   using namespace hand_value_internal;
   // Checked once: every combination draws its cards from these seven.
   const std::array<Card, 7> seven = {hole_cards[0], hole_cards[1], board[0], board[1],

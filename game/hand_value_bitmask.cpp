@@ -156,13 +156,13 @@ bool FitsBitmasks(std::span<const Card> cards) {
   return true;
 }
 
-FiveCardValue ValueFiveCardsBitmask(const FiveCards& cards, int32_t street) {
+FiveCardValue ValueFiveCardsBitmask(const FiveCards& cards, Street street) {
   CardMasks m = MasksOf(cards[0]);
   for (size_t i = 1; i < 5; ++i) m = Merge(m, MasksOf(cards[i]));
   return ValueFiveCardsBitmask(cards, m, street);
 }
 
-FiveCardValue ValueFiveCardsBitmask(const FiveCards& cards, const CardMasks& m, int32_t street) {
+FiveCardValue ValueFiveCardsBitmask(const FiveCards& cards, const CardMasks& m, Street street) {
   FiveCardValue v;
   v.close_hole = CloseHole(cards, street);
   if (!StraightsAndFlush(cards, m, v)) RankGroups(m, v);

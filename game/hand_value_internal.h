@@ -25,19 +25,19 @@ using FiveCards = std::array<Card, 5>;
 
 // Both forms begin and end alike: closeness of the hole ranks is judged before the flop
 // only, and the draws are over once the river is out.
-inline bool CloseHole(const FiveCards& cards, int32_t street) {
-  if (street != Streets::PreFlop) return false;
+inline bool CloseHole(const FiveCards& cards, Street street) {
+  if (street != Street::PreFlop) return false;
   const int64_t d = static_cast<int64_t>(cards[0].rank) - cards[1].rank;
   return -5 < d && d < 5;
 }
-inline void ClearDrawsOnTheRiver(FiveCardValue& v, int32_t street) {
-  if (street != Streets::River) return;
+inline void ClearDrawsOnTheRiver(FiveCardValue& v, Street street) {
+  if (street != Street::River) return;
   v.four_straight = false;
   v.four_flush = false;
 }
 
 // Any ranks and suits.
-FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, int32_t street);
+FiveCardValue ValueFiveCardsGeneral(const FiveCards& cards, Street street);
 
 // Hole cards 0..3 of each pair that the best hand of four tries, in the order it tries them.
 inline constexpr std::array<std::array<size_t, 2>, 6> kHolePairs = {{
@@ -97,7 +97,7 @@ inline CardMasks Merge(const CardMasks& a, const CardMasks& b) {
 
 // Only for cards that FitsBitmasks accepts; same result as ValueFiveCardsGeneral.
 // `masks` is the merge of the five cards' masks.
-FiveCardValue ValueFiveCardsBitmask(const FiveCards& cards, const CardMasks& masks, int32_t street);
-FiveCardValue ValueFiveCardsBitmask(const FiveCards& cards, int32_t street);
+FiveCardValue ValueFiveCardsBitmask(const FiveCards& cards, const CardMasks& masks, Street street);
+FiveCardValue ValueFiveCardsBitmask(const FiveCards& cards, Street street);
 
 }  // namespace flopwright::hand_value_internal

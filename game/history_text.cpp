@@ -257,8 +257,7 @@ void HistoryText::On(const HandStarted& e) {
   Line heading(LineKind::HandHeading);
   heading.Text("Hand ").Number(hand_);
   heading.Text("   limits ").Number(e.small_bet).Text("/").Number(e.big_bet);
-  if (e.button_position >= 1 && e.button_position <= kSeatCount)
-    heading.Text("   button: ").Text(Who(DealerSeat(e.button_position)));
+  heading.Text("   button: ").Text(Who(DealerSeat(e.big_blind)));
   Add(std::move(heading));
   for (int seat = 0; seat < kSeatCount; ++seat) {
     Line line;
@@ -302,9 +301,9 @@ void HistoryText::On(const SeatActed& e) {
 }
 
 void HistoryText::On(const StreetOpened& e) {
-  const std::string_view name = e.street == Streets::Flop   ? "Flop"
-                                : e.street == Streets::Turn ? "Turn"
-                                                            : "River";
+  const std::string_view name = e.street == Street::Flop   ? "Flop"
+                                : e.street == Street::Turn ? "Turn"
+                                                           : "River";
   Line line(LineKind::StreetHeading);
   line.Text(name).At(8).CardList(e.board, static_cast<std::size_t>(e.shown));
   Add(std::move(line));

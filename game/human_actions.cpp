@@ -11,7 +11,7 @@ namespace {
 
 // One unit of the street's bet: the small bet up to the flop, the big bet after.
 int32_t RaiseUnit(const TableState& s) {
-  return s.Street <= Streets::Flop ? s.SmallBet : s.BigBet;
+  return s.Street <= Street::Flop ? s.SmallBet : s.BigBet;
 }
 
 bool RaisePending(const TableState& s) {
@@ -26,14 +26,14 @@ int32_t Game::RaiseCost() const {
   const TableState& s = state_;
   if (s.Chips[Player] < 2) return 0;  // the raise does nothing then
   // Pre-flop the human's raise pays the small bet on top of the unit.
-  return SaturatingAdd(RaiseUnit(s), s.Street == Streets::PreFlop ? s.SmallBet : 0);
+  return SaturatingAdd(RaiseUnit(s), s.Street == Street::PreFlop ? s.SmallBet : 0);
 }
 
 int32_t Game::CallCost() const {
   const TableState& s = state_;
   if (!RaisePending(s)) return 0;  // a check: nothing to pay
   // Pre-flop the answer to a raise (or to the big blind's flag) is the small bet.
-  return s.Street == Streets::PreFlop ? s.SmallBet : s.CurrentBet;
+  return s.Street == Street::PreFlop ? s.SmallBet : s.CurrentBet;
 }
 
 void Game::Raise() {
@@ -48,14 +48,14 @@ void Game::Raise() {
   const int32_t unit = RaiseUnit(s);
   PayIntoPot(s, Player, unit);
   s.CurrentBet = unit;
-  if (s.Street == Streets::PreFlop) {
+  if (s.Street == Street::PreFlop) {
     PayIntoPot(s, Player, s.SmallBet);
     s.CurrentBet = s.BigBet;
   }
   TellSeatActed(Player, play::Move::Raise, cost);
   view_.SetLabelText(Label::PlayerStatus, "");
 
-  if (s.Street == Streets::PreFlop) {
+  if (s.Street == Street::PreFlop) {
     // The big blind's flag (set by the blinds) is looked for from Robot down to Geek; the
     // seats from Freak up to that big blind answer the human's raise.
     for (int flagged = Robot; flagged >= Geek; --flagged) {
@@ -71,7 +71,7 @@ void Game::Raise() {
     if (IsLive(s, seat)) view_.SetLabelText(StatusLabel(seat), "");
   s.Raiser = {};
 
-  if (s.Street >= Streets::Flop && s.Street <= Streets::River) {
+  if (s.Street >= Street::Flop && s.Street <= Street::River) {
     RecordPlayerRaise();
     for (Seat seat : kComputerSeats)
       if (IsLive(s, seat)) OpponentActs(seat);
@@ -79,8 +79,8 @@ void Game::Raise() {
   ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
   ShowNumber(view_, Label::Pot, s.Pot);
 
-  if (s.LeadSeat == PositionNumber(Player)) AdvanceStreet();
-  if (s.Street == Streets::HandOver) {
+  if (s.LeadSeat == Player) AdvanceStreet();
+  if (s.Street == Street::HandOver) {
     Showdown();
     return;
   }
@@ -96,7 +96,7 @@ void Game::CheckOrCall() {
   view_.SetLabelText(Label::PlayerStatus, "");
   SetButtonCaption(Button::CheckOrCall, "Check");
   SetStatusFontsWhite();
-  if (s.Street == Streets::PreFlop) s.CurrentBet = s.SmallBet;
+  if (s.Street == Street::PreFlop) s.CurrentBet = s.SmallBet;
 
   if (RaisePending(s)) {
     PlayerCallsRaise();
@@ -109,10 +109,10 @@ void Game::CheckOrCall() {
   }
   s.RaiseAmount = 0;
 
-  if (s.LeadSeat == PositionNumber(Player)) AdvanceStreet();
-  if (s.Street == Streets::HandOver) Showdown();
+  if (s.LeadSeat == Player) AdvanceStreet();
+  if (s.Street == Street::HandOver) Showdown();
   // Pre-flop betting always ends with the human's Check or Call.
-  if (s.Street == Streets::PreFlop) AdvanceStreet();
+  if (s.Street == Street::PreFlop) AdvanceStreet();
 }
 
 void Game::Fold() {
@@ -123,7 +123,7 @@ void Game::Fold() {
   SetStatusFontsWhite();
   view_.SetLabelText(Label::PlayerStatus, "you fold");
   SetButtonCaption(Button::CheckOrCall, "Check");
-  s.Street = Streets::HandOver;
+  s.Street = Street::HandOver;
   EnableButtons(false);
   s.Folded[Player] = true;
   TellSeatActed(Player, play::Move::Fold, 0);

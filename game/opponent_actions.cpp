@@ -44,11 +44,11 @@ void Game::OpponentActs(Seat seat) {
   TellSeatActed(seat, play::Move::Fold, 0, wants_in);
   s.SeatsOut = SaturatingAdd(s.SeatsOut, 1);
   if (EveryComputerSeatOut(s)) PlayerWinsUncontested();
-  if (s.LeadSeat == PositionNumber(seat)) {
-    s.LeadSeat = PositionNumber(Player);
+  if (s.LeadSeat == seat) {
+    s.LeadSeat = Player;
     for (Seat next : kSeatsAfter[seat]) {
       if (IsLive(s, next)) {
-        s.LeadSeat = PositionNumber(next);
+        s.LeadSeat = next;
         break;
       }
     }

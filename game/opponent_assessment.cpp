@@ -73,10 +73,10 @@ constexpr std::array<FoldBand, 4> kRiverFold = {{
     {kLowest, {100, 100, 100, 100}},
 }};
 
-std::span<const FoldBand> FoldTableFor(int32_t street) {
-  if (street <= Streets::PreFlop) return kPreFlopFold;
-  if (street == Streets::Flop) return kFlopFold;
-  if (street == Streets::Turn) return kTurnFold;
+std::span<const FoldBand> FoldTableFor(Street street) {
+  if (street <= Street::PreFlop) return kPreFlopFold;
+  if (street == Street::Flop) return kFlopFold;
+  if (street == Street::Turn) return kTurnFold;
   return kRiverFold;  // the river and the hand's end
 }
 
@@ -87,7 +87,7 @@ bool HasDraw(const HandValue& hand) {
 int32_t FoldChance(const SeatOutlook& seat) {
   const HandValue& hand = seat.hand;
   const bool feature =
-      seat.street <= Streets::PreFlop ? (hand.suited_hole || hand.close_hole) : HasDraw(hand);
+      seat.street <= Street::PreFlop ? (hand.suited_hole || hand.close_hole) : HasDraw(hand);
   const int column = (seat.player_aggressive ? 2 : 0) + (feature ? 1 : 0);
   for (const FoldBand& band : FoldTableFor(seat.street))
     if (hand.value >= band.from) return band.chance[column];
@@ -98,31 +98,34 @@ enum class Needs { Nothing, CloseHole, SuitedNotClose, Draw };
 
 // Raise chances; the first row that matches street, value and flags counts.
 struct RaiseRow {
-  int32_t first_street;
-  int32_t last_street;
+  Street first_street;
+  Street last_street;
   int32_t low;
   int32_t high;
   Needs needs;
   int32_t chance;
 };
 
+// A row for every street, also a value outside the named ones.
+constexpr Street kAnyStreetFrom = static_cast<Street>(kLowest);
+constexpr Street kAnyStreetTo = static_cast<Street>(kHighest);
 constexpr std::array<RaiseRow, 16> kRaiseRows = {{
-    {1, 1, 109, kHighest, Needs::Nothing, 55},
-    {1, 1, 101, 108, Needs::Nothing, 35},
-    {1, 1, 10, 12, Needs::CloseHole, 15},
-    {1, 1, 100, 100, Needs::CloseHole, 15},
-    {1, 1, 10, 12, Needs::SuitedNotClose, 20},
-    {1, 1, 100, 100, Needs::SuitedNotClose, 20},
-    {2, 4, 401, kHighest, Needs::Nothing, 100},
-    {2, 3, 301, 400, Needs::Nothing, 80},
-    {4, 4, 301, 400, Needs::Nothing, 90},
-    {2, 3, 201, 300, Needs::Nothing, 40},
-    {4, 4, 201, 300, Needs::Nothing, 30},
-    {2, 3, 109, 200, Needs::Nothing, 20},
-    {4, 4, 109, 200, Needs::Nothing, 15},
-    {2, 2, 101, 108, Needs::Nothing, 10},
-    {3, 4, 101, 108, Needs::Nothing, 5},
-    {kLowest, kHighest, kLowest, kHighest, Needs::Draw, 15},
+    {Street::PreFlop, Street::PreFlop, 109, kHighest, Needs::Nothing, 55},
+    {Street::PreFlop, Street::PreFlop, 101, 108, Needs::Nothing, 35},
+    {Street::PreFlop, Street::PreFlop, 10, 12, Needs::CloseHole, 15},
+    {Street::PreFlop, Street::PreFlop, 100, 100, Needs::CloseHole, 15},
+    {Street::PreFlop, Street::PreFlop, 10, 12, Needs::SuitedNotClose, 20},
+    {Street::PreFlop, Street::PreFlop, 100, 100, Needs::SuitedNotClose, 20},
+    {Street::Flop, Street::River, 401, kHighest, Needs::Nothing, 100},
+    {Street::Flop, Street::Turn, 301, 400, Needs::Nothing, 80},
+    {Street::River, Street::River, 301, 400, Needs::Nothing, 90},
+    {Street::Flop, Street::Turn, 201, 300, Needs::Nothing, 40},
+    {Street::River, Street::River, 201, 300, Needs::Nothing, 30},
+    {Street::Flop, Street::Turn, 109, 200, Needs::Nothing, 20},
+    {Street::River, Street::River, 109, 200, Needs::Nothing, 15},
+    {Street::Flop, Street::Flop, 101, 108, Needs::Nothing, 10},
+    {Street::Turn, Street::River, 101, 108, Needs::Nothing, 5},
+    {kAnyStreetFrom, kAnyStreetTo, kLowest, kHighest, Needs::Draw, 15},
 }};
 
 bool MeetsNeeds(const HandValue& hand, Needs needs) {
@@ -150,19 +153,20 @@ int32_t RaiseChance(const SeatOutlook& seat) {
 
 }  // namespace
 
-BoardSlots BoardSlotsOn(const std::array<Card, 5>& board, int32_t street) {
+BoardSlots BoardSlotsOn(const std::array<Card, 5>& board, Street street) {
   // Before the first street as pre-flop; past the river (the hand's end) as the river.
-  const int32_t row = street < Streets::PreFlop ? Streets::PreFlop
-                      : street > Streets::River ? Streets::River
-                                                : street;
-  const auto& slots = kBoardSlots[static_cast<size_t>(row - Streets::PreFlop)];
+  const Street row = street < Street::PreFlop ? Street::PreFlop
+                     : street > Street::River ? Street::River
+                                              : street;
+  const auto& slots = kBoardSlots[static_cast<size_t>(static_cast<int32_t>(row) -
+                                                      static_cast<int32_t>(Street::PreFlop))];
   BoardSlots out{};
   for (size_t i = 0; i < slots.size(); ++i)
     out[i] = slots[i] >= 0 ? board[static_cast<size_t>(slots[i])] : Placeholder(slots[i]);
   return out;
 }
 
-int32_t BoardOnlyValue(const BoardSlots& slots, int32_t street) {
+int32_t BoardOnlyValue(const BoardSlots& slots, Street street) {
   return EvaluateHand({kHolePlaceholder1, kHolePlaceholder2}, slots, street).value;
 }
 

@@ -15,14 +15,14 @@ namespace flopwright {
 
 // The board slots a seat values on a street: the cards shown, placeholders for the rest.
 // Before the first street they are the pre-flop's, past the river the river's.
-BoardSlots BoardSlotsOn(const std::array<Card, 5>& board, int32_t street);
+BoardSlots BoardSlotsOn(const std::array<Card, 5>& board, Street street);
 
 // The board's own value: the slots with two placeholders in place of hole cards.
-int32_t BoardOnlyValue(const BoardSlots& slots, int32_t street);
+int32_t BoardOnlyValue(const BoardSlots& slots, Street street);
 
 // What a computer seat weighs when it decides.
 struct SeatOutlook {
-  int32_t street = 0;
+  Street street = Street::NotDealt;
   HandValue hand;  // its value (0 where it plays no more than the board) and the four flags
   bool player_aggressive = false;  // the computer seats' view of the human
   int32_t current_bet = 0;         // what a call costs now
@@ -39,7 +39,7 @@ struct PeekView {
   std::array<Card, 2> human{};
   BoardSlots board{};
   int32_t board_value = 0;
-  int32_t street = 0;
+  Street street = Street::NotDealt;
   int32_t ai_threshold = 0;  // from the AI level
 };
 // True when the draw passes the AI level and the seat is strictly ahead of the human.

@@ -64,7 +64,7 @@ void Game::NewGame(uint32_t seed) {
   view_.SetLabelText(Label::Result, "");
   s.Raiser.fill(0);
   s.Folded.fill(0);
-  s.Street = Streets::PreFlop;
+  s.Street = Street::PreFlop;
   s.SeatsOut = 0;
 
   EnableButtons(true);

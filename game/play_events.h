@@ -27,7 +27,7 @@ struct GameStarted {
 // A hand is dealt: the chips before the blinds, which seats hold none (they are out of the
 // hand: no cards, no turns), the button and the limits, and the human's four cards.
 struct HandStarted {
-  int32_t button_position = 0;  // a position number: the big blind sits there
+  Seat big_blind = Robot;  // the dealer's button sits two seats before it
   int32_t small_bet = 0;
   int32_t big_bet = 0;
   int32_t pot = 0;  // the pot the blinds make, set before either is paid
@@ -58,7 +58,7 @@ struct SeatActed {
 
 // The flop, the turn or the river is dealt: `board` holds the cards now shown, in order.
 struct StreetOpened {
-  int32_t street = 0;  // Streets::Flop, Turn or River
+  Street street = Street::NotDealt;  // Flop, Turn or River
   std::array<Card, 5> board{};
   int shown = 0;
 };

@@ -57,32 +57,30 @@ inline constexpr std::array<SeatList, kSeatCount> kSeatsBefore =
 inline constexpr std::array<SeatList, kSeatCount> kSeatsUpTo =
     PerSeat([](int seat) { return SeatsFromTo(Freak, seat); });
 
-// Who pays the blinds, by button position 1..8: the big blind sits at the position, the
-// small blind one seat before it.
+// Who pays the blinds, by the big blind's seat: the small blind sits one seat before it.
 struct BlindSeats {
   Seat small_blind;
   Seat big_blind;
   bool flags_big_blind;  // the seats after the human up to the big blind still owe answers
 };
-inline constexpr std::array<BlindSeats, 8> kBlindSeats = {{
-    {Expert, Robot, true},
-    {Pinhead, Expert, true},
-    {Champ, Pinhead, true},
-    {Master, Champ, true},
-    {Geek, Master, true},
-    {Freak, Geek, false},
-    {Player, Freak, false},
+inline constexpr std::array<BlindSeats, kSeatCount> kBlindSeats = {{
     {Robot, Player, false},
+    {Player, Freak, false},
+    {Freak, Geek, false},
+    {Geek, Master, true},
+    {Master, Champ, true},
+    {Champ, Pinhead, true},
+    {Pinhead, Expert, true},
+    {Expert, Robot, true},
 }};
-// Positions outside 1..8 read as 1.
-constexpr const BlindSeats& BlindSeatsAt(int32_t position) {
-  return kBlindSeats[position >= 1 && position <= 8 ? static_cast<size_t>(position - 1) : 0];
+constexpr const BlindSeats& BlindSeatsAt(Seat big_blind) {
+  return kBlindSeats[static_cast<size_t>(big_blind)];
 }
 
 // The dealer's seat, which the button marks: the seat just before the small blind in
-// betting order (the position number itself is the big blind's).
-constexpr Seat DealerSeat(int32_t position) {
-  return static_cast<Seat>((BlindSeatsAt(position).small_blind + kSeatCount - 1) % kSeatCount);
+// betting order.
+constexpr Seat DealerSeat(Seat big_blind) {
+  return static_cast<Seat>((BlindSeatsAt(big_blind).small_blind + kSeatCount - 1) % kSeatCount);
 }
 
 // A seat puts chips into the pot; neither count wraps at the 32-bit limits.

@@ -93,7 +93,7 @@ void Game::Showdown() {
     paid_now = true;
     share = s.Pot / winners;
     left_over = s.Pot - share * winners;
-    const int first = BlindSeatsAt(s.ButtonPosition).small_blind;
+    const int first = BlindSeatsAt(s.BigBlindSeat).small_blind;
     for (int k = 0, odd = left_over; k < kSeatCount && odd > 0; ++k) {
       const int seat = (first + k) % kSeatCount;
       if (!winner[seat]) continue;

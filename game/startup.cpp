@@ -14,7 +14,7 @@ void Game::StartUp(uint32_t seed) {
   s.PotAwarded = false;
   SetButtonEnabled(Button::Deal, false);
   SetPanelVisible(false);
-  s.LeadSeat = 1;
+  s.LeadSeat = Robot;
 
   // One read of every key: a file read key by key can change between the keys, and a
   // read that fails throws before anything is written back. Every key goes back at once,
@@ -41,7 +41,7 @@ void Game::StartUp(uint32_t seed) {
 
   SeedRandom(s, seed);
 
-  s.Street = Streets::PreFlop;
+  s.Street = Street::PreFlop;
   s.Folded = {};
   s.Raiser = {};
   s.SeatsOut = 0;

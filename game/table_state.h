@@ -34,12 +34,15 @@ inline constexpr std::array<SeatName, kSeatCount> kSeatNames = {{
     {"Robot", "Robot", "Robot's", "robot"},
 }};
 
-// Position numbers count down in betting order: Player 8 .. Robot 1.
+// The replay records number the seats' positions down the betting order: Player 8 ..
+// Robot 1. The game itself knows only seats.
 constexpr int32_t PositionNumber(Seat s) {
   return 8 - static_cast<int32_t>(s);
 }
-constexpr Seat SeatAtPosition(int32_t position) {
-  return static_cast<Seat>(8 - position);
+
+// The seat after `s` in betting order, round from Robot to the human.
+constexpr Seat NextSeat(Seat s) {
+  return static_cast<Seat>((static_cast<int>(s) + 1) % kSeatCount);
 }
 
 // Suit 0..3 (clubs, diamonds, hearts, spades), rank 0..12 (two .. ace). A placeholder has
@@ -56,14 +59,16 @@ constexpr Card Placeholder(int32_t n) {
   return Card{n, n};
 }
 
-// Values of TableState::Street.
-namespace Streets {
-inline constexpr int32_t PreFlop = 1;
-inline constexpr int32_t Flop = 2;
-inline constexpr int32_t Turn = 3;
-inline constexpr int32_t River = 4;
-inline constexpr int32_t HandOver = 5;
-}  // namespace Streets
+// The streets of a hand, in the order they are played; the records write them as these
+// numbers. NotDealt stands only before the first hand.
+enum class Street : int32_t { NotDealt = 0, PreFlop = 1, Flop, Turn, River, HandOver };
+
+// The street after `street`. Counting on past HandOver keeps the hand over: everything
+// that asks treats every value from HandOver on as the hand's end.
+constexpr Street NextStreet(Street street) {
+  const int32_t n = static_cast<int32_t>(street);
+  return n == INT32_MAX ? street : static_cast<Street>(n + 1);
+}
 
 inline constexpr int32_t kCardBackEgypt = 52;
 inline constexpr int32_t kCardBackPalmTree = 53;
@@ -78,19 +83,21 @@ struct TableState {
   // Hand.
   std::array<Card, 52> Deck{};
   std::array<Card, 5> Board{};
-  int32_t Street = 0;
+  ::flopwright::Street Street = ::flopwright::Street::NotDealt;
   int32_t Pot = 0;
   int32_t SmallBlind = 0;
   int32_t BigBlind = 0;
   int32_t CurrentBet = 0;
   int32_t RaiseAmount = 0;
-  int32_t LeadSeat = 0;  // a position number
+  // The seat whose turn, when it comes round, deals the next street.
+  Seat LeadSeat = Robot;
   int32_t SeatsOut = 0;
   bool PotAwarded = false;
   bool NoContest = false;
 
   // Across hands.
-  int32_t ButtonPosition = 0;  // a position number
+  // The big blind's seat; the dealer's button sits two seats before it.
+  Seat BigBlindSeat = Robot;
   int32_t SmallBet = 0;
   int32_t BigBet = 0;
   int32_t AiThreshold = 0;

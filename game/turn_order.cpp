@@ -30,8 +30,8 @@ constexpr std::array<SeatList, kSeatCount> kCallAnswersAfterFlop = {{
 void Game::ComputerTurn(Seat seat) {
   TableState& s = state_;
   s.RaiseAmount = 0;
-  if (s.LeadSeat == PositionNumber(seat)) AdvanceStreet();
-  if (s.Street >= Streets::HandOver) {
+  if (s.LeadSeat == seat) AdvanceStreet();
+  if (s.Street >= Street::HandOver) {
     Showdown();
     return;
   }
@@ -45,11 +45,11 @@ void Game::ComputerTurn(Seat seat) {
   if (hand.value == board_value) hand.value = 0;
   RandomGenerator random(s.RandomState);
   if (DecideRaise({s.Street, hand, s.PlayerAggressive, s.CurrentBet}, random))
-    s.RaiseAmount = s.Street >= Streets::Turn ? s.BigBet : s.SmallBet;
+    s.RaiseAmount = s.Street >= Street::Turn ? s.BigBet : s.SmallBet;
   if (s.RaiseAmount <= 0) {
     TellSeatActed(seat, play::Move::Check, 0);
     // Pre-flop the label keeps "Calls", a blind's text or nothing.
-    if (s.Street >= Streets::Flop) view_.SetLabelText(StatusLabel(seat), "Check");
+    if (s.Street >= Street::Flop) view_.SetLabelText(StatusLabel(seat), "Check");
     return;
   }
 
@@ -75,7 +75,7 @@ void Game::PassTurns(Seat first, bool stop_at_showdown) {
   ComputerTurn(first);
   for (int seat = first + 1; seat <= Robot; ++seat) {
     if (s.Raiser[seat - 1]) return;
-    if (stop_at_showdown && s.Street >= Streets::HandOver) return;
+    if (stop_at_showdown && s.Street >= Street::HandOver) return;
     ComputerTurn(static_cast<Seat>(seat));
   }
 }
@@ -97,14 +97,14 @@ void Game::PlayerCallsRaise() {
   TellSeatActed(Player, play::Move::Call, cost);
   ShowNumber(view_, Label::PlayerChips, s.Chips[Player]);
   const SeatList& answers =
-      s.Street == Streets::PreFlop ? kSeatsUpTo[raiser] : kCallAnswersAfterFlop[raiser];
+      s.Street == Street::PreFlop ? kSeatsUpTo[raiser] : kCallAnswersAfterFlop[raiser];
   for (Seat seat : answers)
     if (IsLive(s, seat)) OpponentActs(seat);
   ShowNumber(view_, Label::Pot, s.Pot);
   // When the answers put the last computer seat out the hand is over.
   if (s.SeatsOut < kComputerSeatCount) SetButtonEnabled(Button::Raise, true);
   s.CurrentBet = 0;
-  if (s.Street >= Streets::Flop && s.Street <= Streets::River) {
+  if (s.Street >= Street::Flop && s.Street <= Street::River) {
     for (Seat seat : kComputerSeats)
       if (IsLive(s, seat)) view_.SetLabelText(StatusLabel(seat), "");
   }
@@ -112,9 +112,9 @@ void Game::PlayerCallsRaise() {
 }
 
 void Game::AdvanceStreet() {
-  state_.Street = SaturatingAdd(state_.Street, 1);
-  if (state_.Street >= Streets::Flop && state_.Street <= Streets::River) {
-    const int shown = state_.Street == Streets::Flop ? 3 : state_.Street == Streets::Turn ? 4 : 5;
+  state_.Street = NextStreet(state_.Street);
+  if (state_.Street >= Street::Flop && state_.Street <= Street::River) {
+    const int shown = state_.Street == Street::Flop ? 3 : state_.Street == Street::Turn ? 4 : 5;
     Tell(play::StreetOpened{state_.Street, state_.Board, shown});
   }
   DrawCards();

@@ -13,7 +13,7 @@ packages=(
   qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
-  xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig
+  xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig xdotool
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev clang-format clang-tidy strace
 )

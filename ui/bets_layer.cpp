@@ -72,13 +72,13 @@ const QColor kPicked(0xe8, 0xe8, 0xe8);
 const char* StreetName(const TableMoment& m) {
   if (m.showdown) return "Showdown";
   switch (m.street) {
-    case Streets::PreFlop:
+    case Street::PreFlop:
       return "Pre-flop";
-    case Streets::Flop:
+    case Street::Flop:
       return "Flop";
-    case Streets::Turn:
+    case Street::Turn:
       return "Turn";
-    case Streets::River:
+    case Street::River:
       return "River";
     default:
       return nullptr;
@@ -205,7 +205,7 @@ void BetsLayer::ForEachPart(Each each) const {
       p.drawPath(arrow);
     });
   }
-  if (!bets_shown_ || m.button_position == 0) return;
+  if (!bets_shown_ || m.street == Street::NotDealt) return;
 
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const int32_t bet = m.bets[static_cast<size_t>(seat)];
@@ -229,13 +229,13 @@ void BetsLayer::ForEachPart(Each each) const {
     });
   }
 
-  const BlindSeats& blinds = BlindSeatsAt(m.button_position);
+  const BlindSeats& blinds = BlindSeatsAt(m.big_blind);
   const struct {
     Seat seat;
     const char* text;
     QColor fill, ink;
   } marks[] = {
-      {ButtonSeat(m.button_position), "D", Qt::white, Qt::black},
+      {DealerSeat(m.big_blind), "D", Qt::white, Qt::black},
       {blinds.small_blind, "S", QColor(0x3c, 0x8c, 0xe6), Qt::white},
       {blinds.big_blind, "B", QColor(0xe6, 0x8c, 0x1e), Qt::black},
   };

@@ -73,7 +73,7 @@ class HistoryLineDelegate : public QAbstractItemDelegate {
              const QModelIndex& index) const override {
     const auto* model = qobject_cast<const HistoryModel*>(index.model());
     if (model == nullptr) return;
-    const play::HistoryLine line = model->Line(index.row());
+    const play::HistoryLine line = model->LineAt(index.row());
     const bool selected = (option.state & QStyle::State_Selected) != 0;
     painter->save();
     if (selected) painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
@@ -128,7 +128,7 @@ class HistoryLineDelegate : public QAbstractItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const auto* model = qobject_cast<const HistoryModel*>(index.model());
     if (model == nullptr) return {};
-    const play::HistoryLine line = model->Line(index.row());
+    const play::HistoryLine line = model->LineAt(index.row());
     const QFontMetrics metrics(IsBold(line) ? BoldOf(option.font) : option.font);
     return {metrics.horizontalAdvance(TextOf(line)), metrics.height()};
   }
@@ -144,10 +144,10 @@ QAccessibleInterface* HistoryAccessible(const QString& class_name, QObject* obje
 
 }  // namespace
 
-HistoryModel::HistoryModel(const play::HistoryText& history, QObject* parent)
+HistoryModel::HistoryModel(const play::HistoryText& history, QObject* parent, std::size_t shown)
     : QAbstractListModel(parent),
       history_(history),
-      rows_(static_cast<int>(std::min<std::size_t>(history.size(), INT_MAX))) {}
+      rows_(static_cast<int>(std::min({history.size(), shown, std::size_t{INT_MAX}}))) {}
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;
@@ -156,7 +156,7 @@ int HistoryModel::rowCount(const QModelIndex& parent) const {
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rows_ || index.column() != 0) return {};
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-  return TextOf(Line(index.row()));
+  return TextOf(LineAt(index.row()));
 }
 
 Qt::ItemFlags HistoryModel::flags(const QModelIndex& index) const {
@@ -164,8 +164,8 @@ Qt::ItemFlags HistoryModel::flags(const QModelIndex& index) const {
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void HistoryModel::Grow() {
-  const int now = static_cast<int>(std::min<std::size_t>(history_.size(), INT_MAX));
+void HistoryModel::Grow(std::size_t shown) {
+  const int now = static_cast<int>(std::min({history_.size(), shown, std::size_t{INT_MAX}}));
   if (now <= rows_) return;
   beginInsertRows(QModelIndex(), rows_, now - 1);
   rows_ = now;
@@ -173,10 +173,11 @@ void HistoryModel::Grow() {
 }
 
 int HistoryModel::WidestRow() const {
-  return static_cast<int>(std::min<std::size_t>(history_.WidestLine(), rows_ > 0 ? rows_ - 1 : 0));
+  const std::size_t last = std::min<std::size_t>(history_.size(), INT_MAX);
+  return static_cast<int>(std::min<std::size_t>(history_.WidestLine(), last > 0 ? last - 1 : 0));
 }
 
-play::HistoryLine HistoryModel::Line(int row) const {
+play::HistoryLine HistoryModel::LineAt(int row) const {
   ++lines_read_;
   return history_.line(static_cast<std::size_t>(row));
 }
@@ -211,7 +212,7 @@ int HistoryListView::ContentWidth() const {
   if (row != widest_row_) {
     widest_row_ = row;
     widest_width_ =
-        qCeil(QFontMetricsF(BoldOf(font())).horizontalAdvance(TextOf(lines->Line(row))));
+        qCeil(QFontMetricsF(BoldOf(font())).horizontalAdvance(TextOf(lines->LineAt(row))));
   }
   return 2 * kMargin + widest_width_;
 }
@@ -564,7 +565,7 @@ QString SaveHistoryText(const play::HistoryText& history, const QString& path) {
   return {};
 }
 
-HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent)
+HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent, std::size_t shown)
     : QWidget(parent, Qt::Window), history_(history) {
   static const bool kAccessibleAsWindow = [] {
     QAccessible::installFactory(HistoryAccessible);
@@ -575,7 +576,7 @@ HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent)
   setWindowTitle(tr("History - %1").arg(kApplicationTitle));
   setAccessibleName(tr("History"));
 
-  model_ = new HistoryModel(history_, this);
+  model_ = new HistoryModel(history_, this, shown);
   view_ = new HistoryListView(this);
   view_->setObjectName(QStringLiteral("historyText"));
   view_->setAccessibleName(tr("Hand history"));
@@ -606,6 +607,10 @@ HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent)
 void HistoryWindow::Append(const play::HistoryLine& line) {
   Q_UNUSED(line);  // the model reads it from the history when it is shown
   model_->Grow();
+}
+
+void HistoryWindow::ShowLines(std::size_t shown) {
+  model_->Grow(shown);
 }
 
 void HistoryWindow::PlaceBeside(const QWidget* table) {

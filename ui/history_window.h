@@ -23,16 +23,20 @@ class HistoryModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  explicit HistoryModel(const play::HistoryText& history, QObject* parent = nullptr);
+  // Its rows are the history's first `shown` lines, or all of them.
+  explicit HistoryModel(const play::HistoryText& history, QObject* parent = nullptr,
+                        std::size_t shown = SIZE_MAX);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  // Tells the views of the lines the history has gained since the last call.
-  void Grow();
-  play::HistoryLine Line(int row) const;
-  // The row of the line with the most code points.
+  // Tells the views of the lines the history has gained since the last call, up to the
+  // first `shown` (a play-back holds back the lines of steps it has not shown yet).
+  void Grow(std::size_t shown = SIZE_MAX);
+  play::HistoryLine LineAt(int row) const;
+  // The row of the line with the most code points, shown or still held back: the view is
+  // never too narrow for a line it shows.
   int WidestRow() const;
   // How many lines have been read from the history (for their text or to be painted).
   qint64 LinesRead() const { return lines_read_; }
@@ -115,11 +119,15 @@ class HistoryWindow : public QWidget {
   // Asks for the file to save to; an empty name cancels.
   using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
 
-  // Shows the lines `history` holds now; later lines come through Append.
-  explicit HistoryWindow(const play::HistoryText& history, QWidget* parent = nullptr);
+  // Shows the first `shown` lines `history` holds now (all by default); later lines come
+  // through Append or ShowLines.
+  explicit HistoryWindow(const play::HistoryText& history, QWidget* parent = nullptr,
+                         std::size_t shown = SIZE_MAX);
 
   // The history has gained `line`, its newest.
   void Append(const play::HistoryLine& line);
+  // Shows the history's lines up to the first `shown`; lines already shown stay.
+  void ShowLines(std::size_t shown);
 
   // Puts the window beside `table` (to its right, or to its left where the screen ends).
   void PlaceBeside(const QWidget* table);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/playback.h"
 
+#include <cstdint>
+
 #include "game/table_view.h"
 
 namespace flopwright {
@@ -21,17 +23,21 @@ int Playback::Interval(Pace pace) {
   return 500;
 }
 
-void Playback::Begin(const TableMoment& now) {
+void Playback::Begin(const TableMoment& now, std::size_t lines) {
   if (running_) Finish();
   Clear();
   last_moment_ = now;
+  begin_lines_ = lines;
+  last_lines_ = lines;
   holding_ = pace_ != Pace::Instant;
 }
 
-void Playback::Heard(const play::Event& event, const TableMoment& moment) {
+void Playback::Heard(const play::Event& event, const TableMoment& moment, std::size_t lines) {
   if (!holding_) return;
   const TableMoment before = last_moment_;
+  const std::size_t lines_before = last_lines_;
   last_moment_ = moment;
+  last_lines_ = lines;
   Step step{};
   if (const auto* acted = std::get_if<play::SeatActed>(&event)) {
     // The human's own move shows at once, with the click.
@@ -44,9 +50,13 @@ void Playback::Heard(const play::Event& event, const TableMoment& moment) {
   } else {
     return;
   }
-  if (steps_.empty()) start_moment_ = before;
+  if (steps_.empty()) {
+    start_moment_ = before;
+    start_lines_ = lines_before;
+  }
   step.moment = moment;
   step.held_before = held_.size();
+  step.lines = lines;
   steps_.push_back(step);
 }
 
@@ -55,6 +65,7 @@ void Playback::Flush() {
   holding_ = false;
   ApplyHeld(0, held_.size());
   Clear();
+  TellLines();
 }
 
 void Playback::End() {
@@ -63,6 +74,7 @@ void Playback::End() {
   if (steps_.empty()) {
     ApplyHeld(0, held_.size());
     Clear();
+    TellLines();
     return;
   }
   showed_every_step_ = true;
@@ -71,6 +83,7 @@ void Playback::End() {
   if (hooks_.keep) hooks_.keep();
   running_ = true;
   next_ = 0;
+  TellLines();
   timer_.start(Interval(pace_));
 }
 
@@ -97,6 +110,7 @@ void Playback::Advance() {
   if (next_ < steps_.size()) {
     if (hooks_.show) hooks_.show(steps_[next_]);
     ++next_;
+    TellLines();
     return;
   }
   Finish();
@@ -110,7 +124,18 @@ void Playback::Finish() {
   if (hooks_.restore) hooks_.restore();
   ApplyHeld(rest_from_, held_.size());
   Clear();
+  TellLines();
   if (hooks_.done) hooks_.done();
+}
+
+std::size_t Playback::LinesShown() const {
+  if (holding_) return begin_lines_;
+  if (!running_) return SIZE_MAX;
+  return next_ == 0 ? start_lines_ : steps_[next_ - 1].lines;
+}
+
+void Playback::TellLines() const {
+  if (hooks_.lines) hooks_.lines();
 }
 
 void Playback::ApplyHeld(std::size_t from, std::size_t to) {

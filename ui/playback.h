@@ -3,6 +3,7 @@
 // window's writes to the table are held; the steps of the click (each computer seat's
 // action, each new street) are then shown one by one at the chosen pace, and only at the
 // end are the held writes made, so the table ends exactly as an instant click leaves it.
+// The history's lines of the click follow the steps: each shows with the step it tells.
 #pragma once
 
 #include <QObject>
@@ -33,12 +34,14 @@ class Playback : public QObject {
     play::StreetOpened street;
     TableMoment moment;
     std::size_t held_before = 0;  // how many writes came before its event
+    std::size_t lines = 0;        // the history's lines once its event is told
   };
   struct Hooks {
     std::function<void()> keep;             // the table now is where the steps start from
     std::function<void(const Step&)> show;  // one step on the kept table
     std::function<void()> restore;          // back to the kept table
     std::function<void()> done;             // the end is shown
+    std::function<void()> lines;            // LinesShown() has changed
   };
 
   explicit Playback(Hooks hooks, QObject* parent = nullptr);
@@ -48,12 +51,13 @@ class Playback : public QObject {
   // Milliseconds between two steps at the pace.
   static int Interval(Pace pace);
 
-  // A click begins: from here the table's writes are held, unless the pace is Instant.
-  void Begin(const TableMoment& now);
+  // A click begins: from here the table's writes are held, unless the pace is Instant;
+  // `lines` is how many lines the history holds now.
+  void Begin(const TableMoment& now, std::size_t lines);
   bool Holding() const { return holding_; }
   void Hold(Held held) { held_.push_back(std::move(held)); }
-  // An event of the click, with the table at that moment.
-  void Heard(const play::Event& event, const TableMoment& moment);
+  // An event of the click, with the table and the history's line count at that moment.
+  void Heard(const play::Event& event, const TableMoment& moment, std::size_t lines);
   // Stops holding and makes every write held so far, with no steps: before a modal box,
   // which must be shown on the table as it is.
   void Flush();
@@ -74,11 +78,16 @@ class Playback : public QObject {
   bool TimerActive() const { return timer_.isActive(); }
   // The table at the last event before the first step: where the steps start from.
   const TableMoment& StartMoment() const { return start_moment_; }
+  // How many of the history's lines the table has shown so far: while a click is held,
+  // those from before it; while its steps are shown, those up to the step on the table;
+  // otherwise every line.
+  std::size_t LinesShown() const;
 
  private:
   void ApplyHeld(std::size_t from, std::size_t to);
   std::size_t FirstStepStart() const;
   void Clear();
+  void TellLines() const;
 
   Hooks hooks_;
   Pace pace_ = Pace::Normal;
@@ -91,6 +100,9 @@ class Playback : public QObject {
   std::size_t rest_from_ = 0;  // the first write not yet made
   TableMoment last_moment_;
   TableMoment start_moment_;
+  std::size_t begin_lines_ = 0;  // the history's lines when the click began
+  std::size_t last_lines_ = 0;   // at the last event heard
+  std::size_t start_lines_ = 0;  // before the first step's event
   QTimer timer_;
 };
 

@@ -6,10 +6,6 @@
 
 namespace flopwright {
 
-Seat ButtonSeat(int32_t button_position) {
-  return DealerSeat(button_position);
-}
-
 void TableWatcher::Tell(const play::Event& event) {
   next_.Tell(event);
   Update(event);
@@ -22,8 +18,8 @@ void TableWatcher::Update(const play::Event& event) {
   if (const auto* started = std::get_if<play::HandStarted>(&event)) {
     const TableMoment fresh;
     m = fresh;
-    m.street = Streets::PreFlop;
-    m.button_position = started->button_position;
+    m.street = Street::PreFlop;
+    m.big_blind = started->big_blind;
   } else if (const auto* blind = std::get_if<play::BlindPosted>(&event)) {
     m.bets[blind->seat] = SaturatingAdd(m.bets[blind->seat], blind->paid);
   } else if (const auto* acted = std::get_if<play::SeatActed>(&event)) {
@@ -37,7 +33,7 @@ void TableWatcher::Update(const play::Event& event) {
   } else if (const auto* showdown = std::get_if<play::ShowdownHeld>(&event)) {
     // The bets are in the pot now; the hands shown are picked out.
     m.bets = {};
-    m.street = Streets::HandOver;
+    m.street = Street::HandOver;
     m.board = showdown->board;
     m.board_shown = showdown->board_shown;
     m.showdown = true;

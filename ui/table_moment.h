@@ -18,11 +18,11 @@ struct TableMoment {
   std::array<int32_t, kSeatCount> bets{};  // put in on this street
   std::array<bool, kSeatCount> in_hand{};  // not folded, with chips
   int32_t pot = 0;
-  int32_t street = 0;  // Streets; 0 before the first hand
+  Street street = Street::NotDealt;  // NotDealt before the first hand
   std::array<Card, 5> board{};
   int board_shown = 0;
-  int32_t button_position = 0;  // a position number (the big blind's); 0: no hand yet
-  int acting = -1;              // the seat that has just acted, -1 for none
+  Seat big_blind = Robot;  // the dealer's button sits two seats before it
+  int acting = -1;         // the seat that has just acted, -1 for none
 
   // The showdown: the hands shown, the cards each is made of, the winners.
   bool showdown = false;
@@ -32,9 +32,6 @@ struct TableMoment {
   std::array<bool, 5> board_picked{};  // by any hand shown
   std::array<bool, 5> board_picked_by_winner{};
 };
-
-// The dealer's seat: the seat just before the small blind in betting order.
-Seat ButtonSeat(int32_t button_position);
 
 // Hears every event of the game before the history does, keeps the moment, and tells it
 // on.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -23,6 +24,7 @@
 #include "ui/announcer.h"
 #include "ui/bets_layer.h"
 #include "ui/chance_worker.h"
+#include "ui/focus_ring_style.h"
 #include "ui/hand_marks.h"
 #include "ui/history_dock.h"
 #include "ui/history_window.h"
@@ -66,6 +68,8 @@ constexpr std::array<Place, kSeatCount> kChipPlaces = {
     {{88, 232}, {72, 16}, {240, 16}, {408, 16}, {576, 16}, {752, 16}, {744, 224}, {576, 224}}};
 constexpr Place kPotPlace = {64, 208};
 constexpr Place kResultPlace = {227, 192};
+// Under the result line, above the board.
+constexpr Place kGameOverPlace = {227, 216};
 constexpr Place kYourHandPlace = {256, 412};
 constexpr Place kChancePlace = {256, 434};
 
@@ -164,6 +168,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFont(TableFont(11));
+  focus_style_ = new FocusRingStyle(this);
 
   canvas_ = new TableCanvas(this);
   canvas_->setObjectName(QStringLiteral("table"));
@@ -201,9 +206,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
   BuildPlayback();
   game_.SetPlayListener(&watcher_);
-  history_.SetLineAdded([this](const play::HistoryLine& line) {
-    if (history_window_ != nullptr) history_window_->Append(line);
-  });
+  // A click played back shows its lines with its steps; the others show as they come.
+  history_.SetLineAdded([this](const play::HistoryLine&) { ShowHistoryLines(); });
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
   settings_.RemoveStrayTemporaryFiles();
   const Action start_up{Control::StartUp, clock_()};
@@ -450,6 +454,7 @@ void TableWindow::BuildButtons() {
     button->setAutoDefault(false);
     // Return presses the focused button, as Space does.
     button->installEventFilter(this);
+    focus_style_->Apply(button);
     buttons_[i] = button;
   }
   for (size_t i = 0; i < kButtonCount; ++i)
@@ -460,6 +465,10 @@ void TableWindow::BuildButtons() {
 void TableWindow::BuildPanel() {
   panel_ = new OptionsPanel(canvas_);
   panel_->raise();
+  for (QPushButton* control : panel_->findChildren<QPushButton*>()) focus_style_->Apply(control);
+  for (QRadioButton* control : panel_->findChildren<QRadioButton*>()) focus_style_->Apply(control);
+  for (QLineEdit* control : panel_->findChildren<QLineEdit*>()) focus_style_->Apply(control);
+  new FocusRingOverlay(panel_->BetSpin());
   labels_[static_cast<size_t>(Label::SmallBet)] = panel_->SmallBetLabel();
   labels_[static_cast<size_t>(Label::BigBet)] = panel_->BigBetLabel();
   RunOn(panel_->EnterButton(), &QPushButton::clicked, Control::EnterInitialCash);
@@ -507,10 +516,18 @@ void TableWindow::BuildPanel() {
 void TableWindow::BuildShortcuts() {
   // Exactly a click: nothing while the button is disabled.
   for (const ActionButton& look : kActionButtons)
-    RunOn(new QShortcut(QKeySequence(look.key), this), &QShortcut::activated, look.control);
+    RunOnKey(new QShortcut(QKeySequence(look.key), this), look.control);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (game_.controls().panel_visible) panel_->CloseButton()->click();
+  });
+}
+
+void TableWindow::RunOnKey(QShortcut* key, Control control) {
+  connect(key, &QShortcut::activated, this, [this, control] {
+    keyed_click_ = true;
+    Run({control});
+    keyed_click_ = false;
   });
 }
 
@@ -521,12 +538,14 @@ void TableWindow::Run(const Action& action) {
     playback_->Finish();
     return;
   }
-  if (isVisible()) playback_->Begin(watcher_.moment());
+  if (isVisible()) playback_->Begin(watcher_.moment(), history_.size());
   try {
     const ActionResult result = Perform(game_, action);
     // After a Deal the keys go to the first button of the new hand.
-    if (result == ActionResult::Performed && action.control == Control::Deal)
+    if (result == ActionResult::Performed && action.control == Control::Deal) {
       focus_table_after_ = true;
+      focus_by_key_ = keyed_click_;
+    }
     // Said once the table shows the click's end; a play-back says its steps as it goes.
     announcement_due_ = std::pair{action, result};
   } catch (const SettingsWriteError& error) {
@@ -547,7 +566,7 @@ void TableWindow::AfterClick() {
   ShowCosts();
   if (focus_table_after_) {
     focus_table_after_ = false;
-    FocusTable();
+    FocusTable(focus_by_key_ ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
   }
   bets_layer_->MarkSeat(-1);
   bets_layer_->Show(watcher_.moment());
@@ -645,11 +664,17 @@ void TableWindow::BuildPlayback() {
                     [this] {
                       qApp->removeEventFilter(this);
                       AfterClick();
-                    }},
+                    },
+                    [this] { ShowHistoryLines(); }},
                    this);
   watcher_.SetHeard([this](const play::Event& event, const TableMoment& moment) {
-    playback_->Heard(event, moment);
+    // The history hears each event before the watcher: its lines of the event are in.
+    playback_->Heard(event, moment, history_.size());
   });
+}
+
+void TableWindow::ShowHistoryLines() {
+  if (history_window_ != nullptr) history_window_->ShowLines(playback_->LinesShown());
 }
 
 void TableWindow::KeepTable() {
@@ -678,7 +703,7 @@ void TableWindow::ShowStep(const Playback::Step& step) {
     switch (step.acted.move) {
       case play::Move::Check:
         // Pre-flop the table keeps the seat's word, as the game does.
-        if (m.street >= Streets::Flop) ApplyLabelText(status, "Check");
+        if (m.street >= Street::Flop) ApplyLabelText(status, "Check");
         break;
       case play::Move::Call:
         ApplyLabelText(status, "Calls");
@@ -751,10 +776,10 @@ void TableWindow::Write(std::function<void()> apply, int label, int area) {
   apply();
 }
 
-void TableWindow::FocusTable() {
+void TableWindow::FocusTable(Qt::FocusReason reason) {
   for (QPushButton* candidate : buttons_) {
     if (candidate->isEnabled()) {
-      candidate->setFocus(Qt::OtherFocusReason);
+      candidate->setFocus(reason);
       return;
     }
   }
@@ -786,6 +811,22 @@ void TableWindow::ShowCosts() {
   button(Button::Deal)
       ->setToolTip(any_enabled ? tr(kActionButtons[0].tooltip)
                                : tr("The game is over: New game (Alt+N) starts another"));
+  ShowWhatStartsAnother(!any_enabled);
+}
+
+void TableWindow::ShowWhatStartsAnother(bool game_over) {
+  if (!game_over) {
+    if (game_over_line_ != nullptr) game_over_line_->hide();
+    return;
+  }
+  // The window's own, not the game's: the result line itself stays as the game writes it.
+  if (game_over_line_ == nullptr) {
+    game_over_line_ =
+        TableLabel(canvas_, QStringLiteral("gameover"), tr("New game (Alt+N) starts another"),
+                   kGameOverPlace, TableFont(11));
+    game_over_line_->setAccessibleName(tr("The game is over"));
+  }
+  game_over_line_->show();
 }
 
 HistoryWindow* TableWindow::historyWindow() {
@@ -799,7 +840,8 @@ HistoryDock* TableWindow::historyDock() {
 }
 
 void TableWindow::BuildHistoryDock() {
-  history_window_ = new HistoryWindow(history_);
+  history_window_ = new HistoryWindow(history_, nullptr,
+                                      playback_ != nullptr ? playback_->LinesShown() : SIZE_MAX);
   history_dock_ = new HistoryDock(history_window_, this);
   history_dock_->hide();
   const QRect screen_room = screen() != nullptr ? screen()->availableGeometry() : QRect();
@@ -809,7 +851,7 @@ void TableWindow::BuildHistoryDock() {
   // A floating history is a window of its own: the table's keys there too.
   for (const ActionButton& look : kActionButtons) {
     auto* key = new QShortcut(QKeySequence(look.key), history_dock_);
-    RunOn(key, &QShortcut::activated, look.control);
+    RunOnKey(key, look.control);
     key->setEnabled(false);
     history_dock_->AddTableKey(key);
   }

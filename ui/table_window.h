@@ -31,11 +31,13 @@
 
 class QAction;
 class QLineEdit;
+class QShortcut;
 
 namespace flopwright {
 
 class Announcer;
 class BetsLayer;
+class FocusRingStyle;
 class HistoryDock;
 class HistoryWindow;
 class OptionsPanel;
@@ -169,6 +171,8 @@ class TableWindow : public QMainWindow, public TableView {
   void KeepTable();
   void ShowStep(const Playback::Step& step);
   void PutBackTable();
+  // The history's dock shows the lines the table has shown.
+  void ShowHistoryLines();
   // What follows every click once the table shows its end.
   void AfterClick();
   // A write of the game to the table: made now, or held while a click is played back.
@@ -199,11 +203,17 @@ class TableWindow : public QMainWindow, public TableView {
   void RunOn(Sender* sender, Signal signal, Control control) {
     connect(sender, signal, this, [this, control] { Run({control}); });
   }
+  // A table key (D, C, R, F): the click as Run makes it, from the keyboard.
+  void RunOnKey(QShortcut* key, Control control);
   // The Check/Call and Raise tooltips tell what the click costs now.
   void ShowCosts();
+  // After a game ends, under the result line: New game starts another. Made at the first end.
+  void ShowWhatStartsAnother(bool game_over);
   // Keyboard focus to the table's first enabled button; with none enabled the window keeps
   // it, where the shortcuts still hear the keys.
-  void FocusTable();
+  // `reason` ShortcutFocusReason when a key moved it: the focus ring then shows, as it does
+  // after Tab.
+  void FocusTable(Qt::FocusReason reason = Qt::OtherFocusReason);
   // Focus never stays in a widget that is hidden: keys typed there would vanish into it.
   void KeepFocusVisible();
   QLineEdit* EditField(Label field) const;
@@ -239,10 +249,15 @@ class TableWindow : public QMainWindow, public TableView {
   std::array<KeptLabel, static_cast<size_t>(Label::Result) + 1> kept_labels_{};
   QImage kept_image_;
   bool focus_table_after_ = false;
+  // The click being run came from a table key; the focus it moves shows its ring.
+  bool keyed_click_ = false;
+  bool focus_by_key_ = false;
   // The click whose announcement waits for the table to show its end, and whether a
   // play-back said its steps.
   std::optional<std::pair<Action, ActionResult>> announcement_due_;
   bool steps_said_ = false;
+  // The table's controls' style, with a focus ring that shows on every background.
+  FocusRingStyle* focus_style_ = nullptr;
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
@@ -255,6 +270,7 @@ class TableWindow : public QMainWindow, public TableView {
   QAction* name_hand_command_ = nullptr;
   QAction* pick_out_command_ = nullptr;
   QLabel* chance_label_ = nullptr;
+  QLabel* game_over_line_ = nullptr;
   QAction* chance_command_ = nullptr;
   ChanceWorker* chance_worker_ = nullptr;
   std::optional<chance::Position> chance_position_;  // the one last asked about

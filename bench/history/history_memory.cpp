@@ -53,9 +53,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // A settings file of its own, so that the run leaves the player's alone.
+  // A settings file and a statistics file of its own, so that the run leaves the player's
+  // alone (the statistics of all games are written after every hand).
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (config.path() + QStringLiteral("/data")).toLocal8Bit());
   QApplication app(argc, argv);
 
   // Every box the game asks (game over, "Are you sure?") is answered Yes.

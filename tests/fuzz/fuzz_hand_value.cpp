@@ -63,15 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (Card& c : *hole) c = FuzzedCard(provider);
   for (Card& c : *board) c = FuzzedCard(provider);
   for (Card& c : *four) c = FuzzedCard(provider);
-  const int32_t street = provider.ConsumeBool() ? provider.ConsumeIntegral<int32_t>()
-                                                : provider.ConsumeIntegralInRange<int32_t>(0, 6);
+  const Street street = provider.ConsumeBool() ? provider.ConsumeIntegral<int32_t>()
+                                               : provider.ConsumeIntegralInRange<int32_t>(0, 6);
   const int32_t board_value = FuzzedNumber(provider);
 
   // EvaluateHand: the same answer twice, and the river leaves no draw.
   const HandValue r = flopwright::EvaluateHand(*hole, *board, street);
   Require(Same(r, flopwright::EvaluateHand(*hole, *board, street)));
-  if (street == flopwright::Streets::River) Require(!r.four_straight && !r.four_flush);
-  if (street != flopwright::Streets::PreFlop) Require(!r.close_hole);
+  if (street == flopwright::Street::River) Require(!r.four_straight && !r.four_flush);
+  if (street != flopwright::Street::PreFlop) Require(!r.close_hole);
   (void)flopwright::HandNameText(r.value);
 
   // The six pairs, valued one by one, against what BestHandScore says.

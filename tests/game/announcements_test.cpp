@@ -75,16 +75,16 @@ TEST(Announcements, EachSequenceOfEventsSaysItsGist) {
        "Freak raises 2, Champ folds.",
        "Freak raises 2, Champ folds."},
       {"a new street with its card, in words",
-       {SeatActed{Geek, Move::Check, 0, 8}, StreetOpened{Streets::Turn, {kKs, k7d, k2c, kKs}, 4},
+       {SeatActed{Geek, Move::Check, 0, 8}, StreetOpened{Street::Turn, {kKs, k7d, k2c, kKs}, 4},
         SeatActed{Master, Move::Check, 0, 8}},
        "Geek checks. Turn: King of spades. Master checks.",
        "Geek checks. Master checks."},
       {"the flop's three cards",
-       {StreetOpened{Streets::Flop, {kKs, k7d, kTh}, 3}},
+       {StreetOpened{Street::Flop, {kKs, k7d, kTh}, 3}},
        "Flop: King of spades, Seven of diamonds, Ten of hearts.",
        ""},
       {"a new hand: your cards, the blinds, the first actions",
-       {HandStarted{3, 2, 4, 0, {}, {kAh, kKs, kTh, k2c}}, BlindPosted{Freak, false, 1, 1},
+       {HandStarted{Pinhead, 2, 4, 0, {}, {kAh, kKs, kTh, k2c}}, BlindPosted{Freak, false, 1, 1},
         BlindPosted{Geek, true, 2, 3}, SeatActed{Master, Move::Call, 2, 5}},
        "New hand. Your cards: Ace of hearts, King of spades, Ten of hearts, Two of clubs. Freak "
        "small blind 1, Geek big blind 2, Master calls 2.",
@@ -148,7 +148,7 @@ TEST(Announcements, TheHandSoFarAndTheLastResultKeepAcrossClicks) {
            SeatActed{Player, Move::Raise, 4, 7}, SeatActed{Freak, Move::Call, 3, 10}})
     said.Tell(e);
   said.Take(table.game, Verbosity::Full);  // a click's announcement takes nothing from them
-  said.Tell(StreetOpened{Streets::Flop, {kKs, k7d, k2c}, 3});
+  said.Tell(StreetOpened{Street::Flop, {kKs, k7d, k2c}, 3});
   said.Tell(SeatActed{Freak, Move::Check, 0, 10});
   EXPECT_EQ(said.HandSoFar(),
             "Blinds: Freak small blind 1, Geek big blind 2. You raise 4, Freak calls 3. Flop: King "
@@ -162,7 +162,7 @@ TEST(Announcements, TheHandSoFarAndTheLastResultKeepAcrossClicks) {
 
 TEST(Announcements, AHistoryLineIsReadWithItsCardsInWords) {
   HistoryText history;
-  history.Tell(StreetOpened{Streets::Flop, {kTh, Card{0, 10}, k2c}, 3});
+  history.Tell(StreetOpened{Street::Flop, {kTh, Card{0, 10}, k2c}, 3});
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(SpokenHistoryLine(history.line(0)), "Flop Ten of hearts Queen of clubs Two of clubs");
   history.Tell(SeatActed{Freak, Move::Call, 4, 20});

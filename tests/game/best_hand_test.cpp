@@ -14,7 +14,7 @@ using testing::Cards;
 
 HandValue Score(std::array<std::string_view, 4> hole, std::array<std::string_view, 5> board,
                 int32_t board_value) {
-  return BestHandScore(Cards(hole), Cards(board), board_value, Streets::River);
+  return BestHandScore(Cards(hole), Cards(board), board_value, Street::River);
 }
 
 TEST(BestHandScore, PairsThatOnlyMatchTheBoardAloneCountZero) {
@@ -45,7 +45,7 @@ TEST(BestHandScore, GivesTheTiebreakAndFlagsOfTheSixthPair) {
   // positions 1 and 3 hold four hearts; the best pair is the Aces.
   BoardSlots board = Cards<5>({"Kh", "5c", "4h", "Td", "2c"});
   board[4] = Placeholder(-10);
-  const HandValue v = BestHandScore(Cards<4>({"As", "9h", "Ac", "2h"}), board, 11, Streets::Turn);
+  const HandValue v = BestHandScore(Cards<4>({"As", "9h", "Ac", "2h"}), board, 11, Street::Turn);
   EXPECT_EQ(v.value, 112);
   EXPECT_EQ(v.tiebreak, 47);  // King, Ten, Nine: the sixth pair's own best
   EXPECT_TRUE(v.four_flush);

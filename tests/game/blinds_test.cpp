@@ -8,16 +8,15 @@ namespace {
 
 using testing::Table;
 
-TEST(PostBlinds, BlindSeatsAndFlagPerPosition) {
+TEST(PostBlinds, BlindSeatsAndFlagPerBigBlind) {
   struct Case {
-    int32_t position;
     Seat small_blind, big_blind;
     bool flagged;
   };
   const Case cases[] = {
-      {1, Expert, Robot, true},  {2, Pinhead, Expert, true}, {3, Champ, Pinhead, true},
-      {4, Master, Champ, true},  {5, Geek, Master, true},    {6, Freak, Geek, false},
-      {7, Player, Freak, false}, {8, Robot, Player, false},
+      {Expert, Robot, true},  {Pinhead, Expert, true}, {Champ, Pinhead, true},
+      {Master, Champ, true},  {Geek, Master, true},    {Freak, Geek, false},
+      {Player, Freak, false}, {Robot, Player, false},
   };
   for (const Case& c : cases) {
     Table t;
@@ -27,16 +26,16 @@ TEST(PostBlinds, BlindSeatsAndFlagPerPosition) {
     t.s.BigBlind = 6;
     t.s.Pot = 9;
     for (Seat seat : testing::kAllSeats) t.view.SetLabelText(StatusLabel(seat), "");
-    t.game.PostBlinds(c.position);
+    t.game.PostBlinds(c.big_blind);
     for (Seat seat : testing::kAllSeats) {
       const int32_t paid = seat == c.small_blind ? 3 : seat == c.big_blind ? 6 : 0;
-      EXPECT_EQ(t.s.Chips[seat], 100 - paid) << "position " << c.position << " seat " << seat;
+      EXPECT_EQ(t.s.Chips[seat], 100 - paid) << "big blind " << c.big_blind << " seat " << seat;
       const char* text = seat == c.small_blind ? "small blind"
                          : seat == c.big_blind ? "big blind"
                                                : "";
-      EXPECT_EQ(t.Status(seat), text) << "position " << c.position << " seat " << seat;
+      EXPECT_EQ(t.Status(seat), text) << "big blind " << c.big_blind << " seat " << seat;
       EXPECT_EQ(t.s.Raiser[seat], c.flagged && seat == c.big_blind ? 1 : 0)
-          << "position " << c.position << " seat " << seat;
+          << "big blind " << c.big_blind << " seat " << seat;
     }
     EXPECT_EQ(t.ChipText(c.small_blind), "97");
     EXPECT_EQ(t.ChipText(c.big_blind), "94");
@@ -51,7 +50,7 @@ TEST(PostBlinds, SeatWithoutChipsPaysNothingAndShortSeatGoesBelowZero) {
   t.s.Chips[Robot] = 1;
   t.s.SmallBlind = 5;
   t.s.BigBlind = 10;
-  t.game.PostBlinds(1);
+  t.game.PostBlinds(Robot);
   EXPECT_EQ(t.s.Chips[Expert], 0);
   EXPECT_EQ(t.s.Chips[Robot], -9);
   EXPECT_EQ(t.Status(Expert), "small blind");
@@ -64,7 +63,7 @@ TEST(SetHandStakes, BlindsFollowTheSmallBetAtTheNextHandStart) {
   EXPECT_EQ(t.s.SmallBlind, 1);
   EXPECT_EQ(t.s.BigBlind, 2);
   t.game.Fold();
-  t.DealAt(1, 99);
+  t.DealAt(Robot, 99);
   EXPECT_EQ(t.s.SmallBlind, 5);
   EXPECT_EQ(t.s.BigBlind, 10);
   EXPECT_EQ(t.s.Pot, 15);

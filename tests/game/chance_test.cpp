@@ -232,18 +232,18 @@ TEST(ChanceToWin, CancelledWorkEndsAtOnce) {
 TEST(ChanceToWin, PositionIsTheHumansAgainstTheSeatsStillIn) {
   auto s = std::make_unique<TableState>();
   s->Chips.fill(100);
-  s->Street = Streets::Turn;
+  s->Street = Street::Turn;
   s->Folded[Freak] = 1;
   s->Chips[Geek] = 0;
   std::optional<Position> p = chance::PositionOf(*s);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->opponents, 5);
   EXPECT_EQ(p->shown, 4);
-  s->Street = Streets::PreFlop;
+  s->Street = Street::PreFlop;
   EXPECT_EQ(chance::PositionOf(*s)->shown, 0);
-  s->Street = Streets::HandOver;
+  s->Street = Street::HandOver;
   EXPECT_FALSE(chance::PositionOf(*s)) << "the hand is decided";
-  s->Street = Streets::River;
+  s->Street = Street::River;
   s->Folded[Player] = 1;
   EXPECT_FALSE(chance::PositionOf(*s)) << "folded";
   s->Folded[Player] = 0;

@@ -18,19 +18,20 @@ uint64_t Advanced(uint64_t state, int steps) {
 
 TEST(Deal, ButtonMovesOneSeatOnAtEveryDeal) {
   Table t;
-  EXPECT_EQ(t.s.ButtonPosition, 1);
-  const std::array<int32_t, 10> expected = {8, 7, 6, 5, 4, 3, 2, 1, 8, 7};
+  EXPECT_EQ(t.s.BigBlindSeat, Robot);
+  const std::array<Seat, 10> expected = {Player,  Freak,  Geek,  Master, Champ,
+                                         Pinhead, Expert, Robot, Player, Freak};
   for (int hand = 0; hand < 10; ++hand) {
     if (!t.HandOver()) t.game.Fold();
     EXPECT_TRUE(t.Enabled(Button::Deal));
     t.view.ClearLog();
     t.game.Deal();
-    EXPECT_EQ(t.s.ButtonPosition, expected[hand]) << "hand " << hand;
+    EXPECT_EQ(t.s.BigBlindSeat, expected[hand]) << "hand " << hand;
     EXPECT_EQ(t.s.LeadSeat, expected[hand]);
     EXPECT_EQ(t.s.HandsDealt, hand + 1);
     EXPECT_EQ(testing::EventIndex(t.view, "write Background/Color=0"), 8 + 8)
         << "after the eight status colours and the eight clears";
-    EXPECT_EQ(t.s.Street, Streets::PreFlop);
+    EXPECT_EQ(t.s.Street, Street::PreFlop);
     EXPECT_EQ(t.view.Text(Label::Result), "");
   }
 }
@@ -76,14 +77,14 @@ TEST(Deal, GameOverBoxes) {
           << "disabled after the box is closed";
     }
     EXPECT_EQ(t.s.HandsDealt, hands + 1);
-    EXPECT_EQ(t.s.ButtonPosition, 1);  // no new hand
-    EXPECT_EQ(t.s.Street, Streets::HandOver);
+    EXPECT_EQ(t.s.BigBlindSeat, Robot);  // no new hand
+    EXPECT_EQ(t.s.Street, Street::HandOver);
   }
 }
 
 TEST(Deal, HumanSmallBlindActsAfterGeekToRobot) {
   Table t;
-  t.DealAt(7, 42);
+  t.DealAt(Freak, 42);
   EXPECT_EQ(t.s.Chips[Player], 1199);
   EXPECT_EQ(t.Status(Player), "small blind");
   EXPECT_EQ(t.Status(Freak), "big blind");
@@ -104,7 +105,7 @@ TEST(Deal, AllSevenFoldingBeforeTheHumanEndTheHand) {
   t.s.Chips[Robot] = 2;  // one chip left after the small blind: it cannot call either
   t.view.ClearLog();
   t.game.Deal();
-  ASSERT_EQ(t.s.ButtonPosition, 8);
+  ASSERT_EQ(t.s.BigBlindSeat, Player);
   std::vector<std::string> expected = {
       "player=",  "freak=",  "geek=",  "master=",           "champ=",
       "pinhead=", "expert=", "robot=", "robot=small blind", "player=big blind"};
@@ -116,7 +117,7 @@ TEST(Deal, AllSevenFoldingBeforeTheHumanEndTheHand) {
   EXPECT_EQ(t.view.Text(Label::Result), "you win    ");
   EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());
-  EXPECT_EQ(t.s.Street, Streets::PreFlop);
+  EXPECT_EQ(t.s.Street, Street::PreFlop);
 }
 
 TEST(Deal, SeatWithoutChipsAmongTheFirstActorsIsPassedOver) {
@@ -124,7 +125,7 @@ TEST(Deal, SeatWithoutChipsAmongTheFirstActorsIsPassedOver) {
   t.game.Fold();
   t.s.Chips.fill(1200);
   t.s.Chips[Expert] = 0;
-  t.s.ButtonPosition = 4;  // the Deal moves it to 3: Expert and Robot act first
+  t.s.BigBlindSeat = Champ;  // the Deal moves it to Pinhead: Expert and Robot act first
   const uint64_t before = t.s.RandomState;
   t.view.ClearLog();
   t.game.Deal();
@@ -160,9 +161,9 @@ TEST(Deal, FailedSettingsWriteStopsTheDeal) {
   EXPECT_THROW(t.game.Deal(), SettingsWriteError);
   EXPECT_EQ(t.s.HandsDealt, hands + 1);
   EXPECT_EQ(t.Status(Player), "you fold");
-  EXPECT_EQ(t.s.ButtonPosition, 1);
+  EXPECT_EQ(t.s.BigBlindSeat, Robot);
   EXPECT_TRUE(t.Enabled(Button::Deal));
-  EXPECT_EQ(t.s.Street, Streets::HandOver);
+  EXPECT_EQ(t.s.Street, Street::HandOver);
 }
 
 }  // namespace

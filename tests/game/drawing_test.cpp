@@ -42,12 +42,13 @@ std::vector<DrawOp> Expected(const TableState& s, bool reveal, int board_cards) 
 
 TEST(DrawCards, CardsShownPerStreetInCardIndexOrder) {
   struct Case {
-    int32_t street;
+    Street street;
     bool reveal;
     int board_cards;
   };
-  for (const Case c : {Case{1, false, 0}, Case{2, false, 3}, Case{3, false, 4}, Case{4, false, 5},
-                       Case{5, true, 5}}) {
+  for (const Case c :
+       {Case{Street::PreFlop, false, 0}, Case{Street::Flop, false, 3}, Case{Street::Turn, false, 4},
+        Case{Street::River, false, 5}, Case{Street::HandOver, true, 5}}) {
     Table t;
     KnownCards(t.s);
     t.s.Street = c.street;
@@ -61,7 +62,7 @@ TEST(DrawCards, CardsShownPerStreetInCardIndexOrder) {
 TEST(DrawCards, SeatsFoldedOrWithoutChipsAreNotDrawn) {
   Table t;
   KnownCards(t.s);
-  t.s.Street = Streets::HandOver;
+  t.s.Street = Street::HandOver;
   t.s.Folded[Geek] = 1;
   t.s.Chips[Champ] = 0;
   t.s.Chips[Robot] = -3;
@@ -77,7 +78,7 @@ TEST(DrawCards, SeatsFoldedOrWithoutChipsAreNotDrawn) {
 TEST(DrawCards, NoContestKeepsTheLastSeatFaceDownAndHidesTheBoard) {
   Table t;
   KnownCards(t.s);
-  t.s.Street = Streets::HandOver;
+  t.s.Street = Street::HandOver;
   t.s.Folded = {1, 1, 1, 0, 1, 1, 1, 1};
   t.s.SeatsOut = 6;
   t.view.ClearLog();
@@ -119,7 +120,7 @@ void OnlyRobotLeftAfterTheHumansFold(Table& t) {
   t.s.Folded.fill(true);
   t.s.Folded[Robot] = false;
   t.s.SeatsOut = 6;
-  t.s.Street = Streets::HandOver;
+  t.s.Street = Street::HandOver;
 }
 
 // A paint may come inside a handler, while a modal box is open: it shows the table as it

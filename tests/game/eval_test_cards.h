@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/table_state.h"
+#include "tests/game/street_numbers.h"
 
 namespace flopwright::testing {
 

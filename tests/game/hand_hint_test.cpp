@@ -25,7 +25,7 @@ constexpr Card C(char rank, char suit) {
 
 // A table state is too large to copy: made on the heap.
 std::unique_ptr<TableState> AtStreet(std::array<Card, 4> hole, std::array<Card, 5> board,
-                                     int32_t street) {
+                                     Street street) {
   auto s = std::make_unique<TableState>();
   s->Chips.fill(100);
   s->HoleCards[Player] = hole;
@@ -40,39 +40,39 @@ TEST(YourHand, NamedByExactlyTwoHoleCardsAndThreeShownBoardCards) {
     const char* what;
     std::array<Card, 4> hole;
     std::array<Card, 5> board;
-    int32_t street;
+    Street street;
     const char* name;
   };
   const Case cases[] = {
       {"one heart in the hand makes no flush of three on the board",
        {C('A', 'h'), C('2', 'c'), C('3', 'd'), C('4', 's')},
        {C('K', 'h'), C('Q', 'h'), C('J', 'h'), C('9', 'c'), C('8', 'c')},
-       Streets::Flop,
+       Street::Flop,
        "Ace high, kickers King, Queen, Jack, Four"},
       {"trips on the board and a pocket pair: a full house",
        {C('9', 'c'), C('9', 'd'), C('2', 'h'), C('3', 's')},
        {C('K', 's'), C('K', 'd'), C('K', 'h'), C('4', 'c'), C('5', 'c')},
-       Streets::Flop,
+       Street::Flop,
        "Full house Kings over Nines"},
       {"four to a straight on the board: only a pair",
        {C('A', 'c'), C('A', 'd'), C('K', 'h'), C('Q', 's')},
        {C('5', 'h'), C('6', 'h'), C('7', 'd'), C('8', 'c'), C('2', 'c')},
-       Streets::Turn,
+       Street::Turn,
        "One pair Aces, kickers Eight, Seven, Six"},
       {"the river card is not counted before the river",
        {C('A', 'c'), C('A', 'd'), C('K', 'h'), C('Q', 's')},
        {C('5', 'h'), C('6', 'h'), C('7', 'd'), C('8', 'c'), C('A', 'h')},
-       Streets::Turn,
+       Street::Turn,
        "One pair Aces, kickers Eight, Seven, Six"},
       {"and at the river it is",
        {C('A', 'c'), C('A', 'd'), C('K', 'h'), C('Q', 's')},
        {C('5', 'h'), C('6', 'h'), C('7', 'd'), C('8', 'c'), C('A', 'h')},
-       Streets::River,
+       Street::River,
        "Three Aces, kickers Eight, Seven"},
       {"two pairs of hole and board",
        {C('K', 'c'), C('9', 'd'), C('2', 'h'), C('3', 's')},
        {C('K', 'h'), C('9', 'h'), C('4', 'd'), C('J', 'c'), C('5', 'c')},
-       Streets::Turn,
+       Street::Turn,
        "Two pairs Kings and Nines, kicker Jack"},
   };
   for (const Case& c : cases) {
@@ -92,14 +92,14 @@ TEST(YourHand, NothingBeforeTheFlopAfterAFoldOrWithoutChips) {
   const std::array<Card, 4> hole = {C('A', 'c'), C('A', 'd'), C('K', 'h'), C('Q', 's')};
   const std::array<Card, 5> board = {C('5', 'h'), C('6', 'h'), C('7', 'd'), C('8', 'c'),
                                      C('A', 'h')};
-  EXPECT_FALSE(YourHandNow(*AtStreet(hole, board, Streets::PreFlop)));
-  const auto folded = AtStreet(hole, board, Streets::River);
+  EXPECT_FALSE(YourHandNow(*AtStreet(hole, board, Street::PreFlop)));
+  const auto folded = AtStreet(hole, board, Street::River);
   folded->Folded[Player] = 1;
   EXPECT_FALSE(YourHandNow(*folded));
-  const auto broke = AtStreet(hole, board, Streets::Turn);
+  const auto broke = AtStreet(hole, board, Street::Turn);
   broke->Chips[Player] = 0;
   EXPECT_FALSE(YourHandNow(*broke));
-  EXPECT_TRUE(YourHandNow(*AtStreet(hole, board, Streets::HandOver)));
+  EXPECT_TRUE(YourHandNow(*AtStreet(hole, board, Street::HandOver)));
 }
 
 // The best of every two hole and three shown board cards, tried in the test's own order.
@@ -138,7 +138,7 @@ TEST(YourHand, IsTheBestOnEveryStreetAndTheShowdownsHandAtTheRiver) {
   int showdowns_seen = 0;
   for (int step = 0; step < 3000; ++step) {
     const TableState& s = game.state();
-    if (const std::optional<YourHand> yours = YourHandNow(s); yours && s.Street <= Streets::River) {
+    if (const std::optional<YourHand> yours = YourHandNow(s); yours && s.Street <= Street::River) {
       ++streets_seen;
       const int shown = BoardCardsShown(s.Street, false);
       EXPECT_EQ(yours->hand.rank, BruteBest(s.HoleCards[Player], s.Board, shown));
@@ -148,7 +148,7 @@ TEST(YourHand, IsTheBestOnEveryStreetAndTheShowdownsHandAtTheRiver) {
                                yours->hand.chosen.board[2]}));
     }
     const std::optional<YourHand> before = YourHandNow(s);
-    const int32_t street_before = s.Street;
+    const Street street_before = s.Street;
     heard.shown.reset();
     if (game.controls().Enabled(Button::Deal)) {
       Perform(game, {Control::Deal});
@@ -158,7 +158,7 @@ TEST(YourHand, IsTheBestOnEveryStreetAndTheShowdownsHandAtTheRiver) {
       view.answer = true;
       Perform(game, {Control::NewGame, static_cast<uint32_t>(step)});
     }
-    if (heard.shown && street_before == Streets::River && before) {
+    if (heard.shown && street_before == Street::River && before) {
       ++showdowns_seen;
       EXPECT_EQ(before->hand.chosen.hole, heard.shown->best.hole);
       EXPECT_EQ(before->hand.chosen.board, heard.shown->best.board);

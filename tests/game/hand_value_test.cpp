@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/deck.h"
 #include "game/hand_eval.h"
@@ -21,7 +22,7 @@ using testing::kPreFlopBoard;
 
 // Five cards as the tenth combination: the hole pair with board positions 1, 3 and 5, the
 // other two positions placeholders. Every other combination holds a placeholder.
-HandValue ValueOfFive(const std::array<Card, 5>& five, int32_t street) {
+HandValue ValueOfFive(const std::array<Card, 5>& five, Street street) {
   return EvaluateHand({five[0], five[1]},
                       {five[2], Placeholder(-23), five[3], Placeholder(-17), five[4]}, street);
 }
@@ -64,7 +65,7 @@ const FiveCase kFiveCases[] = {
 
 TEST(EvaluateHand, FiveCardValues) {
   for (const FiveCase& c : kFiveCases) {
-    const HandValue v = ValueOfFive(Cards(c.cards), Streets::Turn);
+    const HandValue v = ValueOfFive(Cards(c.cards), Street::Turn);
     EXPECT_EQ(v.value, c.value) << c.name;
     EXPECT_EQ(v.tiebreak, c.tiebreak) << c.name;
   }
@@ -83,7 +84,7 @@ TEST(EvaluateHand, PlaceholdersBeforeTheFlop) {
       {"all placeholders", {Placeholder(-45), Placeholder(-55)}, 0, 0},
   };
   for (const Case& c : cases) {
-    const HandValue v = EvaluateHand(c.hole, kPreFlopBoard, Streets::PreFlop);
+    const HandValue v = EvaluateHand(c.hole, kPreFlopBoard, Street::PreFlop);
     EXPECT_EQ(v.value, c.value) << c.name;
     EXPECT_EQ(v.tiebreak, c.tiebreak) << c.name;
   }
@@ -91,15 +92,15 @@ TEST(EvaluateHand, PlaceholdersBeforeTheFlop) {
 
 TEST(EvaluateHand, BestOfTheTenBoardTriples) {
   // Only positions 2, 4 and 5 make the flush; none of the other nine triples do.
-  const HandValue v = EvaluateHand(Cards<2>({"Ah", "9h"}), Cards<5>({"Kc", "7h", "Qd", "4h", "2h"}),
-                                   Streets::River);
+  const HandValue v =
+      EvaluateHand(Cards<2>({"Ah", "9h"}), Cards<5>({"Kc", "7h", "Qd", "4h", "2h"}), Street::River);
   EXPECT_EQ(v.value, 462);
   EXPECT_EQ(v.tiebreak, 104);
 }
 
 struct FlagCase {
   std::string_view name;
-  int32_t street;
+  Street street;
   std::array<Card, 2> hole;
   BoardSlots board;
   int32_t value;
@@ -114,22 +115,22 @@ std::array<Card, 5> BoardWithGaps(std::string_view p1, std::string_view p3, std:
 const std::array<Card, 2> kLowHearts = {C("2h"), C("3h")};
 
 const FlagCase kFlagCases[] = {
-    {"both draws on the flop", Streets::Flop, kLowHearts, BoardWithGaps("4h", "5h", "As"), 403, 0,
-     1, 1, 0, 0},
-    {"both draws on the turn", Streets::Turn, kLowHearts, BoardWithGaps("4h", "5h", "As"), 403, 0,
-     1, 1, 0, 0},
-    {"draws cleared on the river", Streets::River, kLowHearts, BoardWithGaps("4h", "5h", "As"), 403,
+    {"both draws on the flop", Street::Flop, kLowHearts, BoardWithGaps("4h", "5h", "As"), 403, 0, 1,
+     1, 0, 0},
+    {"both draws on the turn", Street::Turn, kLowHearts, BoardWithGaps("4h", "5h", "As"), 403, 0, 1,
+     1, 0, 0},
+    {"draws cleared on the river", Street::River, kLowHearts, BoardWithGaps("4h", "5h", "As"), 403,
      0, 0, 0, 0, 0},
-    {"the hand's end keeps them", Streets::HandOver, kLowHearts, BoardWithGaps("4h", "5h", "As"),
+    {"the hand's end keeps them", Street::HandOver, kLowHearts, BoardWithGaps("4h", "5h", "As"),
      403, 0, 1, 1, 0, 0},
     // Triples 1 and 6 hold four hearts to the Five; the tenth (4h 9c Ts) holds no draw.
-    {"flags from the tenth combination", Streets::Turn, kLowHearts,
+    {"flags from the tenth combination", Street::Turn, kLowHearts,
      Cards<5>({"4h", "5h", "9c", "Kd", "Ts"}), 11, 47, 0, 0, 0, 0},
     // The reverse: the kings win, the tenth combination keeps its draws.
-    {"draws of the tenth beside a better pair", Streets::Turn, kLowHearts,
+    {"draws of the tenth beside a better pair", Street::Turn, kLowHearts,
      Cards<5>({"4h", "Kc", "5h", "Kd", "9c"}), 111, 38, 1, 1, 0, 0},
     {"suited hole after the flop",
-     Streets::Flop,
+     Street::Flop,
      {C("9s"), C("2s")},
      BoardWithGaps("Kd", "7h", "4c"),
      11,
@@ -139,7 +140,7 @@ const FlagCase kFlagCases[] = {
      0,
      1},
     {"close is only tested pre-flop",
-     Streets::Flop,
+     Street::Flop,
      {C("Ah"), C("Kd")},
      BoardWithGaps("7c", "4s", "2h"),
      12,
@@ -149,7 +150,7 @@ const FlagCase kFlagCases[] = {
      0,
      1},
     {"pre-flop suited and close",
-     Streets::PreFlop,
+     Street::PreFlop,
      {C("Ah"), C("Kh")},
      kPreFlopBoard,
      12,
@@ -159,7 +160,7 @@ const FlagCase kFlagCases[] = {
      1,
      1},
     {"pre-flop difference 4 is close",
-     Streets::PreFlop,
+     Street::PreFlop,
      {C("Qd"), C("8c")},
      kPreFlopBoard,
      10,
@@ -169,7 +170,7 @@ const FlagCase kFlagCases[] = {
      1,
      0},
     {"pre-flop difference 5 is not",
-     Streets::PreFlop,
+     Street::PreFlop,
      {C("Kd"), C("8c")},
      kPreFlopBoard,
      11,
@@ -179,7 +180,7 @@ const FlagCase kFlagCases[] = {
      0,
      0},
     {"pre-flop difference -4 is close",
-     Streets::PreFlop,
+     Street::PreFlop,
      {C("8c"), C("Qd")},
      kPreFlopBoard,
      10,
@@ -189,7 +190,7 @@ const FlagCase kFlagCases[] = {
      1,
      0},
     {"pre-flop difference -5 is not",
-     Streets::PreFlop,
+     Street::PreFlop,
      {C("7c"), C("Qh")},
      kPreFlopBoard,
      10,
@@ -199,7 +200,7 @@ const FlagCase kFlagCases[] = {
      0,
      0},
     {"pre-flop suited, far apart",
-     Streets::PreFlop,
+     Street::PreFlop,
      {C("Ah"), C("7h")},
      kPreFlopBoard,
      12,
@@ -209,7 +210,7 @@ const FlagCase kFlagCases[] = {
      0,
      1},
     {"pre-flop pair is close",
-     Streets::PreFlop,
+     Street::PreFlop,
      {C("2c"), C("2d")},
      kPreFlopBoard,
      100,
@@ -274,34 +275,28 @@ int CategoryOfValue(int32_t value) {
 }
 
 // Board slots per street, as the opponents value them.
-BoardSlots BoardAt(const TableState& s, int32_t street) {
+BoardSlots BoardAt(const TableState& s, Street street) {
   BoardSlots board = kPreFlopBoard;
-  const int shown = street == Streets::PreFlop ? 0 : street + 1;
+  const int shown = street == Street::PreFlop ? 0 : static_cast<int>(street) + 1;
   for (int i = 0; i < shown; ++i) board[i] = s.Board[i];
-  if (street == Streets::Turn) board[4] = Placeholder(-10);
+  if (street == Street::Turn) board[4] = Placeholder(-10);
   return board;
 }
 
 TEST(EvaluateHand, RandomDealsMatchAReferenceCategory) {
-  constexpr std::array<std::array<int, 3>, 10> kTriples = {{
-      {0, 1, 2},
-      {1, 2, 3},
-      {2, 3, 4},
-      {0, 2, 3},
-      {0, 3, 4},
-      {0, 1, 3},
-      {0, 1, 4},
-      {1, 2, 4},
-      {1, 3, 4},
-      {0, 2, 4},
-  }};
+  // Every three of the five board slots; the best of them is the reference. The order in
+  // which the valuation tries them does not change a hand's category.
+  std::vector<std::array<int, 3>> triples;
+  for (int a = 0; a < 5; ++a)
+    for (int b = a + 1; b < 5; ++b)
+      for (int c = b + 1; c < 5; ++c) triples.push_back({a, b, c});
   TableState s;
   InitDeck(s);
   SeedRandom(s, 20240611);
   std::array<int, 9> seen{};
   for (int deal = 0; deal < 300; ++deal) {
     ShuffleAndDeal(s);
-    for (int32_t street = Streets::PreFlop; street <= Streets::River; ++street) {
+    for (Street street : {Street::PreFlop, Street::Flop, Street::Turn, Street::River}) {
       const BoardSlots board = BoardAt(s, street);
       for (int seat = 0; seat < kSeatCount; ++seat) {
         for (int first = 0; first < 2; ++first) {
@@ -311,11 +306,11 @@ TEST(EvaluateHand, RandomDealsMatchAReferenceCategory) {
           const int category = CategoryOfValue(v.value);
           ASSERT_GE(category, 0) << v.value;
           int expected = 0;
-          for (const auto& t : kTriples)
+          for (const auto& t : triples)
             expected = std::max(expected, ReferenceCategory({hole[0], hole[1], board[t[0]],
                                                              board[t[1]], board[t[2]]}));
           ASSERT_EQ(category, expected) << "deal " << deal << " street " << street;
-          if (street == Streets::River) {
+          if (street == Street::River) {
             ASSERT_FALSE(v.four_straight);
             ASSERT_FALSE(v.four_flush);
           }
@@ -330,12 +325,12 @@ TEST(EvaluateHand, RandomDealsMatchAReferenceCategory) {
 
 // What holds of the flags whatever the cards: the river leaves no draw, and only pre-flop
 // looks at how close the hole ranks are.
-void ExpectFlagsFitTheStreet(const HandValue& v, int32_t street) {
-  if (street == Streets::River) {
+void ExpectFlagsFitTheStreet(const HandValue& v, Street street) {
+  if (street == Street::River) {
     EXPECT_FALSE(v.four_straight) << street;
     EXPECT_FALSE(v.four_flush) << street;
   }
-  if (street != Streets::PreFlop) {
+  if (street != Street::PreFlop) {
     EXPECT_FALSE(v.close_hole) << street;
   }
 }
@@ -345,7 +340,8 @@ TEST(EvaluateHand, ExtremeIntegersSaturate) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
   constexpr Card kTop{kMax, kMax};
-  for (int32_t street : {kMin, -1, 0, 1, 2, 3, 4, 5, kMax}) {
+  for (int32_t number : {kMin, -1, 0, 1, 2, 3, 4, 5, kMax}) {
+    const Street street = StreetNumbered(number);
     // Five of one rank reads as quads, never wraps negative.
     EXPECT_EQ(EvaluateHand({kTop, kTop}, {kTop, kTop, kTop, kTop, kTop}, street).value, kMax);
     const HandValue mixed = EvaluateHand(
@@ -384,7 +380,7 @@ TEST(EvaluateHand, ArbitraryIntegersAreValuedWithoutFault) {
     BoardSlots board{};
     for (Card& c : hole) c = Card{AnyInteger(rng), AnyInteger(rng)};
     for (Card& c : board) c = Card{AnyInteger(rng), AnyInteger(rng)};
-    const int32_t street = AnyInteger(rng);
+    const Street street = StreetNumbered(AnyInteger(rng));
     ExpectFlagsFitTheStreet(EvaluateHand(hole, board, street), street);
     if (::testing::Test::HasFailure()) return;
   }
@@ -423,8 +419,8 @@ void ExpectSameValue(const internal::FiveCardValue& a, const internal::FiveCardV
   EXPECT_EQ(a.suited_hole, b.suited_hole) << where;
 }
 
-std::string Describe(const internal::FiveCards& five, int32_t street) {
-  std::string text = "street " + std::to_string(street) + ":";
+std::string Describe(const internal::FiveCards& five, Street street) {
+  std::string text = "street " + ToString(street) + ":";
   for (const Card& c : five) text += " " + std::to_string(c.rank) + "/" + std::to_string(c.suit);
   return text;
 }
@@ -435,13 +431,14 @@ TEST(EvaluateHand, BitmaskFormAgreesWithTheGeneralForm) {
   std::array<int, 9> seen{};
   for (int n = 0; n < 40000; ++n) {
     const internal::FiveCards five = RandomFive(rng);
-    ASSERT_TRUE(internal::FitsBitmasks(five)) << Describe(five, 0);
-    for (int32_t street = Streets::PreFlop; street <= Streets::HandOver; ++street) {
+    ASSERT_TRUE(internal::FitsBitmasks(five)) << Describe(five, Street::NotDealt);
+    for (Street street :
+         {Street::PreFlop, Street::Flop, Street::Turn, Street::River, Street::HandOver}) {
       const internal::FiveCardValue general = internal::ValueFiveCardsGeneral(five, street);
       ExpectSameValue(internal::ValueFiveCardsBitmask(five, street), general,
                       Describe(five, street));
       if (::testing::Test::HasFailure()) return;
-      if (street == Streets::Turn && CategoryOfValue(general.value) >= 0)
+      if (street == Street::Turn && CategoryOfValue(general.value) >= 0)
         ++seen[static_cast<size_t>(CategoryOfValue(general.value))];
     }
   }

@@ -326,7 +326,7 @@ TEST(HandHistory, CallAndRaiseCostWhatTheHandlersPay) {
       }
       // Only the human's own payment leaves their chips: nothing is won within a click
       // unless the hand ends in it.
-      if (s.Street < Streets::HandOver && s.PotAwarded == 0 && s.SeatsOut < 7) {
+      if (s.Street < Street::HandOver && s.PotAwarded == 0 && s.SeatsOut < 7) {
         EXPECT_EQ(before - s.Chips[Player], raising ? raise : call) << seed << " " << n;
         (raising ? raises : calls) += 1;
       }

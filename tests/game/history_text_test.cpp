@@ -70,7 +70,7 @@ TEST(CardText, SignsAndSpokenNames) {
 std::vector<play::Event> SplitHand() {
   std::vector<play::Event> events;
   events.push_back(play::GameStarted{false, 1200, 600, 2, 4, 0});
-  play::HandStarted start{1, 2, 4, 3, {}, {Card{1, 10}, Card{0, 8}, Card{3, 12}, Card{2, 0}}};
+  play::HandStarted start{Robot, 2, 4, 3, {}, {Card{1, 10}, Card{0, 8}, Card{3, 12}, Card{2, 0}}};
   start.chips.fill(1200);
   start.chips[Champ] = 0;
   events.push_back(start);
@@ -79,7 +79,7 @@ std::vector<play::Event> SplitHand() {
   events.push_back(play::SeatActed{Player, play::Move::Call, 2, 5, false, false});
   events.push_back(play::SeatActed{Freak, play::Move::Fold, 0, 5, true, false});
   events.push_back(play::SeatActed{Robot, play::Move::Raise, 20, 25, false, false});
-  events.push_back(play::StreetOpened{Streets::Flop, {Card{0, 1}, Card{1, 2}, Card{2, 3}}, 3});
+  events.push_back(play::StreetOpened{Street::Flop, {Card{0, 1}, Card{1, 2}, Card{2, 3}}, 3});
   play::ShowdownHeld held;
   held.board = {Card{0, 1}, Card{1, 2}, Card{2, 3}, Card{3, 4}, Card{0, 5}};
   held.board_shown = 5;
@@ -157,22 +157,23 @@ TEST(HistoryText, SeatLinesKeepTheirColumnsAndCardsAreMarked) {
   EXPECT_EQ(flop->text, "Flop    3\u2663 4\u2666 5\u2665");
 }
 
-// The position number the game keeps is the big blind's; the header names the dealer, the
-// seat before the small blind, and the human as "You" as every other line does.
+// The header names the dealer, the seat before the small blind (two before the big blind),
+// and the human as "You" as every other line does.
 TEST(HistoryText, TheHeaderNamesTheDealerAndTheHumanAsYou) {
   const struct {
-    int32_t position;
+    Seat big_blind;
     const char* button;
-  } cases[] = {{1, "Pinhead"}, {5, "Freak"}, {6, "You"}, {7, "Robot"}, {8, "Expert"}};
+  } cases[] = {
+      {Robot, "Pinhead"}, {Master, "Freak"}, {Geek, "You"}, {Freak, "Robot"}, {Player, "Expert"}};
   for (const auto& c : cases) {
     play::HistoryText text;
-    play::HandStarted start{c.position, 2, 4, 3, {}, {}};
+    play::HandStarted start{c.big_blind, 2, 4, 3, {}, {}};
     start.chips.fill(1200);
     text.Tell(start);
     const std::optional<play::HistoryLine> heading = LineStarting(text, "Hand 1");
     ASSERT_TRUE(heading.has_value());
     EXPECT_EQ(heading->text, std::string("Hand 1   limits 2/4   button: ") + c.button)
-        << c.position;
+        << c.big_blind;
   }
 }
 
@@ -180,7 +181,7 @@ TEST(HistoryText, TheHeaderNamesTheDealerAndTheHumanAsYou) {
 // tells them beside "out: no chips".
 TEST(HistoryText, YourCardsAreListedAlsoWhenYouStartWithNoChips) {
   play::HistoryText text;
-  play::HandStarted start{1, 2, 4, 3, {}, {Card{1, 10}, Card{0, 8}, Card{3, 12}, Card{2, 0}}};
+  play::HandStarted start{Robot, 2, 4, 3, {}, {Card{1, 10}, Card{0, 8}, Card{3, 12}, Card{2, 0}}};
   start.chips.fill(1200);
   start.chips[Player] = 0;
   text.Tell(start);

@@ -9,7 +9,7 @@ namespace {
 using testing::Table;
 
 // A hand on `street` with no raise pending and Robot as lead seat, the human to act.
-void OnStreet(Table& t, int32_t street) {
+void OnStreet(Table& t, Street street) {
   t.s.Street = street;
   t.s.Raiser = {};
   t.s.CurrentBet = 0;
@@ -57,7 +57,7 @@ TEST(PlayerBets, FewerThanTwoChipsOnlyResetsFontsAndPotAwarded) {
 
 TEST(PlayerBets, TwoChipsRaiseOnTheTurnLeavesTheHumanBelowZero) {
   Table t;
-  OnStreet(t, Streets::Turn);
+  OnStreet(t, Street::Turn);
   t.s.Chips[Player] = 2;
   t.game.Raise();
   const int32_t won = t.s.SeatsOut == 7 ? t.s.Pot : 0;  // every seat folded to the raise
@@ -67,13 +67,14 @@ TEST(PlayerBets, TwoChipsRaiseOnTheTurnLeavesTheHumanBelowZero) {
 
 TEST(PlayerBets, StakePerStreetForTheHumanAndTheAnsweringSeats) {
   struct Case {
-    int32_t street;
+    Street street;
     int32_t human_pays;
     int32_t each_answer;
   };
-  for (const Case c : {Case{1, 4, 4}, Case{2, 2, 2}, Case{3, 4, 4}, Case{4, 4, 4}}) {
+  for (const Case c : {Case{Street::PreFlop, 4, 4}, Case{Street::Flop, 2, 2},
+                       Case{Street::Turn, 4, 4}, Case{Street::River, 4, 4}}) {
     Table t;
-    if (c.street != Streets::PreFlop) OnStreet(t, c.street);
+    if (c.street != Street::PreFlop) OnStreet(t, c.street);
     t.view.ClearLog();
     const std::array<int32_t, kSeatCount> before = t.s.Chips;
     const int32_t pot_before = t.s.Pot;
@@ -99,12 +100,12 @@ TEST(PlayerBets, PreFlopRaiseWithoutFlagIsAnsweredByNobody) {
   // Position 8: the human is big blind and lead seat; no flag was set by the blinds.
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(8, r, hands);
+    t.DealAt(Player, r, hands);
     return t.Enabled(Button::Raise) && !t.AnyRaiser();
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(8, *found, hands);
+  t.DealAt(Player, *found, hands);
   const int32_t chips = t.s.Chips[Player];
   const int32_t sum = t.s.PlayerBetSum;
   t.view.ClearLog();
@@ -119,12 +120,12 @@ TEST(PlayerBets, PreFlopRaiseWithoutFlagIsAnsweredByNobody) {
     EXPECT_EQ(t.view.events[i].find("=Calls"), std::string::npos) << t.view.events[i];
     EXPECT_EQ(t.view.events[i].find("=Folds"), std::string::npos) << t.view.events[i];
   }
-  EXPECT_GE(t.s.Street, Streets::Flop);
+  EXPECT_GE(t.s.Street, Street::Flop);
 }
 
 TEST(PlayerStays, CheckCostsNothingAndBlanksEveryComputerStatus) {
   Table t;
-  OnStreet(t, Streets::Flop);
+  OnStreet(t, Street::Flop);
   t.s.Folded[Geek] = 1;
   t.view.SetLabelText(Label::GeekStatus, "Folds");
   const int32_t chips = t.s.Chips[Player];
@@ -136,20 +137,20 @@ TEST(PlayerStays, CheckCostsNothingAndBlanksEveryComputerStatus) {
 }
 
 TEST(PlayerStays, FirstPreFlopCallIsACheckWhereTheBlindsSetNoFlag) {
-  for (int32_t position : {6, 7, 8}) {
-    const auto found = testing::Search([position](Table& t, uint64_t r) {
-      t.DealAt(position, r);
+  for (Seat big_blind : {Geek, Freak, Player}) {
+    const auto found = testing::Search([big_blind](Table& t, uint64_t r) {
+      t.DealAt(big_blind, r);
       return t.Enabled(Button::Raise) && !t.AnyRaiser();
     });
-    ASSERT_TRUE(found) << position;
+    ASSERT_TRUE(found) << big_blind;
     Table t;
-    t.DealAt(position, *found);
+    t.DealAt(big_blind, *found);
     EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
     const int32_t chips = t.s.Chips[Player];
-    EXPECT_EQ(chips, position == 7 ? 1199 : position == 8 ? 1198 : 1200);
+    EXPECT_EQ(chips, big_blind == Freak ? 1199 : big_blind == Player ? 1198 : 1200);
     t.game.CheckOrCall();
-    EXPECT_EQ(t.s.Chips[Player], chips) << "position " << position;
-    EXPECT_GE(t.s.Street, Streets::Flop);
+    EXPECT_EQ(t.s.Chips[Player], chips) << "big blind " << big_blind;
+    EXPECT_GE(t.s.Street, Street::Flop);
   }
 }
 
@@ -165,7 +166,7 @@ TEST(PlayerPasses, FoldEndsTheHandAtOnce) {
   Table t;
   t.view.ClearLog();
   t.game.Fold();
-  EXPECT_EQ(t.s.Street, Streets::HandOver);
+  EXPECT_EQ(t.s.Street, Street::HandOver);
   EXPECT_EQ(t.s.Folded[Player], 1);
   EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());

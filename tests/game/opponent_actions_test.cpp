@@ -14,7 +14,7 @@ constexpr Card C(int32_t suit, int32_t rank) {
 
 // Pre-flop, the human's first click still to come, `CurrentBet` 2.
 void PreFlopAnswer(Table& t) {
-  t.s.Street = Streets::PreFlop;
+  t.s.Street = Street::PreFlop;
   t.s.CurrentBet = 2;
   t.view.ClearLog();
 }
@@ -88,15 +88,18 @@ TEST(OpponentActs, LookAtTheHumansCardsOverridesAFold) {
 TEST(OpponentActs, FoldOfTheLeadSeatPassesTheLeadOn) {
   struct Case {
     Seat folding;
-    int32_t lead;
+    Seat lead;
     std::vector<Seat> folded, broke;
-    int32_t expected;
+    Seat expected;
   };
   const Case cases[] = {
-      {Robot, 1, {}, {}, 8},         {Freak, 7, {Geek}, {Master}, 4},
-      {Master, 5, {}, {}, 4},        {Expert, 2, {Robot}, {}, 8},
-      {Pinhead, 3, {}, {Expert}, 1}, {Freak, 7, {Geek, Master, Champ}, {Pinhead, Expert, Robot}, 8},
-      {Champ, 1, {}, {}, 1},  // not the lead seat: nothing moves
+      {Robot, Robot, {}, {}, Player},
+      {Freak, Freak, {Geek}, {Master}, Champ},
+      {Master, Master, {}, {}, Champ},
+      {Expert, Expert, {Robot}, {}, Player},
+      {Pinhead, Pinhead, {}, {Expert}, Robot},
+      {Freak, Freak, {Geek, Master, Champ}, {Pinhead, Expert, Robot}, Player},
+      {Champ, Robot, {}, {}, Robot},  // not the lead seat: nothing moves
   };
   for (const Case& c : cases) {
     Table t;
@@ -127,10 +130,10 @@ TEST(OpponentActs, LastSeatOutPaysTheHumanThePot) {
   EXPECT_EQ(t.view.Text(Label::Result), "you win    ");
   EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());
-  EXPECT_EQ(t.s.LeadSeat, 8);
+  EXPECT_EQ(t.s.LeadSeat, Player);
   EXPECT_EQ(t.s.Pot, 40);  // the pot stays on its label until the next Deal
   EXPECT_EQ(t.view.Text(Label::Pot), "40");
-  EXPECT_EQ(t.s.Street, Streets::PreFlop);
+  EXPECT_EQ(t.s.Street, Street::PreFlop);
 }
 
 TEST(OpponentActs, ChipsSaturateInsteadOfOverflowing) {

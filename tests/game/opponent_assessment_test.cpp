@@ -89,77 +89,77 @@ HandValue Hand(int32_t value, Flags f = kNone) {
 }
 
 struct FoldCase {
-  int32_t street;
+  Street street;
   int32_t value;
   bool aggressive;
   Flags flags;
   int32_t fold_chance;
 };
 
-std::string Describe(int32_t street, int32_t value, bool aggressive = false) {
-  return "street " + std::to_string(street) + " value " + std::to_string(value) +
+std::string Describe(Street street, int32_t value, bool aggressive = false) {
+  return "street " + ToString(street) + " value " + std::to_string(value) +
          (aggressive ? " aggressive" : "");
 }
 
 const FoldCase kFoldCases[] = {
     // Before the flop only the suited or close hole counts.
-    {1, 0, 0, kNone, 100},
-    {1, 7, 0, kSuitedClose, 100},
-    {1, 8, 0, kSuited, 10},
-    {1, 8, 0, kClose, 10},
-    {1, 8, 0, kNone, 100},
-    {1, 8, 1, kStraightDraw, 100},
-    {1, 9, 0, kNone, 50},
-    {1, 12, 0, kSuited, 50},
-    {1, 100, 0, kNone, 50},
-    {1, 100, 1, kSuitedClose, 50},
-    {1, 101, 0, kNone, 0},
-    {1, 112, 1, kSuited, 0},
+    {Street::PreFlop, 0, 0, kNone, 100},
+    {Street::PreFlop, 7, 0, kSuitedClose, 100},
+    {Street::PreFlop, 8, 0, kSuited, 10},
+    {Street::PreFlop, 8, 0, kClose, 10},
+    {Street::PreFlop, 8, 0, kNone, 100},
+    {Street::PreFlop, 8, 1, kStraightDraw, 100},
+    {Street::PreFlop, 9, 0, kNone, 50},
+    {Street::PreFlop, 12, 0, kSuited, 50},
+    {Street::PreFlop, 100, 0, kNone, 50},
+    {Street::PreFlop, 100, 1, kSuitedClose, 50},
+    {Street::PreFlop, 101, 0, kNone, 0},
+    {Street::PreFlop, 112, 1, kSuited, 0},
     // Flop: columns not aggressive / aggressive, each without and with a draw.
-    {2, 99, 0, kNone, 100},
-    {2, 99, 0, kStraightDraw, 20},
-    {2, 99, 1, kNone, 100},
-    {2, 99, 1, kFlushDraw, 10},
-    {2, 99, 0, kSuitedClose, 100},  // not a draw
-    {2, 100, 0, kNone, 60},
-    {2, 107, 0, kFlushDraw, 20},
-    {2, 100, 1, kNone, 50},
-    {2, 107, 1, kStraightDraw, 10},
-    {2, 108, 0, kNone, 30},
-    {2, 199, 0, kStraightDraw, 5},
-    {2, 108, 1, kNone, 10},
-    {2, 199, 1, kFlushDraw, 0},
-    {2, 200, 0, kNone, 0},
-    {2, 1000, 0, kStraightDraw, 0},
+    {Street::Flop, 99, 0, kNone, 100},
+    {Street::Flop, 99, 0, kStraightDraw, 20},
+    {Street::Flop, 99, 1, kNone, 100},
+    {Street::Flop, 99, 1, kFlushDraw, 10},
+    {Street::Flop, 99, 0, kSuitedClose, 100},  // not a draw
+    {Street::Flop, 100, 0, kNone, 60},
+    {Street::Flop, 107, 0, kFlushDraw, 20},
+    {Street::Flop, 100, 1, kNone, 50},
+    {Street::Flop, 107, 1, kStraightDraw, 10},
+    {Street::Flop, 108, 0, kNone, 30},
+    {Street::Flop, 199, 0, kStraightDraw, 5},
+    {Street::Flop, 108, 1, kNone, 10},
+    {Street::Flop, 199, 1, kFlushDraw, 0},
+    {Street::Flop, 200, 0, kNone, 0},
+    {Street::Flop, 1000, 0, kStraightDraw, 0},
     // Turn.
-    {3, 99, 0, kNone, 50},
-    {3, 99, 0, kFlushDraw, 30},
-    {3, 99, 1, kNone, 60},
-    {3, 99, 1, kStraightDraw, 5},
-    {3, 100, 0, kNone, 50},
-    {3, 107, 0, kStraightDraw, 30},
-    {3, 100, 1, kNone, 20},
-    {3, 107, 1, kFlushDraw, 5},
-    {3, 108, 0, kNone, 10},
-    {3, 199, 0, kFlushDraw, 10},
-    {3, 108, 1, kNone, 10},
-    {3, 199, 1, kStraightDraw, 0},
-    {3, 200, 0, kNone, 0},
-    {3, 299, 0, kStraightDraw, 5},
-    {3, 200, 1, kNone, 0},
-    {3, 299, 1, kFlushDraw, 0},
-    {3, 300, 0, kStraightDraw, 0},
+    {Street::Turn, 99, 0, kNone, 50},
+    {Street::Turn, 99, 0, kFlushDraw, 30},
+    {Street::Turn, 99, 1, kNone, 60},
+    {Street::Turn, 99, 1, kStraightDraw, 5},
+    {Street::Turn, 100, 0, kNone, 50},
+    {Street::Turn, 107, 0, kStraightDraw, 30},
+    {Street::Turn, 100, 1, kNone, 20},
+    {Street::Turn, 107, 1, kFlushDraw, 5},
+    {Street::Turn, 108, 0, kNone, 10},
+    {Street::Turn, 199, 0, kFlushDraw, 10},
+    {Street::Turn, 108, 1, kNone, 10},
+    {Street::Turn, 199, 1, kStraightDraw, 0},
+    {Street::Turn, 200, 0, kNone, 0},
+    {Street::Turn, 299, 0, kStraightDraw, 5},
+    {Street::Turn, 200, 1, kNone, 0},
+    {Street::Turn, 299, 1, kFlushDraw, 0},
+    {Street::Turn, 300, 0, kStraightDraw, 0},
     // River and the hand's end: draws play no part.
-    {4, 99, 0, kNone, 100},
-    {4, 99, 1, kStraightDraw, 100},
-    {4, 100, 0, kNone, 90},
-    {4, 107, 1, kFlushDraw, 90},
-    {4, 108, 0, kStraightDraw, 10},
-    {4, 199, 1, kNone, 0},
-    {4, 200, 0, kNone, 0},
-    {5, 108, 0, kFlushDraw, 10},
-    {5, 108, 1, kNone, 0},
-    {5, 107, 0, kNone, 90},
+    {Street::River, 99, 0, kNone, 100},
+    {Street::River, 99, 1, kStraightDraw, 100},
+    {Street::River, 100, 0, kNone, 90},
+    {Street::River, 107, 1, kFlushDraw, 90},
+    {Street::River, 108, 0, kStraightDraw, 10},
+    {Street::River, 199, 1, kNone, 0},
+    {Street::River, 200, 0, kNone, 0},
+    {Street::HandOver, 108, 0, kFlushDraw, 10},
+    {Street::HandOver, 108, 1, kNone, 0},
+    {Street::HandOver, 107, 0, kNone, 90},
 };
 
 TEST(DecideStay, FoldChanceTables) {
@@ -175,7 +175,7 @@ TEST(DecideStay, FoldChanceTables) {
 TEST(DecideStay, FoldsWhenTheDrawExceedsOneHundredMinusTheChance) {
   struct Case {
     std::string_view name;
-    int32_t street;
+    Street street;
     int32_t value;
     int32_t current_bet;
     int32_t r;
@@ -183,14 +183,14 @@ TEST(DecideStay, FoldsWhenTheDrawExceedsOneHundredMinusTheChance) {
     bool stays;
   };
   const Case cases[] = {
-      {"flop no pair, 82: r 18 stays", 2, 5, 2, 18, 82, 1},
-      {"flop no pair, 82: r 19 folds", 2, 5, 2, 19, 82, 0},
-      {"pocket aces pre-flop never fold", 1, 112, 2, 99, -18, 1},
-      {"chance 1 never folds", 2, 5, -79, 99, 1, 1},
-      {"chance 2 folds on 99", 2, 5, -78, 99, 2, 0},
-      {"chance 101 folds on 0", 2, 5, 21, 0, 101, 0},
-      {"chance 100 stays on 0", 2, 5, 20, 0, 100, 1},
-      {"huge bets saturate", 2, 5, std::numeric_limits<int32_t>::max(), 0,
+      {"flop no pair, 82: r 18 stays", Street::Flop, 5, 2, 18, 82, 1},
+      {"flop no pair, 82: r 19 folds", Street::Flop, 5, 2, 19, 82, 0},
+      {"pocket aces pre-flop never fold", Street::PreFlop, 112, 2, 99, -18, 1},
+      {"chance 1 never folds", Street::Flop, 5, -79, 99, 1, 1},
+      {"chance 2 folds on 99", Street::Flop, 5, -78, 99, 2, 0},
+      {"chance 101 folds on 0", Street::Flop, 5, 21, 0, 101, 0},
+      {"chance 100 stays on 0", Street::Flop, 5, 20, 0, 100, 1},
+      {"huge bets saturate", Street::Flop, 5, std::numeric_limits<int32_t>::max(), 0,
        std::numeric_limits<int32_t>::max(), 0},
   };
   for (const Case& c : cases) {
@@ -202,26 +202,50 @@ TEST(DecideStay, FoldsWhenTheDrawExceedsOneHundredMinusTheChance) {
 }
 
 struct RaiseCase {
-  int32_t street;
+  Street street;
   int32_t value;
   Flags flags;
   int32_t chance;
 };
 
 const RaiseCase kRaiseCases[] = {
-    {1, 109, kNone, 55},        {1, 112, kFlushDraw, 55},  {1, 108, kNone, 35},
-    {1, 101, kSuitedClose, 35}, {1, 12, kClose, 15},       {1, 10, kSuitedClose, 15},
-    {1, 100, kClose, 15},       {1, 11, kSuited, 20},      {1, 100, kSuited, 20},
-    {1, 9, kSuitedClose, 0},    {1, 12, kNone, 0},         {1, 5, kStraightDraw, 15},
-    {2, 403, kNone, 100},       {3, 401, kFlushDraw, 100}, {4, 1000, kNone, 100},
-    {2, 400, kNone, 80},        {2, 301, kNone, 80},       {3, 312, kNone, 80},
-    {4, 301, kNone, 90},        {2, 300, kNone, 40},       {3, 201, kNone, 40},
-    {4, 300, kNone, 30},        {4, 212, kNone, 30},       {2, 200, kNone, 20},
-    {3, 109, kNone, 20},        {4, 200, kNone, 15},       {4, 109, kNone, 15},
-    {2, 108, kNone, 10},        {2, 101, kNone, 10},       {3, 108, kNone, 5},
-    {4, 101, kNone, 5},         {2, 100, kNone, 0},        {2, 100, kStraightDraw, 15},
-    {3, 12, kFlushDraw, 15},    {3, 12, kSuitedClose, 0},  {5, 1000, kNone, 0},
-    {5, 50, kStraightDraw, 15},
+    {Street::PreFlop, 109, kNone, 55},
+    {Street::PreFlop, 112, kFlushDraw, 55},
+    {Street::PreFlop, 108, kNone, 35},
+    {Street::PreFlop, 101, kSuitedClose, 35},
+    {Street::PreFlop, 12, kClose, 15},
+    {Street::PreFlop, 10, kSuitedClose, 15},
+    {Street::PreFlop, 100, kClose, 15},
+    {Street::PreFlop, 11, kSuited, 20},
+    {Street::PreFlop, 100, kSuited, 20},
+    {Street::PreFlop, 9, kSuitedClose, 0},
+    {Street::PreFlop, 12, kNone, 0},
+    {Street::PreFlop, 5, kStraightDraw, 15},
+    {Street::Flop, 403, kNone, 100},
+    {Street::Turn, 401, kFlushDraw, 100},
+    {Street::River, 1000, kNone, 100},
+    {Street::Flop, 400, kNone, 80},
+    {Street::Flop, 301, kNone, 80},
+    {Street::Turn, 312, kNone, 80},
+    {Street::River, 301, kNone, 90},
+    {Street::Flop, 300, kNone, 40},
+    {Street::Turn, 201, kNone, 40},
+    {Street::River, 300, kNone, 30},
+    {Street::River, 212, kNone, 30},
+    {Street::Flop, 200, kNone, 20},
+    {Street::Turn, 109, kNone, 20},
+    {Street::River, 200, kNone, 15},
+    {Street::River, 109, kNone, 15},
+    {Street::Flop, 108, kNone, 10},
+    {Street::Flop, 101, kNone, 10},
+    {Street::Turn, 108, kNone, 5},
+    {Street::River, 101, kNone, 5},
+    {Street::Flop, 100, kNone, 0},
+    {Street::Flop, 100, kStraightDraw, 15},
+    {Street::Turn, 12, kFlushDraw, 15},
+    {Street::Turn, 12, kSuitedClose, 0},
+    {Street::HandOver, 1000, kNone, 0},
+    {Street::HandOver, 50, kStraightDraw, 15},
 };
 
 // The amount of a raise is the caller's (Game::ComputerTurn); turn_order_test pins it.
@@ -236,17 +260,17 @@ TEST(DecideRaise, RaiseChanceTable) {
 
 TEST(DecideRaise, RaisesWhenTheDrawExceedsOneHundredMinusTheChance) {
   struct Case {
-    int32_t street;
+    Street street;
     int32_t value;
     int32_t r;
     bool raises;
   };
   // Pre-flop: 109 has chance 55, 403 on the flop has 100.
   const Case cases[] = {
-      {Streets::PreFlop, 109, 45, false},
-      {Streets::PreFlop, 109, 46, true},
-      {Streets::Flop, 403, 0, false},
-      {Streets::Flop, 403, 1, true},
+      {Street::PreFlop, 109, 45, false},
+      {Street::PreFlop, 109, 46, true},
+      {Street::Flop, 403, 0, false},
+      {Street::Flop, 403, 1, true},
   };
   for (const Case& c : cases) {
     const SeatOutlook seat{c.street, Hand(c.value), false, 0};
@@ -259,10 +283,10 @@ TEST(DecideRaise, RaisesWhenTheDrawExceedsOneHundredMinusTheChance) {
 // Flop 7c 7d 2h (the turn and river cards not shown yet): the board alone is a pair of
 // Sevens (105).
 PeekView PeekOnTheFlop(std::array<std::string_view, 2> human, int32_t own, int32_t threshold) {
-  const BoardSlots board = BoardSlotsOn(Cards<5>({"7c", "7d", "2h", "Ks", "9d"}), Streets::Flop);
-  const int32_t board_value = BoardOnlyValue(board, Streets::Flop);
+  const BoardSlots board = BoardSlotsOn(Cards<5>({"7c", "7d", "2h", "Ks", "9d"}), Street::Flop);
+  const int32_t board_value = BoardOnlyValue(board, Street::Flop);
   EXPECT_EQ(board_value, 105);
-  return {own, Cards(human), board, board_value, Streets::Flop, threshold};
+  return {own, Cards(human), board, board_value, Street::Flop, threshold};
 }
 
 TEST(PeekAtPlayer, LevelGateAndComparison) {
@@ -295,15 +319,15 @@ TEST(PeekAtPlayer, LevelGateAndComparison) {
 TEST(BoardOnlyValue, ValuesTheSlotsOfEachStreet) {
   const std::array<Card, 5> board = Cards<5>({"As", "Kd", "7c", "4h", "2s"});
   struct Case {
-    int32_t street;
+    Street street;
     BoardSlots slots;
     int32_t board_value;
   };
   const Case cases[] = {
-      {1, testing::kPreFlopBoard, 0},
-      {2, {board[0], board[1], board[2], Placeholder(-23), Placeholder(-17)}, 12},
-      {3, {board[0], board[1], board[2], board[3], Placeholder(-10)}, 12},
-      {4, board, 12},
+      {Street::PreFlop, testing::kPreFlopBoard, 0},
+      {Street::Flop, {board[0], board[1], board[2], Placeholder(-23), Placeholder(-17)}, 12},
+      {Street::Turn, {board[0], board[1], board[2], board[3], Placeholder(-10)}, 12},
+      {Street::River, board, 12},
   };
   for (const Case& c : cases) {
     const BoardSlots slots = BoardSlotsOn(board, c.street);
@@ -318,11 +342,11 @@ TEST(BoardSlotsOn, OutsideTheStreetsTheNearestStreetsSlots) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
   const std::array<Card, 5> board = Cards<5>({"As", "Kd", "7c", "4h", "2s"});
-  for (int32_t street : {Streets::HandOver, kMax})
+  for (Street street : {Street::HandOver, StreetNumbered(kMax)})
     EXPECT_EQ(BoardSlotsOn(board, street), board) << street;
-  for (int32_t street : {0, -1, kMin})
+  for (Street street : {Street::NotDealt, StreetNumbered(-1), StreetNumbered(kMin)})
     EXPECT_EQ(BoardSlotsOn(board, street), testing::kPreFlopBoard) << street;
-  EXPECT_EQ(BoardOnlyValue(BoardSlotsOn(board, Streets::HandOver), Streets::HandOver), 12);
+  EXPECT_EQ(BoardOnlyValue(BoardSlotsOn(board, Street::HandOver), Street::HandOver), 12);
 }
 
 // Arbitrary integers in everything the routines read: each decision still draws once, and
@@ -345,7 +369,7 @@ TEST(OpponentAssessment, ArbitraryIntegersStayDefined) {
     std::array<Card, 2> human{};
     for (Card& c : board) c = Card{any(), any()};
     for (Card& c : human) c = Card{any(), any()};
-    const int32_t street = any();
+    const Street street = StreetNumbered(any());
     const BoardSlots slots = BoardSlotsOn(board, street);
     const int32_t board_value = BoardOnlyValue(slots, street);
     const HandValue hand{any(), any(), any_flag(), any_flag(), any_flag(), any_flag()};

@@ -91,7 +91,7 @@ TEST_F(OptionsTest, EnterInTheMiddleOfAHandResetsEverySeatAndLeavesThePot) {
   game.Raise();  // chips move to the pot
   const int32_t pot = s.Pot;
   const auto board = s.Board;
-  const int32_t street = s.Street;
+  const Street street = s.Street;
   ASSERT_GT(pot, 3);
   game.SetFieldText(Label::InitialCash, "5000");
   game.EnterInitialCash();
@@ -144,7 +144,7 @@ TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredIni
   EXPECT_EQ(s.Chips[Player], 50);
   EXPECT_EQ(s.Chips[Expert], 49);
   EXPECT_EQ(s.Chips[Robot], 48);
-  EXPECT_EQ(s.ButtonPosition, 1);
+  EXPECT_EQ(s.BigBlindSeat, Robot);
   EXPECT_EQ(s.HandsDealt, 3);
   EXPECT_EQ(s.PlayerBetSum, 17);
   EXPECT_EQ(view.settings["cash/initial"], 1200);

@@ -20,6 +20,7 @@
 #include "game/deck.h"
 #include "game/game.h"
 #include "tests/game/stepped_game.h"
+#include "tests/game/street_numbers.h"
 #include "tools/recording/recording_view.h"
 
 namespace flopwright::testing {
@@ -121,13 +122,13 @@ struct Table {
     return !Enabled(Button::CheckOrCall) && !Enabled(Button::Raise) && !Enabled(Button::Fold);
   }
 
-  // A fresh hand at button position `position` (1..8) from a known deck, every seat with
+  // A fresh hand with the big blind at `big_blind` from a known deck, every seat with
   // `chips`, and the generator at `random_state` when "Deal" is clicked.
-  void DealAt(int32_t position, uint64_t random_state, const std::optional<Layout>& layout = {},
+  void DealAt(Seat big_blind, uint64_t random_state, const std::optional<Layout>& layout = {},
               int32_t chips = 1200) {
     s.Chips.fill(chips);
     InitDeck(s);
-    s.ButtonPosition = position == 8 ? 1 : position + 1;
+    s.BigBlindSeat = static_cast<Seat>((big_blind + kSeatCount - 1) % kSeatCount);
     s.HandsDealt = 0;
     s.PlayerBetSum = 0;
     s.PlayerAggressive = 1;

@@ -71,15 +71,15 @@ std::vector<std::string> PlayRandomGame(uint32_t number, int clicks) {
     if (v.ButtonOf(Button::Fold).enabled) enabled.push_back(Control::Fold);
     if (enabled.empty()) break;  // the game is over
     const Control kind = enabled[pick(static_cast<int>(enabled.size()))];
-    const int32_t street = t.game.state().Street;
+    const Street street = t.game.state().Street;
     if (!t.Play({kind})) {
       ADD_FAILURE() << "game " << number << " click " << n;
       break;
     }
     const TableState& s = t.game.state();
     // Pre-flop betting always ends with the human's Check or Call.
-    if (kind == Control::CheckOrCall && street == Streets::PreFlop) {
-      EXPECT_EQ(s.Street, Streets::Flop);
+    if (kind == Control::CheckOrCall && street == Street::PreFlop) {
+      EXPECT_EQ(s.Street, Street::Flop);
     }
     // Within a hand, Raise is off only while a computer seat's raise waits for an answer.
     if (v.ButtonOf(Button::CheckOrCall).enabled && !v.ButtonOf(Button::Raise).enabled) {

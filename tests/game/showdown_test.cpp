@@ -44,7 +44,7 @@ void SetUpRiver(Table& t, const River& r, int32_t pot) {
   for (Seat seat : kComputerSeats) t.s.SeatsOut += t.s.Folded[seat];
   for (Seat seat : kComputerSeats)
     if (t.s.Folded[seat]) t.view.SetLabelText(StatusLabel(seat), "Folds");
-  t.s.Street = Streets::HandOver;
+  t.s.Street = Street::HandOver;
   t.s.Pot = pot;
   t.view.SetLabelText(Label::Pot, std::to_string(pot));
   t.view.ClearLog();
@@ -99,7 +99,7 @@ struct Hands {
   std::vector<std::pair<Seat, std::array<std::string_view, 4>>> seats;
 };
 
-void SetUpShowdown(Table& t, const Hands& hands, int32_t pot, int32_t button_position) {
+void SetUpShowdown(Table& t, const Hands& hands, int32_t pot, Seat big_blind) {
   t.s.Board = testing::Cards(hands.board);
   t.s.Folded.fill(1);
   for (const auto& [seat, hole] : hands.seats) {
@@ -108,8 +108,8 @@ void SetUpShowdown(Table& t, const Hands& hands, int32_t pot, int32_t button_pos
   }
   t.s.SeatsOut = 0;
   for (Seat seat : kComputerSeats) t.s.SeatsOut += t.s.Folded[seat];
-  t.s.ButtonPosition = button_position;
-  t.s.Street = Streets::HandOver;
+  t.s.BigBlindSeat = big_blind;
+  t.s.Street = Street::HandOver;
   t.s.Pot = pot;
   t.view.SetLabelText(Label::Pot, std::to_string(pot));
   t.view.ClearLog();
@@ -159,7 +159,7 @@ TEST(Showdown, PaysTheBestHandByTheStandardOrder) {
   };
   for (const Case& c : cases) {
     Table t;
-    SetUpShowdown(t, c.hands, 40, 1);
+    SetUpShowdown(t, c.hands, 40, Robot);
     const std::array<int32_t, kSeatCount> before = t.s.Chips;
     t.game.Showdown();
     EXPECT_EQ(Yellow(t), c.winners) << c.what;
@@ -181,7 +181,7 @@ TEST(Showdown, ASplitGivesTheOddChipsToTheWinnersNearestAfterTheButton) {
     const char* what;
     Hands hands;
     int32_t pot;
-    int32_t button_position;  // the small blind sits one seat before the big blind's seat
+    Seat big_blind;  // the small blind sits one seat before it
     std::vector<std::pair<Seat, int32_t>> paid;
     const char* result;
     const char* told;
@@ -190,21 +190,21 @@ TEST(Showdown, ASplitGivesTheOddChipsToTheWinnersNearestAfterTheButton) {
       {"three ways, two odd chips, the small blind Master",
        {board, {{Freak, straight}, {Master, also}, {Robot, third}}},
        26,
-       4,
+       Champ,
        {{Freak, 8}, {Master, 9}, {Robot, 9}},
        "Freak, Master, Robot win",
        "  The pot of 26 is split 3 ways; the 2 odd chips go to Master and Robot"},
       {"the human and Geek, the small blind Champ: round the table to the human",
        {board, {{Player, straight}, {Geek, also}}},
        25,
-       3,
+       Pinhead,
        {{Player, 13}, {Geek, 12}},
        "You, Geek win",
        "  The pot of 25 is split 2 ways; the odd chip goes to you"},
       {"the small blind itself wins",
        {board, {{Player, straight}, {Geek, also}}},
        25,
-       5,
+       Master,
        {{Player, 12}, {Geek, 13}},
        "You, Geek win",
        "  The pot of 25 is split 2 ways; the odd chip goes to Geek"},
@@ -213,7 +213,7 @@ TEST(Showdown, ASplitGivesTheOddChipsToTheWinnersNearestAfterTheButton) {
     Table t;
     play::HistoryText history;
     t.game.SetPlayListener(&history);
-    SetUpShowdown(t, c.hands, c.pot, c.button_position);
+    SetUpShowdown(t, c.hands, c.pot, c.big_blind);
     const std::array<int32_t, kSeatCount> before = t.s.Chips;
     const int64_t sum = t.ChipSum() + c.pot;
     t.game.Showdown();
@@ -249,8 +249,8 @@ TEST(Showdown, RandomShowdownsPayThePotToTheBestHands) {
     t.s.Folded[Player] = 0;
     t.s.SeatsOut = 0;
     t.s.PotAwarded = 0;
-    t.s.ButtonPosition = static_cast<int32_t>(next() % 8) + 1;
-    t.s.Street = Streets::HandOver;
+    t.s.BigBlindSeat = static_cast<Seat>(next() % kSeatCount);
+    t.s.Street = Street::HandOver;
     t.s.Pot = static_cast<int32_t>(next() % 200);
     const std::array<int32_t, kSeatCount> before = t.s.Chips;
     std::array<bool, kSeatCount> in{};
@@ -299,7 +299,7 @@ TEST(Showdown, HumanFoldsWithSeveralSeatsLeft) {
   Table t;
   SetUpRiver(t, {{Geek}, {Freak, Robot}}, 12);
   t.s.Folded[Player] = 0;
-  t.s.Street = Streets::River;
+  t.s.Street = Street::River;
   t.game.Fold();
   EXPECT_EQ(t.view.Text(Label::Result), "Geek wins");
   EXPECT_EQ(t.Status(Player), "you fold");
@@ -316,7 +316,7 @@ TEST(Showdown, NoContestPaysTheLastSeatWithoutShowingIt) {
   Table t;
   SetUpRiver(t, {{}, {Robot}}, 12);
   t.s.Folded[Player] = 0;
-  t.s.Street = Streets::Flop;
+  t.s.Street = Street::Flop;
   t.game.Fold();
   EXPECT_EQ(t.s.NoContest, 1);
   EXPECT_EQ(t.view.Text(Label::Result), "Robot wins");
@@ -348,7 +348,7 @@ TEST(Showdown, NoSeatStillInMeansNoWinner) {
   SetUpRiver(t, {{Pinhead}, {}}, 50);
   t.s.Chips[Pinhead] = 0;
   t.s.Folded[Player] = 0;
-  t.s.Street = Streets::Turn;
+  t.s.Street = Street::Turn;
   const std::array<int32_t, kSeatCount> chips = t.s.Chips;
   t.game.Fold();
   EXPECT_EQ(t.view.Text(Label::Result), "");

@@ -37,9 +37,9 @@ TEST(StartUp, FirstHandWithoutSettingsFile) {
   EXPECT_EQ(t.view.Text(Label::SmallBet), "2");
   EXPECT_EQ(t.view.Text(Label::BigBet), "4");
 
-  EXPECT_EQ(t.s.Street, Streets::PreFlop);
-  EXPECT_EQ(t.s.ButtonPosition, 1);
-  EXPECT_EQ(t.s.LeadSeat, 1);
+  EXPECT_EQ(t.s.Street, Street::PreFlop);
+  EXPECT_EQ(t.s.BigBlindSeat, Robot);
+  EXPECT_EQ(t.s.LeadSeat, Robot);
   EXPECT_EQ(t.s.SmallBlind, 1);
   EXPECT_EQ(t.s.BigBlind, 2);
   EXPECT_EQ(t.s.CurrentBet, 2);

@@ -166,7 +166,7 @@ TEST(Statistics, ChipsOfThePlotAreTheTablesInRandomGames) {
                                          : Control::Fold;
       if (Perform(game, {control}) != ActionResult::Performed)
         Perform(game, {Control::CheckOrCall});
-      if (game.state().Street == Streets::HandOver && !c.Enabled(Button::Deal)) {
+      if (game.state().Street == Street::HandOver && !c.Enabled(Button::Deal)) {
         view.answer = true;
         Perform(game, {Control::NewGame, seed + static_cast<uint32_t>(step)});
       }

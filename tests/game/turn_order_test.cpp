@@ -45,13 +45,13 @@ int YellowCount(const Table& t) {
 TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(1, r, hands);
+    t.DealAt(Robot, r, hands);
     return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall,
                           Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(1, *found, hands);
+  t.DealAt(Robot, *found, hands);
   const int64_t total = Total(t);
 
   // The Call answers Robot's big-blind flag: everybody pays the small bet, and the end of
@@ -67,7 +67,7 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
   EXPECT_EQ(t.s.Pot, 19);
   EXPECT_EQ(t.view.Text(Label::Pot), "19");
   EXPECT_EQ(t.view.Text(Label::PlayerChips), "1198");
-  EXPECT_EQ(t.s.Street, Streets::Flop);
+  EXPECT_EQ(t.s.Street, Street::Flop);
   EXPECT_GE(EventIndex(logs[0], BoardCardEvent(t.s, 2)), 0);
   EXPECT_EQ(EventIndex(logs[0], BoardCardEvent(t.s, 3)), -1);
   EXPECT_FALSE(t.AnyRaiser());
@@ -75,17 +75,17 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
   EXPECT_EQ(t.Caption(Button::CheckOrCall), "Check");
 
   // Flop and turn: Freak to Expert check, Robot's turn deals the next card, then Robot checks.
-  for (int32_t street : {Streets::Flop, Streets::Turn}) {
+  for (Street street : {Street::Flop, Street::Turn}) {
     logs = Play(t, {Control::CheckOrCall});
     EXPECT_EQ(StatusEvents(logs[0]),
               CheckRound({Freak, Geek, Master, Champ, Pinhead, Expert, Robot}))
         << "street " << street;
     const int expert = EventIndex(logs[0], LabelEvent(Expert, "Check"));
-    const int card = EventIndex(logs[0], BoardCardEvent(t.s, street == Streets::Flop ? 3 : 4));
+    const int card = EventIndex(logs[0], BoardCardEvent(t.s, street == Street::Flop ? 3 : 4));
     const int robot = EventIndex(logs[0], LabelEvent(Robot, "Check"));
     EXPECT_LT(expert, card);
     EXPECT_LT(card, robot);
-    EXPECT_EQ(t.s.Street, street + 1);
+    EXPECT_EQ(t.s.Street, NextStreet(street));
     EXPECT_EQ(t.s.Chips, after_call) << "checks cost nothing";
     EXPECT_FALSE(t.HandOver());
   }
@@ -98,7 +98,7 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
   ASSERT_GE(statuses.size(), round.size());
   EXPECT_EQ(std::vector<std::string>(statuses.begin(), statuses.begin() + round.size()), round);
   EXPECT_EQ(EventIndex(logs[0], LabelEvent(Robot, "Check")), -1);
-  EXPECT_EQ(t.s.Street, Streets::HandOver);
+  EXPECT_EQ(t.s.Street, Street::HandOver);
   EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 3);  // the advance and two showdowns
   EXPECT_TRUE(t.HandOver());
   EXPECT_TRUE(t.Enabled(Button::Deal));
@@ -113,14 +113,14 @@ TEST(WorkedExample, PositionOneNobodyRaisesOrFolds) {
 TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(5, r, hands);
+    t.DealAt(Master, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
     return Quiet(Play(t, {Control::CheckOrCall, Control::CheckOrCall, Control::CheckOrCall,
                           Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(5, *found, hands);
+  t.DealAt(Master, *found, hands);
   EXPECT_EQ(
       StatusEvents(t.view.events),
       (std::vector<std::string>{"player=", "freak=", "geek=", "master=", "champ=", "pinhead=",
@@ -136,17 +136,17 @@ TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
                                                       1198, 1198, 1198, 1198};
   EXPECT_EQ(t.s.Chips, after_call);
   EXPECT_EQ(t.s.Pot, 19);
-  EXPECT_EQ(t.s.Street, Streets::Flop);
+  EXPECT_EQ(t.s.Street, Street::Flop);
 
-  for (int32_t street : {Streets::Flop, Streets::Turn}) {
+  for (Street street : {Street::Flop, Street::Turn}) {
     logs = Play(t, {Control::CheckOrCall});
     EXPECT_EQ(StatusEvents(logs[0]),
               CheckRound({Freak, Geek, Master, Champ, Pinhead, Expert, Robot}));
     // Only Freak and Geek act on this street; Master's turn deals the next card first.
-    const int card = EventIndex(logs[0], BoardCardEvent(t.s, street == Streets::Flop ? 3 : 4));
+    const int card = EventIndex(logs[0], BoardCardEvent(t.s, street == Street::Flop ? 3 : 4));
     EXPECT_LT(EventIndex(logs[0], LabelEvent(Geek, "Check")), card);
     EXPECT_LT(card, EventIndex(logs[0], LabelEvent(Master, "Check")));
-    EXPECT_EQ(t.s.Street, street + 1);
+    EXPECT_EQ(t.s.Street, NextStreet(street));
   }
 
   logs = Play(t, {Control::CheckOrCall});
@@ -156,21 +156,21 @@ TEST(WorkedExample, PositionFiveLeadSeatDealsEveryStreet) {
   EXPECT_EQ(std::vector<std::string>(statuses.begin(), statuses.begin() + round.size()), round);
   for (Seat seat : {Master, Champ, Pinhead, Expert, Robot})
     EXPECT_EQ(EventIndex(logs[0], LabelEvent(seat, "Check")), -1) << seat;
-  EXPECT_EQ(t.s.Street, Streets::HandOver);
+  EXPECT_EQ(t.s.Street, Street::HandOver);
   EXPECT_TRUE(t.HandOver());
 }
 
 TEST(WorkedExample, PositionEightTheHumanLeads) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(8, r, hands);
+    t.DealAt(Player, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
     return Quiet(Play(
         t, {Control::CheckOrCall, Control::CheckOrCall, Control::Raise, Control::CheckOrCall}));
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(8, *found, hands);
+  t.DealAt(Player, *found, hands);
   EXPECT_EQ(t.s.Chips[Player], 1198);
   EXPECT_EQ(t.s.Chips[Robot], 1197);  // small blind, then the answer
   EXPECT_EQ(t.s.Pot, 3 + 7 * 2);
@@ -179,7 +179,7 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
   auto logs = Play(t, {Control::CheckOrCall});
   EXPECT_EQ(StatusEvents(logs[0]), CheckRound({}));
   EXPECT_EQ(t.s.Chips[Player], 1198);
-  EXPECT_EQ(t.s.Street, Streets::Flop);
+  EXPECT_EQ(t.s.Street, Street::Flop);
 
   // A check on the flop: everybody checks on the flop, then the turn is dealt.
   logs = Play(t, {Control::CheckOrCall});
@@ -187,7 +187,7 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
             CheckRound({Freak, Geek, Master, Champ, Pinhead, Expert, Robot}));
   EXPECT_LT(EventIndex(logs[0], LabelEvent(Robot, "Check")),
             EventIndex(logs[0], BoardCardEvent(t.s, 3)));
-  EXPECT_EQ(t.s.Street, Streets::Turn);
+  EXPECT_EQ(t.s.Street, Street::Turn);
 
   // A raise on the turn: all answer, the river is dealt at once, and Freak to Robot then
   // take their turns on the river.
@@ -201,14 +201,14 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
   const int river = EventIndex(logs[0], BoardCardEvent(t.s, 4));
   EXPECT_LT(EventIndex(logs[0], LabelEvent(Robot, "Calls")), river);
   EXPECT_LT(river, EventIndex(logs[0], LabelEvent(Freak, "Check")));
-  EXPECT_EQ(t.s.Street, Streets::River);
+  EXPECT_EQ(t.s.Street, Street::River);
   EXPECT_EQ(t.s.Chips[Player], 1198 - 4);
   EXPECT_EQ(t.s.Pot, 17 + 8 * 4);
   EXPECT_EQ(Total(t), total);
 
   // The river check deals street 5 at the human's lead: one showdown.
   logs = Play(t, {Control::CheckOrCall});
-  EXPECT_EQ(t.s.Street, Streets::HandOver);
+  EXPECT_EQ(t.s.Street, Street::HandOver);
   EXPECT_TRUE(t.HandOver());
   EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 2);  // the advance and the showdown
 }
@@ -216,13 +216,13 @@ TEST(WorkedExample, PositionEightTheHumanLeads) {
 TEST(WorkedExample, PositionEightPreFlopRaiseDealsTheFlopAtOnce) {
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(8, r, hands);
+    t.DealAt(Player, r, hands);
     if (testing::LogShows(t.view, "Raises") || testing::LogShows(t.view, "Folds")) return false;
     return Quiet(Play(t, {Control::Raise}));
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(8, *found, hands);
+  t.DealAt(Player, *found, hands);
   const auto logs = Play(t, {Control::Raise});
   EXPECT_EQ(
       StatusEvents(logs[0]),
@@ -231,7 +231,7 @@ TEST(WorkedExample, PositionEightPreFlopRaiseDealsTheFlopAtOnce) {
                                 "champ=Check", "pinhead=Check", "expert=Check", "robot=Check"}));
   EXPECT_LT(EventIndex(logs[0], BoardCardEvent(t.s, 2)),
             EventIndex(logs[0], LabelEvent(Freak, "Check")));
-  EXPECT_EQ(t.s.Street, Streets::Flop);
+  EXPECT_EQ(t.s.Street, Street::Flop);
   EXPECT_EQ(t.s.Chips[Player], 1198 - 4);
 }
 
@@ -239,7 +239,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   // Only Geek holds a hand that may raise.
   const testing::Layout hands = testing::QuietHands({Geek});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(1, r, hands);
+    t.DealAt(Robot, r, hands);
     if (!Quiet(Play(t, {Control::CheckOrCall}))) return false;
     // Robot, the lead seat, must still be in: its fold would pass the lead to the human.
     return EventIndex(Play(t, {Control::CheckOrCall})[0], LabelEvent(Geek, "Raises")) >= 0 &&
@@ -247,7 +247,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(1, *found, hands);
+  t.DealAt(Robot, *found, hands);
   Play(t, {Control::CheckOrCall});
   const std::array<int32_t, kSeatCount> before = t.s.Chips;
 
@@ -266,7 +266,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
   const std::array<bool, kSeatCount> only_geek = {0, 0, 1, 0, 0, 0, 0, 0};
   EXPECT_EQ(t.s.Raiser, only_geek);
-  EXPECT_EQ(t.s.Street, Streets::Flop);  // Robot, the lead seat, has not had its turn
+  EXPECT_EQ(t.s.Street, Street::Flop);  // Robot, the lead seat, has not had its turn
   EXPECT_EQ(t.s.Chips[Geek], before[Geek] - 2);
   for (Seat seat : {Master, Champ, Pinhead, Expert, Robot})
     EXPECT_EQ(t.s.Chips[seat], before[seat] - (t.s.Folded[seat] ? 0 : 2)) << seat;
@@ -282,7 +282,7 @@ TEST(WorkedExample, FlopRaiseByGeek) {
   for (Seat seat : {Master, Champ, Pinhead, Expert, Robot})
     if (!folded[seat]) expected.push_back(StatusEvent(seat, "Check"));
   EXPECT_EQ(StatusEvents(logs[0]), expected);
-  EXPECT_EQ(t.s.Street, Streets::Turn);
+  EXPECT_EQ(t.s.Street, Street::Turn);
   EXPECT_GE(EventIndex(logs[0], BoardCardEvent(t.s, 3)), 0);
   EXPECT_TRUE(t.Enabled(Button::Raise));
   EXPECT_FALSE(t.AnyRaiser());
@@ -293,17 +293,17 @@ TEST(WorkedExample, LeadSeatFoldingPassesTheLeadOn) {
   // and the turn is dealt right after the answers.
   const testing::Layout hands = testing::QuietHands({Freak, Geek, Master});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(1, r, hands);
+    t.DealAt(Robot, r, hands);
     if (!Quiet(Play(t, {Control::CheckOrCall}))) return false;
     return EventIndex(Play(t, {Control::Raise})[0], LabelEvent(Robot, "Folds")) >= 0;
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(1, *found, hands);
+  t.DealAt(Robot, *found, hands);
   Play(t, {Control::CheckOrCall});
   const auto logs = Play(t, {Control::Raise});
-  EXPECT_EQ(t.s.LeadSeat, 8);
-  EXPECT_EQ(t.s.Street, Streets::Turn);
+  EXPECT_EQ(t.s.LeadSeat, Player);
+  EXPECT_EQ(t.s.Street, Street::Turn);
   const int fold = EventIndex(logs[0], LabelEvent(Robot, "Folds"));
   const int turn = EventIndex(logs[0], BoardCardEvent(t.s, 3));
   EXPECT_LT(fold, turn);
@@ -322,7 +322,7 @@ TEST(WorkedExample, PreFlopRaiseStillPendingAtTheFlop) {
   // the flop comes with that raise pending, and the Call follows the later-street table.
   const testing::Layout hands = testing::QuietHands({Pinhead, Expert, Robot});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(8, r, hands);
+    t.DealAt(Player, r, hands);
     if (!t.Enabled(Button::Raise) || testing::LogShows(t.view, "Folds")) return false;
     const auto logs = Play(t, {Control::CheckOrCall});
     if (testing::LogShows(logs[0], "Folds")) return false;
@@ -330,12 +330,12 @@ TEST(WorkedExample, PreFlopRaiseStillPendingAtTheFlop) {
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(8, *found, hands);
+  t.DealAt(Player, *found, hands);
   Play(t, {Control::CheckOrCall});
   Seat raiser = Pinhead;
   for (Seat seat : {Pinhead, Expert, Robot})
     if (t.s.Raiser[seat]) raiser = seat;
-  EXPECT_EQ(t.s.Street, Streets::Flop);
+  EXPECT_EQ(t.s.Street, Street::Flop);
   EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
   EXPECT_FALSE(t.Enabled(Button::Raise));
   EXPECT_EQ(t.s.CurrentBet, 2);
@@ -358,12 +358,12 @@ TEST(WorkedExample, PreFlopRaiseStillPendingAtTheFlop) {
 TEST(PlayerCallsRaise, RaiserFromTheDealAnswersItsOwnRaiseAndPaysAgain) {
   const testing::Layout hands = testing::QuietHands({Champ, Freak, Geek});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(5, r, hands);
+    t.DealAt(Master, r, hands);
     return t.s.Raiser[Champ] != 0;
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(5, *found, hands);
+  t.DealAt(Master, *found, hands);
   EXPECT_EQ(t.Caption(Button::CheckOrCall), "Call");
   EXPECT_FALSE(t.Enabled(Button::Raise));
   const int32_t champ = t.s.Chips[Champ];
@@ -374,7 +374,7 @@ TEST(PlayerCallsRaise, RaiserFromTheDealAnswersItsOwnRaiseAndPaysAgain) {
   if (answer >= 0) {
     EXPECT_EQ(logs[0][answer + 1], "label lblccash=" + std::to_string(champ - 2));
   }
-  EXPECT_EQ(t.s.Street, Streets::Flop);
+  EXPECT_EQ(t.s.Street, Street::Flop);
 }
 
 TEST(PlayerCallsRaise, AnswersThatPutTheLastSeatOutPayTheHumanOnce) {
@@ -388,8 +388,8 @@ TEST(PlayerCallsRaise, AnswersThatPutTheLastSeatOutPayTheHumanOnce) {
   EXPECT_EQ(t.view.Text(Label::Result), "you win    ");
   EXPECT_TRUE(t.Enabled(Button::Deal));
   EXPECT_TRUE(t.HandOver());
-  EXPECT_EQ(t.s.LeadSeat, 8);
-  EXPECT_EQ(t.s.Street, Streets::Flop);  // the advance still due shows the flop
+  EXPECT_EQ(t.s.LeadSeat, Player);
+  EXPECT_EQ(t.s.Street, Street::Flop);  // the advance still due shows the flop
   EXPECT_EQ(t.s.PotAwarded, 0);
   EXPECT_EQ(t.s.Pot, 5);
 }
@@ -404,7 +404,7 @@ uint64_t Advanced(uint64_t state, int steps) {
 
 TEST(Decisions, EachDrawsExactlyItsOwnNumbers) {
   Table t;
-  t.s.Street = Streets::Flop;
+  t.s.Street = Street::Flop;
   t.s.Raiser = {};
   for (Seat seat : {Geek, Master, Champ, Pinhead, Expert, Robot}) t.s.Folded[seat] = 1;
   uint64_t before = t.s.RandomState;
@@ -420,13 +420,13 @@ TEST(Decisions, EachDrawsExactlyItsOwnNumbers) {
 
 TEST(ComputerTurn, LeadSeatWithoutChipsStillDealsTheNextStreet) {
   Table t;
-  t.s.Street = Streets::Flop;
+  t.s.Street = Street::Flop;
   t.s.Raiser = {};
   t.s.Raiser[Robot] = 1;
   t.s.Chips[Robot] = 0;
   t.view.ClearLog();
   t.game.ComputerTurn(Robot);
-  EXPECT_EQ(t.s.Street, Streets::Turn);
+  EXPECT_EQ(t.s.Street, Street::Turn);
   EXPECT_EQ(testing::BoardCardDraws(t.view, 3), 1);
   EXPECT_EQ(t.s.Raiser[Robot], 0);
   EXPECT_EQ(StatusEvents(t.view.events), std::vector<std::string>{});
@@ -444,11 +444,11 @@ TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
   // and the human acts again; the next check's pass from Freak reaches Master and deals on.
   const testing::Layout hands = testing::QuietHands({Champ, Freak, Geek});
   const auto found = testing::Search([&](Table& t, uint64_t r) {
-    t.DealAt(5, r, hands);
+    t.DealAt(Master, r, hands);
     if (testing::LogShows(t.view, "Raises") || !Quiet(Play(t, {Control::CheckOrCall})))
       return false;
     const auto logs = Play(t, {Control::CheckOrCall});
-    if (t.s.Street != Streets::Turn || !t.s.Raiser[Champ] || testing::LogShows(logs[0], "Folds"))
+    if (t.s.Street != Street::Turn || !t.s.Raiser[Champ] || testing::LogShows(logs[0], "Folds"))
       return false;
     // Nobody raises again, and nobody folds to Champ's raise, while the human calls and
     // checks once more.
@@ -457,16 +457,16 @@ TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
   });
   ASSERT_TRUE(found);
   Table t;
-  t.DealAt(5, *found, hands);
+  t.DealAt(Master, *found, hands);
   Play(t, {Control::CheckOrCall});
   const int32_t champ = t.s.Chips[Champ];
   Play(t, {Control::CheckOrCall});
-  ASSERT_EQ(t.s.Street, Streets::Turn);
+  ASSERT_EQ(t.s.Street, Street::Turn);
   // From the turn on a computer seat raises by the big bet (before it, the small bet).
   EXPECT_EQ(t.s.Chips[Champ], champ - t.s.BigBet);
 
   auto logs = Play(t, {Control::CheckOrCall});
-  EXPECT_EQ(t.s.Street, Streets::Turn);
+  EXPECT_EQ(t.s.Street, Street::Turn);
   EXPECT_EQ(testing::BoardCardDraws(t.view, 4), 0);
   EXPECT_FALSE(t.AnyRaiser());
   EXPECT_EQ(t.Caption(Button::CheckOrCall), "Check");
@@ -478,7 +478,7 @@ TEST(WorkedExample, CallOfARaiseAfterTheLeadSeatStaysOnTheStreet) {
   const int master = EventIndex(logs[0], LabelEvent(Master, "Check"));
   EXPECT_LT(geek, river);
   EXPECT_LT(river, master) << "Master's turn deals the river first";
-  EXPECT_EQ(t.s.Street, Streets::River);
+  EXPECT_EQ(t.s.Street, Street::River);
 }
 
 }  // namespace
@@ -505,7 +505,7 @@ TEST(PlayerCallsRaise, AfterTheFlopEachRaisersCallIsAnsweredInItsOwnOrder) {
   };
   for (const auto& row : rows) {
     Table t;
-    t.s.Street = Streets::Flop;
+    t.s.Street = Street::Flop;
     t.s.Raiser = {};
     t.s.Raiser[row.raiser] = 1;
     t.s.CurrentBet = 2;

@@ -17,6 +17,11 @@ namespace flopwright::soak {
 
 namespace {
 
+// The checker reasons in the position numbers the records write, Player 8 .. Robot 1.
+constexpr Seat SeatAtPosition(int32_t position) {
+  return static_cast<Seat>(8 - position);
+}
+
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
@@ -104,8 +109,8 @@ Snapshot Snapshot::Of(const TableState& s, const RecordingView& view) {
   snap.pot = s.Pot;
   snap.street = s.Street;
   snap.seats_out = s.SeatsOut;
-  snap.button_position = s.ButtonPosition;
-  snap.lead_seat = s.LeadSeat;
+  snap.button_position = PositionNumber(s.BigBlindSeat);
+  snap.lead_seat = PositionNumber(s.LeadSeat);
   snap.hands_dealt = s.HandsDealt;
   snap.small_bet = s.SmallBet;
   snap.initial_cash = s.InitialCash;
@@ -189,12 +194,12 @@ std::vector<std::string> TableChecker::Check(const Click& click, const Snapshot&
   if (IsHumanAction(click.action.control)) CheckLeadTakeover(before, s);
   if (click.action.control == Control::Deal && hand_started) {
     Snapshot at_deal = before;  // the Deal gives the lead to the big blind, then seats act
-    at_deal.lead_seat = s.ButtonPosition;
+    at_deal.lead_seat = PositionNumber(s.BigBlindSeat);
     CheckLeadTakeover(at_deal, s);
   }
   if (plays) {
     if (click.action.control == Control::Fold) ++tally_.human_folds;
-    if (s.Street == Streets::HandOver) {
+    if (s.Street == Street::HandOver) {
       CheckShowdown(s, view);
     } else {
       // The hand goes on, or every computer seat is out: the only yellow label is the
@@ -287,13 +292,13 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
   small_bet_at_start_ = s.SmallBet;
 
   const bool first_hand = click.action.control != Control::Deal;
-  const int32_t position = s.ButtonPosition;
+  const int32_t position = PositionNumber(s.BigBlindSeat);
   if (first_hand && position != 1) Fail("the first hand is not at button position 1");
   if (!first_hand) {
     const int32_t want = before.button_position == 1 ? 8 : before.button_position - 1;
     if (position != want) Fail("the button did not move one seat on");
   }
-  if (s.Street != Streets::PreFlop) Fail("a new hand is not pre-flop");
+  if (s.Street != Street::PreFlop) Fail("a new hand is not pre-flop");
   if (s.SmallBlind != s.SmallBet / 2 || s.BigBlind != s.SmallBet) Fail("blinds off the small bet");
   if (position < 1 || position > 8) return;
 
@@ -311,7 +316,7 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
              std::to_string(s.Chips[seat]) + ", want " + std::to_string(want));
     }
     if (s.Pot != s.SmallBlind + s.BigBlind) Fail("the first pot is not both blinds");
-    if (s.LeadSeat != 1) Fail("the first hand's lead seat is not Robot");
+    if (s.LeadSeat != Robot) Fail("the first hand's lead seat is not Robot");
     for (int seat = 0; seat < kSeatCount; ++seat)
       if (s.Folded[seat] != 0 || s.Raiser[seat] != (seat == Robot ? 1 : 0))
         Fail("the first hand's flags are not clear with Robot's raiser flag set");
@@ -356,7 +361,7 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
     } else {
       start = before.chips;
     }
-    const Blinds blinds = kBlinds[std::clamp(s.ButtonPosition, 1, 8)];
+    const Blinds blinds = kBlinds[std::clamp(PositionNumber(s.BigBlindSeat), 1, 8)];
     // The pot starts at both blinds whoever pays them; a seat without chips pays nothing.
     base = Sum(start) + s.SmallBlind + s.BigBlind;
     if (start[blinds.small_blind] > 0) base -= s.SmallBlind;
@@ -383,9 +388,9 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
     ++tally_.uncontested;
     award = s.Pot;  // nothing moves after the uncontested win, so the pot is the one paid
     if (paid) Fail("an uncontested win was paid again at the showdown");
-    if (s.Street != Streets::HandOver && view.Text(Label::Result) != "you win    ")
+    if (s.Street != Street::HandOver && view.Text(Label::Result) != "you win    ")
       Fail("uncontested win shows result " + Quote(view.Text(Label::Result)));
-    if (!view.ButtonOf(Button::Deal).enabled && s.Street != Streets::HandOver)
+    if (!view.ButtonOf(Button::Deal).enabled && s.Street != Street::HandOver)
       Fail("an uncontested win leaves Deal disabled");
   } else if (paid) {
     if (winners == 0) {
@@ -480,15 +485,16 @@ void TableChecker::CheckShowdown(const TableState& s, const RecordingView& view)
 // else to the human. Within a click chips only fall and folds stay, so a seat live now was
 // live at every moment of the click.
 void TableChecker::CheckLeadTakeover(const Snapshot& before, const TableState& s) {
-  if (s.LeadSeat == before.lead_seat) return;
-  if (before.lead_seat < 1 || before.lead_seat > 7 || s.LeadSeat < 1 || s.LeadSeat > 8) {
+  const int32_t lead = PositionNumber(s.LeadSeat);
+  if (lead == before.lead_seat) return;
+  if (before.lead_seat < 1 || before.lead_seat > 7 || lead < 1 || lead > 8) {
     Fail("the lead moved from position " + std::to_string(before.lead_seat) + " to " +
-         std::to_string(s.LeadSeat));
+         std::to_string(lead));
     return;
   }
   const Seat old_lead = SeatAtPosition(before.lead_seat);
   if (s.Folded[old_lead] == 0) Fail("the lead left a seat that has not folded");
-  const int new_index = s.LeadSeat == 8 ? kSeatCount : static_cast<int>(SeatAtPosition(s.LeadSeat));
+  const int new_index = lead == 8 ? kSeatCount : static_cast<int>(SeatAtPosition(lead));
   if (new_index <= static_cast<int>(old_lead)) Fail("the lead moved back in seat order");
   for (int seat = old_lead + 1; seat < new_index && seat < kSeatCount; ++seat)
     if (StillIn(s, seat))
@@ -538,11 +544,10 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
     if (s.Raiser[seat] != 0 && s.Folded[seat] != 0)
       Fail(std::string(kSeatNames[seat].name) + " holds the open bet but has folded");
   }
-  if (s.ButtonPosition < 1 || s.ButtonPosition > 8) Fail("ButtonPosition out of 1..8");
-  if (s.LeadSeat < 1 || s.LeadSeat > 8) Fail("LeadSeat out of 1..8");
-  if (s.Street < 1 || s.Street > 5) Fail("Street out of 1..5");
-  if (s.LeadSeat >= 1 && s.LeadSeat <= 7 && s.Folded[SeatAtPosition(s.LeadSeat)] != 0)
-    Fail("the lead rests on a folded seat");
+  if (s.BigBlindSeat < Player || s.BigBlindSeat > Robot) Fail("BigBlindSeat is no seat");
+  if (s.LeadSeat < Player || s.LeadSeat > Robot) Fail("LeadSeat is no seat");
+  if (s.Street < Street::PreFlop || s.Street > Street::HandOver) Fail("Street out of 1..5");
+  if (s.LeadSeat != Player && s.Folded[s.LeadSeat] != 0) Fail("the lead rests on a folded seat");
 
   int32_t out = 0;
   for (Seat seat : kComputerSeats) {
@@ -557,7 +562,7 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
     Fail("the blinds are not those of the hand start");
   if (s.AiThreshold != ai_threshold_) Fail("AiThreshold is not the level of the last Deal");
   // "New game" leaves the flag of the last hand as it was, until the next action clears it.
-  if (s.PotAwarded != 0 && s.Street != Streets::HandOver && !awarded_may_linger_)
+  if (s.PotAwarded != 0 && s.Street != Street::HandOver && !awarded_may_linger_)
     Fail("pot paid before the showdown");
 
   for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -581,13 +586,12 @@ void TableChecker::CheckAlways(const TableState& s, const RecordingView& view) {
   if (stay.enabled != pass.enabled) Fail("Check/Call and Fold disagree");
   if (bet.enabled && !stay.enabled) Fail("Raise enabled outside a hand");
   if (deal.enabled && stay.enabled) Fail("Deal enabled during a hand");
-  if (stay.enabled && s.Street == Streets::HandOver) Fail("action buttons enabled at street 5");
+  if (stay.enabled && s.Street == Street::HandOver) Fail("action buttons enabled at street 5");
   if (stay.caption != "Check" && stay.caption != "Call") Fail("Check/Call caption " + stay.caption);
   if (deal.caption != "Deal" || bet.caption != "Raise" || pass.caption != "Fold")
     Fail("a button lost its caption");
   if (s.Folded[Player] != 0) {
-    if (s.Street != Streets::HandOver || stay.enabled)
-      Fail("the human folded but the hand goes on");
+    if (s.Street != Street::HandOver || stay.enabled) Fail("the human folded but the hand goes on");
     const std::string& status = view.Text(Label::PlayerStatus);
     if (status != "you fold" && !status.empty()) Fail("the folded human shows " + Quote(status));
   }
@@ -616,10 +620,11 @@ std::string DescribeTable(const TableState& s, const RecordingView& view) {
   std::ostringstream out;
   out << "chips";
   for (int32_t c : s.Chips) out << ' ' << c;
-  out << " | pot " << s.Pot << " street " << s.Street << " button " << s.ButtonPosition << " lead "
-      << s.LeadSeat << " out " << s.SeatsOut << " bet " << s.CurrentBet << " limits " << s.SmallBet
-      << '/' << s.BigBet << " blinds " << s.SmallBlind << '/' << s.BigBlind << " awarded "
-      << int{s.PotAwarded} << " nocontest " << int{s.NoContest} << "\nfolded";
+  out << " | pot " << s.Pot << " street " << static_cast<int32_t>(s.Street) << " button "
+      << PositionNumber(s.BigBlindSeat) << " lead " << PositionNumber(s.LeadSeat) << " out "
+      << s.SeatsOut << " bet " << s.CurrentBet << " limits " << s.SmallBet << '/' << s.BigBet
+      << " blinds " << s.SmallBlind << '/' << s.BigBlind << " awarded " << int{s.PotAwarded}
+      << " nocontest " << int{s.NoContest} << "\nfolded";
   for (bool f : s.Folded) out << ' ' << int{f ? 1 : 0};
   out << " | raiser";
   for (bool f : s.Raiser) out << ' ' << int{f ? 1 : 0};

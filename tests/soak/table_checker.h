@@ -29,7 +29,7 @@ struct Snapshot {
   std::array<LabelColor, kLabelCount> colors{};
   std::array<bool, kButtonCount> enabled{};
   int32_t pot = 0;
-  int32_t street = 0;
+  Street street = Street::NotDealt;
   int32_t seats_out = 0;
   int32_t button_position = 0;
   int32_t lead_seat = 0;

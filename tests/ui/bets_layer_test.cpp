@@ -95,8 +95,8 @@ TEST_F(BetsOnTheTable, AHandShowsItsBetsMarksStreetAndShowdownInTheirPlaces) {
           << "a part outside the places checked";
     // The button and both blinds are always marked once a hand is dealt.
     const TableState& s = form->game().state();
-    const BlindSeats& blinds = BlindSeatsAt(s.ButtonPosition);
-    for (Seat marked : {ButtonSeat(s.ButtonPosition), blinds.small_blind, blinds.big_blind})
+    const BlindSeats& blinds = BlindSeatsAt(s.BigBlindSeat);
+    for (Seat marked : {DealerSeat(s.BigBlindSeat), blinds.small_blind, blinds.big_blind})
       EXPECT_NE(std::find(painted.begin(), painted.end(), BetsLayer::MarkRect(marked)),
                 painted.end());
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -104,22 +104,23 @@ TEST_F(BetsOnTheTable, AHandShowsItsBetsMarksStreetAndShowdownInTheirPlaces) {
           painted.end())
         saw_bets = true;
     }
-    if (s.Street == Streets::HandOver && painted.size() > 4) saw_showdown = true;
+    if (s.Street == Street::HandOver && painted.size() > 4) saw_showdown = true;
   }
   EXPECT_TRUE(saw_bets);
   EXPECT_TRUE(saw_showdown);
 }
 
 TEST_F(BetsOnTheTable, TheButtonIsTheSeatBeforeTheSmallBlind) {
-  // The position number is the big blind's; the dealer sits two seats before it.
+  // The dealer sits two seats before the big blind.
   const struct {
-    int32_t position;
+    Seat big_blind;
     Seat button;
-  } cases[] = {{1, Pinhead}, {2, Champ}, {5, Freak}, {6, Player}, {7, Robot}, {8, Expert}};
+  } cases[] = {{Robot, Pinhead}, {Expert, Champ}, {Master, Freak},
+               {Geek, Player},   {Freak, Robot},  {Player, Expert}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ButtonSeat(c.position), c.button) << c.position;
-    EXPECT_NE(ButtonSeat(c.position), BlindSeatsAt(c.position).small_blind);
-    EXPECT_NE(ButtonSeat(c.position), BlindSeatsAt(c.position).big_blind);
+    EXPECT_EQ(DealerSeat(c.big_blind), c.button) << c.big_blind;
+    EXPECT_NE(DealerSeat(c.big_blind), BlindSeatsAt(c.big_blind).small_blind);
+    EXPECT_NE(DealerSeat(c.big_blind), BlindSeatsAt(c.big_blind).big_blind);
   }
 }
 

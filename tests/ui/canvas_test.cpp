@@ -210,22 +210,22 @@ TEST_F(Canvas, AClearedAreaShowsWhatAFreshBackgroundShowsThere) {
 TEST_F(Canvas, CommunityCardsFollowTheStreet) {
   KnownDeal();
   struct Case {
-    int32_t street;
+    Street street;
     bool human_folded;
     int32_t seats_out;
     int board_cards;
     bool reveal;
   };
   const Case cases[] = {
-      {Streets::PreFlop, false, 0, 0, false},
-      {Streets::Flop, false, 0, 3, false},
-      {Streets::Turn, false, 0, 4, false},
-      {Streets::River, false, 0, 5, false},
-      {Streets::HandOver, false, 0, 5, true},
+      {Street::PreFlop, false, 0, 0, false},
+      {Street::Flop, false, 0, 3, false},
+      {Street::Turn, false, 0, 4, false},
+      {Street::River, false, 0, 5, false},
+      {Street::HandOver, false, 0, 5, true},
       // The human folded with one computer seat left: nothing is shown of the board.
-      {Streets::HandOver, true, 6, 0, false},
+      {Street::HandOver, true, 6, 0, false},
       // The human folded with more seats left: the showdown shows everything.
-      {Streets::HandOver, true, 2, 5, true},
+      {Street::HandOver, true, 2, 5, true},
   };
   form->PaintBackground(0);
   const QImage fresh = Grab();
@@ -260,7 +260,7 @@ TEST_F(Canvas, CommunityCardsFollowTheStreet) {
 
 TEST_F(Canvas, FoldedSeatsAndSeatsWithoutChipsGetNoCards) {
   KnownDeal();
-  state().Street = Streets::Flop;
+  state().Street = Street::Flop;
   state().Folded[Geek] = 1;
   state().Chips[Champ] = 0;
   state().Chips[Player] = -5;

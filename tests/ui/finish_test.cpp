@@ -7,6 +7,7 @@
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/history_window.h"
+#include "ui/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {
@@ -89,6 +90,36 @@ TEST_F(Finish, TheGameOverBoxShowsItsTitleAndDealTellsWhatStartsAnother) {
               "The game is over: New game (Alt+N) starts another");
     EXPECT_NE(form->label(Label::Result)->text(), result_before) << "the hand's result shows";
   }
+}
+
+// Once a game is over the result line keeps the game's words, and under it the window says
+// what starts another, clear of every label and of the board; a new game takes it away.
+TEST_F(Finish, UnderTheResultLineTheWindowTellsWhatStartsAnother) {
+  config.WriteSettings("[Cash]\nuntil=1\n");
+  Open();
+  answers.ThenClick(QMessageBox::Ok);
+  form->button(Button::Fold)->click();
+  ASSERT_FALSE(form->button(Button::Deal)->isEnabled()) << "the game is over";
+  auto* line = form->canvas()->findChild<QLabel*>(QStringLiteral("gameover"));
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text(), "New game (Alt+N) starts another");
+  for (const QLabel* other : form->canvas()->findChildren<QLabel*>()) {
+    if (other == line || !other->isVisible() || other->text().isEmpty()) continue;
+    EXPECT_FALSE(other->geometry().intersects(line->geometry()))
+        << other->objectName().toStdString() << " \"" << other->text().toStdString() << '"';
+  }
+  for (const AreaRect& area : kCardAreaRects) {
+    const QRect cards(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
+    EXPECT_FALSE(cards.intersects(line->geometry()));
+  }
+  for (int i = 0; i < kButtonCount; ++i)
+    EXPECT_FALSE(form->button(static_cast<Button>(i))->geometry().intersects(line->geometry()));
+
+  answers.ThenClick(QMessageBox::Yes);
+  form->menuCommand(0)->trigger();
+  EXPECT_TRUE(form->button(Button::CheckOrCall)->isEnabled()) << "a new game is dealt";
+  EXPECT_FALSE(line->isVisible());
 }
 
 }  // namespace

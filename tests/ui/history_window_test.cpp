@@ -595,7 +595,7 @@ TEST_F(TheHistory, TheTableTellsItsCardsToScreenReaders) {
   // Called down to the end: the board by street and the hands turned up.
   for (int i = 0; i < 20 && form->button(Button::CheckOrCall)->isEnabled(); ++i)
     QTest::mouseClick(form->button(Button::CheckOrCall), Qt::LeftButton);
-  ASSERT_EQ(s.Street, Streets::HandOver);
+  ASSERT_EQ(s.Street, Street::HandOver);
   QCoreApplication::processEvents();
   told = table->text(QAccessible::Description);
   QStringList board;

@@ -133,6 +133,95 @@ TEST_F(Playing, AKeyOrAClickDuringItOnlyShowsTheEnd) {
   }
 }
 
+// The newest line the history's dock shows.
+QString NewestShown(TableWindow& window) {
+  const HistoryModel* lines = window.historyWindow()->Model();
+  const int rows = lines->rowCount();
+  return rows > 0 ? lines->index(rows - 1).data().toString().trimmed() : QString();
+}
+
+// Whether the history's newest line tells the step on the table: the action of the seat
+// marked, or the new street.
+bool NewestTellsTheStep(TableWindow& window, int* seat_steps, int* street_steps) {
+  const QString newest = NewestShown(window);
+  const int marked = window.betsLayer()->MarkedSeat();
+  if (marked > 0) {
+    ++*seat_steps;
+    const std::string_view name = kSeatNames[static_cast<size_t>(marked)].subject;
+    return newest.startsWith(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  }
+  ++*street_steps;
+  return newest.startsWith("Flop") || newest.startsWith("Turn") || newest.startsWith("River");
+}
+
+TEST_F(Playing, TheHistoryShowsEachLineWithTheStepItTells) {
+  Open();
+  form->SetPace(Pace::Normal);
+  form->ShowHistory();
+  // The window has grown by the dock; its table is drawn anew before the clicks (a whole
+  // redraw during a play-back would show its end).
+  QApplication::processEvents();
+  form->canvas()->repaint();
+  const HistoryModel& lines = *form->historyWindow()->Model();
+  const auto all = [this] { return static_cast<int>(form->history().size()); };
+  int played = 0, seat_steps = 0, street_steps = 0;
+  for (int click = 0; click < 24 && played < 4; ++click) {
+    SCOPED_TRACE("click " + std::to_string(click));
+    const int before = lines.rowCount();
+    NextButton(*form)->click();
+    Playback& playback = *form->playback();
+    if (!playback.Running()) {
+      EXPECT_EQ(lines.rowCount(), all()) << "a click with no steps shows its lines at once";
+      continue;
+    }
+    ++played;
+    // The game has played the whole click; the dock has only what the table shows: the
+    // lines before the first computer seat's action or new street.
+    EXPECT_GE(lines.rowCount(), before);
+    EXPECT_LT(lines.rowCount(), all()) << "the whole click's story shows before its steps";
+    bool step_shown = false;
+    if (played == 1) {
+      // The first step by the play-back's own timer, the rest by hand.
+      const int waiting = lines.rowCount();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return lines.rowCount() > waiting; }, 5000));
+      ASSERT_TRUE(playback.Running());
+      step_shown = true;
+    }
+    for (;;) {
+      if (step_shown) {
+        EXPECT_TRUE(NewestTellsTheStep(*form, &seat_steps, &street_steps))
+            << "seat " << form->betsLayer()->MarkedSeat() << " on the table, the history's "
+            << "newest line: " << NewestShown(*form).toStdString();
+      }
+      const int shown = lines.rowCount();
+      playback.Advance();
+      if (!playback.Running()) break;
+      step_shown = true;
+      EXPECT_GT(lines.rowCount(), shown) << "a step shown without its line";
+    }
+    EXPECT_EQ(lines.rowCount(), all()) << "the end of the play-back shows every line";
+  }
+  EXPECT_EQ(played, 4);
+  EXPECT_GT(seat_steps, 3);
+  EXPECT_GT(street_steps, 0);
+
+  // A key during a play-back shows the end, and every line with it.
+  for (int click = 0; click < 20 && !form->playback()->Running(); ++click)
+    NextButton(*form)->click();
+  ASSERT_TRUE(form->playback()->Running());
+  ASSERT_LT(lines.rowCount(), all());
+  QTest::keyClick(form.get(), Qt::Key_C);
+  EXPECT_FALSE(form->playback()->Running());
+  EXPECT_EQ(lines.rowCount(), all());
+
+  // At Instant every line shows with the click.
+  form->SetPace(Pace::Instant);
+  for (int click = 0; click < 6; ++click) {
+    NextButton(*form)->click();
+    EXPECT_EQ(lines.rowCount(), all());
+  }
+}
+
 TEST_F(Playing, InstantShowsEveryClickAtOnce) {
   Open();
   for (int click = 0; click < 8; ++click) {

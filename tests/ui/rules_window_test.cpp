@@ -145,7 +145,7 @@ TEST_F(RulesFromTheTable, AboutShowsItModallyEnterClosesItAndTheTableStaysAsItWa
   Open();
   const std::string pot = form->ShownText(Label::Pot);
   const std::string chips = form->ShownText(Label::RobotChips);
-  const int32_t street = form->game().state().Street;
+  const Street street = form->game().state().Street;
   bool was_modal = false;
   answers.Then([&was_modal](QWidget* modal) {
     was_modal = qobject_cast<RulesWindow*>(modal) != nullptr && modal->isModal();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/street_numbers.h"
 #include "ui/table_window.h"
 
 namespace flopwright::testing {

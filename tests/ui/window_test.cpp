@@ -408,7 +408,7 @@ TEST_F(TheWindow, KeysActExactlyAsClicksWhileTheButtonIsEnabled) {
   QTest::keyClick(form.get(), Qt::Key_R);
   QTest::keyClick(form.get(), Qt::Key_C);
   EXPECT_EQ(form->game().state().Pot, pot);
-  EXPECT_EQ(form->game().state().Street, Streets::HandOver);
+  EXPECT_EQ(form->game().state().Street, Street::HandOver);
 }
 
 TEST_F(TheWindow, ButtonsTellTheirKeysAndComeInPlayingOrder) {

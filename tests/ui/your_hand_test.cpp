@@ -17,7 +17,7 @@ using YourHandBeside = TableWindowTest;
 
 // Calls until the table shows `street` with the human still in, dealing anew when a hand
 // ends first; false if that never comes.
-bool PlayTo(TableWindow& form, int32_t street) {
+bool PlayTo(TableWindow& form, Street street) {
   for (int click = 0; click < 200; ++click) {
     const TableState& s = form.game().state();
     if (s.Street == street && s.Folded[Player] == 0 &&
@@ -41,7 +41,7 @@ TEST_F(YourHandBeside, NamedFromTheFlopOnAndItsCardsPickedOutOnDemand) {
   EXPECT_FALSE(name->isVisible()) << "named before the flop";
   EXPECT_EQ(form->handMarks(), nullptr) << "the marks are made when first asked for";
 
-  for (int32_t street : {Streets::Flop, Streets::Turn, Streets::River}) {
+  for (Street street : {Street::Flop, Street::Turn, Street::River}) {
     ASSERT_TRUE(PlayTo(*form, street)) << street;
     const std::optional<YourHand> yours = YourHandNow(form->game().state());
     ASSERT_TRUE(yours);

@@ -82,9 +82,9 @@ void AppendSeats(std::string& out, const TableState& s) {
 // The integers and flags of the table, pot to noContest.
 void AppendCounters(std::string& out, const TableState& s) {
   AppendInt(out, "pot", s.Pot);
-  AppendInt(out, "street", s.Street);
-  AppendInt(out, "buttonPosition", s.ButtonPosition);
-  AppendInt(out, "leadSeat", s.LeadSeat);
+  AppendInt(out, "street", static_cast<int32_t>(s.Street));
+  AppendInt(out, "buttonPosition", PositionNumber(s.BigBlindSeat));
+  AppendInt(out, "leadSeat", PositionNumber(s.LeadSeat));
   AppendInt(out, "seatsOut", s.SeatsOut);
   AppendInt(out, "currentBet", s.CurrentBet);
   AppendInt(out, "raiseAmount", s.RaiseAmount);

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         const flopwright::TableMoment& m = form->betsLayer()->Moment();
         int betting = 0;
         for (int32_t bet : m.bets) betting += bet > 0;
-        found = stay->isEnabled() && m.street >= flopwright::Streets::Flop && betting >= 3;
+        found = stay->isEnabled() && m.street >= flopwright::Street::Flop && betting >= 3;
       }
       if (!found) continue;
       form->ShowHistory();
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     // Check or call until the hand is over; nobody who folds gets shown.
     for (int click = 0; click < 20 && stay->isEnabled(); ++click) stay->click();
     const flopwright::TableState& s = form->game().state();
-    if (s.Street < flopwright::Streets::HandOver || s.Folded[flopwright::Player] ||
+    if (s.Street < flopwright::Street::HandOver || s.Folded[flopwright::Player] ||
         RevealedHands(s) < 3)
       continue;
     if (background >= 0) form->game().ChooseBackground(background);
