@@ -823,7 +823,7 @@ void TableWindow::ShowWhatStartsAnother(bool game_over) {
   if (game_over_line_ == nullptr) {
     game_over_line_ =
         TableLabel(canvas_, QStringLiteral("gameover"), tr("New game (Alt+N) starts another"),
-                   kGameOverPlace, TableFont(11));
+                   kGameOverPlace, TableFont(11), nullptr);
     game_over_line_->setAccessibleName(tr("The game is over"));
   }
   game_over_line_->show();
