@@ -26,10 +26,10 @@ class NoSpeech final : public SpeechBackend {
 }  // namespace
 
 QString SpeechModulePath() {
-  // Beside the game in the build (bin/ and lib/flopwright/), and as installed (games/ and
-  // lib/flopwright/ under the same prefix).
+  // Beside the game in the build (bin/ and lib/games/flopwright/), and as installed (games/ and
+  // lib/games/flopwright/ under the same prefix).
   return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                         QStringLiteral("/../lib/flopwright/libflopwright-speech.so"));
+                         QStringLiteral("/../lib/games/flopwright/libflopwright-speech.so"));
 }
 
 std::unique_ptr<SpeechBackend> LoadSpeechModule(const QString& path) {
