@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <vector>
 
 namespace flopwright {
 
@@ -18,17 +19,31 @@ const QString kDejaVuSans = QStringLiteral("DejaVu Sans");
 constexpr const char* kWineTahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf",
                                             "/usr/share/wine/fonts/tahomabd.ttf"};
 
+// A family fontconfig lists under that name. Asking for its families spares resolving the
+// name as an alias (QFontDatabase::hasFamily), a pass over every rule of fontconfig's
+// configuration at start-up, where Debian's rules for Tahoma only add fallbacks after it.
+bool Installed(const QString& family) {
+  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 QString FallbackFamily() {
-  if (QFontDatabase::hasFamily(kDejaVuSans)) return kDejaVuSans;
+  if (Installed(kDejaVuSans)) return kDejaVuSans;
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
-QString FindTahoma() {
-  if (QFontDatabase::hasFamily(kTahoma)) return kTahoma;
+// The first of Wine's files that loads names the family; the ones after it (the bold face)
+// are left in `later`, to be added when a bold font is first measured or drawn: reading a
+// font file costs start-up time.
+QString FindTahoma(std::vector<const char*>& later) {
+  if (Installed(kTahoma)) return kTahoma;
   QString family;
   for (const char* file : kWineTahomaFiles) {
+    if (!family.isEmpty()) {
+      later.push_back(file);
+      continue;
+    }
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    if (id < 0 || !family.isEmpty()) continue;
+    if (id < 0) continue;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty()) family = families.first();
   }
@@ -38,7 +53,8 @@ QString FindTahoma() {
 struct FontChoice {
   bool fallback_only = false;
   QString family;
-  QHash<int, QFont> by_size;  // key: pixel size * 2 + bold
+  std::vector<const char*> bold_files;  // found, not yet added
+  QHash<int, QFont> by_size;            // key: pixel size * 2 + bold
 };
 
 FontChoice& Choice() {
@@ -48,17 +64,22 @@ FontChoice& Choice() {
 }  // namespace
 
 QString TableFontFamily() {
-  // Each look-up asks fontconfig to resolve aliases, a few milliseconds at start-up where
+  // Each look-up asks fontconfig for its families, a few milliseconds at start-up where
   // every window and panel asks; the installed fonts do not change while the game runs.
   FontChoice& choice = Choice();
   if (choice.family.isEmpty()) {
-    if (!choice.fallback_only) choice.family = FindTahoma();
+    if (!choice.fallback_only) choice.family = FindTahoma(choice.bold_files);
     if (choice.family.isEmpty()) choice.family = FallbackFamily();
   }
   return choice.family;
 }
 
 QFont TableFont(int pixel_size, bool bold) {
+  if (bold) PrepareBoldTableFace();
+  return UnpreparedTableFont(pixel_size, bold);
+}
+
+QFont UnpreparedTableFont(int pixel_size, bool bold) {
   // One QFont per size and weight: its copies share the font engine found the first time.
   FontChoice& choice = Choice();
   const int key = pixel_size * 2 + (bold ? 1 : 0);
@@ -71,10 +92,26 @@ QFont TableFont(int pixel_size, bool bold) {
   return font;
 }
 
+namespace {
+void AddBoldFiles(FontChoice& choice) {
+  for (const char* file : choice.bold_files)
+    QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+  choice.bold_files.clear();
+}
+}  // namespace
+
+void PrepareBoldTableFace() {
+  // Before any bold engine is made: without its file, a bold Tahoma would be made up from
+  // the regular face.
+  TableFontFamily();
+  AddBoldFiles(Choice());
+}
+
 void UseFallbackTableFont(bool fallback) {
   FontChoice& choice = Choice();
   choice.fallback_only = fallback;
   choice.family.clear();
+  AddBoldFiles(choice);  // as it was before the family is looked up again
   choice.by_size.clear();
 }
 

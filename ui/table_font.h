@@ -10,7 +10,13 @@
 namespace flopwright {
 
 QString TableFontFamily();
+// A bold one comes with its face's file added first (PrepareBoldTableFace).
 QFont TableFont(int pixel_size, bool bold = false);
+// The same font without adding the bold face's file: for a widget that calls
+// PrepareBoldTableFace before it is measured or painted, and has nothing to show at start-up.
+QFont UnpreparedTableFont(int pixel_size, bool bold);
+// Adds Wine's bold Tahoma where the table's Tahoma is Wine's, once.
+void PrepareBoldTableFace();
 
 // The last fallback is about a sixth wider than Tahoma, its digits most; at this stretch
 // its chip counts and hand names take no more room than Tahoma's.

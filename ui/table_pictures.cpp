@@ -3,6 +3,8 @@
 
 #include <QImageReader>
 
+#include "assets/packed_pictures.h"
+
 namespace flopwright {
 
 namespace {
@@ -10,11 +12,15 @@ QString WithScale(const QString& base, bool double_scale) {
   return base + (double_scale ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 
-// Every picture is a PNG: naming the format spares asking each image handler whether it
-// reads the file, and QPixmap's file-name cache, which the cache of this list makes moot.
-QPixmap ReadPng(const QString& path) {
-  QImageReader reader(path, "png");
-  return QPixmap::fromImage(reader.read());
+// The packed pixels of the file where it was packed (no decoding; the pixmap shares them),
+// else the PNG itself. Naming the format spares asking each image handler whether it reads
+// the file, and QPixmap's file-name cache, which the cache of this list makes moot.
+QPixmap Read(const QString& path, qreal device_pixel_ratio) {
+  QImage image = PackedPicture(path);
+  if (image.isNull()) image = QImageReader(path, "png").read();
+  // Set on the image, so the pixmap takes the packed pixels over without copying them.
+  if (!image.isNull()) image.setDevicePixelRatio(device_pixel_ratio);
+  return QPixmap::fromImage(image);
 }
 }  // namespace
 
@@ -29,29 +35,24 @@ QString TablePictures::BackgroundTilePath(int32_t choice, bool double_scale) {
 
 QPixmap TablePictures::Card(int32_t n, qreal device_pixel_ratio) {
   if (n < 0 || n >= kCardPictureCount) return {};
-  return Load(CardPath(n, false), CardPath(n, true), device_pixel_ratio);
+  return Load(n, &CardPath, n, device_pixel_ratio);
 }
 
 QPixmap TablePictures::BackgroundTile(int32_t choice, qreal device_pixel_ratio) {
   if (choice < 0 || choice >= kBackgroundChoiceCount) return {};
-  return Load(BackgroundTilePath(choice, false), BackgroundTilePath(choice, true),
-              device_pixel_ratio);
+  return Load(kCardPictureCount + choice, &BackgroundTilePath, choice, device_pixel_ratio);
 }
 
-QPixmap TablePictures::Load(const QString& path_1x, const QString& path_2x,
-                            qreal device_pixel_ratio) {
+QPixmap TablePictures::Load(int picture, PathOf path_of, int32_t n, qreal device_pixel_ratio) {
   // Above scale 1 the double-size file is sharper even when it is scaled down a little;
   // a set without it still shows the single-size one.
   const bool want_2x = device_pixel_ratio > 1.0;
-  const QString& path = want_2x ? path_2x : path_1x;
-  if (auto it = cache_.constFind(path); it != cache_.constEnd()) return *it;
-  QPixmap pixmap = ReadPng(path);
-  if (!pixmap.isNull()) {
-    pixmap.setDevicePixelRatio(want_2x ? 2.0 : 1.0);
-  } else if (want_2x) {
-    pixmap = ReadPng(path_1x);
-  }
-  cache_.insert(path, pixmap);
+  // Keyed by number: a table draws dozens of cards, and their paths need not be made each time.
+  const int key = picture * 2 + (want_2x ? 1 : 0);
+  if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
+  QPixmap pixmap = Read(path_of(n, want_2x), want_2x ? 2.0 : 1.0);
+  if (pixmap.isNull() && want_2x) pixmap = Read(path_of(n, false), 1.0);
+  cache_.insert(key, pixmap);
   return pixmap;
 }
 

@@ -30,9 +30,11 @@ class TablePictures {
   static QString BackgroundTilePath(int32_t choice, bool double_scale);
 
  private:
-  QPixmap Load(const QString& path_1x, const QString& path_2x, qreal device_pixel_ratio);
+  using PathOf = QString (*)(int32_t n, bool double_scale);
+  // Picture `picture` of both lists (cards first, then tiles), from path_of(n, ...).
+  QPixmap Load(int picture, PathOf path_of, int32_t n, qreal device_pixel_ratio);
 
-  QHash<QString, QPixmap> cache_;
+  QHash<int, QPixmap> cache_;
 };
 
 // The program's icon: the icon theme's `theme_name` where it is installed in a form this

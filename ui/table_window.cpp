@@ -99,16 +99,53 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
+// The result line, in the bold table font. Its bold face is added only once it has a text
+// to measure or paint: at start-up it is empty, and an empty line takes no room.
+class ResultLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  QSize sizeHint() const override {
+    if (text().isEmpty()) return {0, 0};
+    PrepareBoldTableFace();
+    return QLabel::sizeHint();
+  }
+  QSize minimumSizeHint() const override {
+    if (text().isEmpty()) return {0, 0};
+    PrepareBoldTableFace();
+    return QLabel::minimumSizeHint();
+  }
+  int heightForWidth(int width) const override {
+    PrepareBoldTableFace();
+    return QLabel::heightForWidth(width);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (text().isEmpty()) return;
+    PrepareBoldTableFace();
+    QLabel::paintEvent(event);
+  }
+};
+
+QPalette WithTextColor(QPalette palette, const QColor& color) {
+  palette.setColor(QPalette::WindowText, color);
+  return palette;
+}
+
+// An empty label is sized once start-up has written the table (SizeUnwrittenLabels): most
+// get their text then, and measuring them empty first would be wasted.
 QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, Place place,
-                   const QFont& font) {
-  auto* label = new QLabel(text, parent);
+                   const QFont& font, const QPalette* colors, QLabel* label = nullptr) {
+  if (label == nullptr) label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font);
   label->setAttribute(Qt::WA_TranslucentBackground);
-  SetTextColor(label, Qt::white);
+  // White unless told: a palette shared by the labels spares making one for each.
+  label->setPalette(colors ? *colors : WithTextColor(label->palette(), Qt::white));
   label->move(place.x, place.y);
-  label->adjustSize();
+  if (!text.isEmpty()) label->adjustSize();
   return label;
 }
 
@@ -178,6 +215,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   // Start-up read the window's own keys with the rest.
   SetPace(window_settings_.pace());
   SetBetsShown(window_settings_.bets_shown());
+  SizeUnwrittenLabels();
   // The history as it was left; made only then, so a start without it builds none of it.
   if (window_settings_.history_shown()) {
     historyDock()->show();
@@ -359,13 +397,18 @@ void TableWindow::ShowStatistics() {
 
 void TableWindow::BuildLabels() {
   const QFont normal = TableFont(11);
+  QPalette white;
   for (const FixedLabel& fixed : kFixedLabels) {
-    TableLabel(canvas_, QString::fromLatin1(fixed.name), tr(fixed.text), fixed.place,
-               fixed.pixel_size == 11 ? normal : TableFont(fixed.pixel_size));
+    QLabel* made = TableLabel(canvas_, QString::fromLatin1(fixed.name), tr(fixed.text), fixed.place,
+                              fixed.pixel_size == 11 ? normal : TableFont(fixed.pixel_size),
+                              &fixed == kFixedLabels ? nullptr : &white);
+    if (&fixed == kFixedLabels) white = made->palette();
   }
-  const auto make = [this](Label which, Place place, const QFont& font, const QString& role) {
+  const auto make = [this, &white](Label which, Place place, const QFont& font, const QString& role,
+                                   QLabel* made = nullptr, const QPalette* colors = nullptr) {
     const QString name = QString::fromLatin1(kLabelNames[static_cast<size_t>(which)].data());
-    QLabel* label = TableLabel(canvas_, name, QString(), place, font);
+    QLabel* label =
+        TableLabel(canvas_, name, QString(), place, font, colors ? colors : &white, made);
     label->setAccessibleDescription(role);
     labels_[static_cast<size_t>(which)] = label;
   };
@@ -379,17 +422,25 @@ void TableWindow::BuildLabels() {
   }
   make(Label::Pot, kPotPlace, TableFont(12), tr("Pot"));
   // The window's own, not the game's: the game and its records never see it.
-  your_hand_ = TableLabel(canvas_, QStringLiteral("yourhand"), QString(), kYourHandPlace, normal);
+  your_hand_ =
+      TableLabel(canvas_, QStringLiteral("yourhand"), QString(), kYourHandPlace, normal, &white);
   your_hand_->setAccessibleName(tr("Your hand"));
   your_hand_->setToolTip(
       tr("Your best hand now: exactly two of your four cards with three of the board's"));
   your_hand_->hide();
   chance_label_ =
-      TableLabel(canvas_, QStringLiteral("yourchance"), QString(), kChancePlace, normal);
+      TableLabel(canvas_, QStringLiteral("yourchance"), QString(), kChancePlace, normal, &white);
   chance_label_->setAccessibleName(tr("Your chance to win"));
   chance_label_->hide();
-  make(Label::Result, kResultPlace, TableFont(16, true), tr("Result of the hand"));
-  SetTextColor(label(Label::Result), Qt::yellow);
+  const QPalette yellow = WithTextColor(white, Qt::yellow);
+  make(Label::Result, kResultPlace, UnpreparedTableFont(16, true), tr("Result of the hand"),
+       new ResultLabel(canvas_), &yellow);
+}
+
+void TableWindow::SizeUnwrittenLabels() {
+  for (QLabel* label : canvas_->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!label->testAttribute(Qt::WA_Resized)) label->adjustSize();
+  }
 }
 
 void TableWindow::BuildButtons() {
@@ -772,7 +823,7 @@ void TableWindow::ShowWhatStartsAnother(bool game_over) {
   if (game_over_line_ == nullptr) {
     game_over_line_ =
         TableLabel(canvas_, QStringLiteral("gameover"), tr("New game (Alt+N) starts another"),
-                   kGameOverPlace, TableFont(11));
+                   kGameOverPlace, TableFont(11), nullptr);
     game_over_line_->setAccessibleName(tr("The game is over"));
   }
   game_over_line_->show();

@@ -183,6 +183,8 @@ class TableWindow : public QMainWindow, public TableView {
   void ApplyLabelColor(Label which, LabelColor color);
   void ApplyButtonEnabled(Button which, bool enabled);
   void BuildLabels();
+  // Sizes the labels that start-up left empty to their empty text.
+  void SizeUnwrittenLabels();
   void BuildButtons();
   // Built when first shown, from the values the game gave it until then.
   void BuildPanel();

@@ -1,47 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/voice.h"
 
-#include <QTextToSpeech>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
 namespace flopwright {
 
 namespace {
 
-class QtSpeech final : public SpeechBackend {
+// Where the speech module cannot be loaded: says why, and speaks nothing.
+class NoSpeech final : public SpeechBackend {
  public:
-  QtSpeech() {
-    if (!QTextToSpeech::availableEngines().isEmpty()) speech_ = std::make_unique<QTextToSpeech>();
-  }
-  QString Problem() const override {
-    if (speech_ == nullptr) return QObject::tr("no speech engine is installed");
-    if (speech_->state() == QTextToSpeech::Error)
-      return speech_->errorString().isEmpty() ? QObject::tr("the speech service does not answer")
-                                              : speech_->errorString();
-    return {};
-  }
-  void Say(const QString& text) override {
-    if (speech_ != nullptr) speech_->say(text);
-  }
-  void Stop() override {
-    if (speech_ != nullptr) speech_->stop(QTextToSpeech::BoundaryHint::Immediate);
-  }
-  void SetRate(double rate) override {
-    if (speech_ != nullptr) speech_->setRate(rate);
-  }
-  void OnError(std::function<void(const QString&)> failed) override {
-    if (speech_ == nullptr) return;
-    QObject::connect(speech_.get(), &QTextToSpeech::errorOccurred, speech_.get(),
-                     [failed](QTextToSpeech::ErrorReason, const QString& why) { failed(why); });
-  }
+  explicit NoSpeech(QString why) : why_(std::move(why)) {}
+  QString Problem() const override { return why_; }
+  void Say(const QString&) override {}
+  void Stop() override {}
+  void SetRate(double) override {}
+  void OnError(std::function<void(const QString&)>) override {}
 
  private:
-  std::unique_ptr<QTextToSpeech> speech_;
+  QString why_;
 };
 
 }  // namespace
 
+QString SpeechModulePath() {
+  // Beside the game in the build (bin/ and lib/games/flopwright/), and as installed (games/ and
+  // lib/games/flopwright/ under the same prefix).
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/../lib/games/flopwright/libflopwright-speech.so"));
+}
+
+std::unique_ptr<SpeechBackend> LoadSpeechModule(const QString& path) {
+  // Never unloaded: the backend's code lives in it.
+  QLibrary module(path);
+  using Make = SpeechBackend* (*)();
+  const auto make = reinterpret_cast<Make>(module.resolve("flopwright_make_qt_speech"));
+  if (make == nullptr)
+    return std::make_unique<NoSpeech>(
+        QObject::tr("the speech module cannot be loaded (%1)").arg(module.errorString()));
+  return std::unique_ptr<SpeechBackend>(make());
+}
+
 std::unique_ptr<SpeechBackend> MakeQtSpeech() {
-  return std::make_unique<QtSpeech>();
+  return LoadSpeechModule(SpeechModulePath());
 }
 
 Voice::Factory& Voice::WindowFactory() {

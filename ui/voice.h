@@ -25,8 +25,12 @@ class SpeechBackend {
   virtual void OnError(std::function<void(const QString&)> failed) = 0;
 };
 
-// Qt Speech's default engine.
+// Qt Speech's default engine, from the speech module (SpeechModulePath), which is loaded
+// only then: a start that never speaks aloud loads no Qt Speech. A module that cannot be
+// loaded gives a backend whose Problem() says so.
 std::unique_ptr<SpeechBackend> MakeQtSpeech();
+QString SpeechModulePath();
+std::unique_ptr<SpeechBackend> LoadSpeechModule(const QString& path);
 
 class Voice : public QObject {
   Q_OBJECT

@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "assets/packed_pictures.h"
 #include "tools/assetgen/assetgen.h"
 
 namespace {
@@ -64,6 +65,21 @@ TEST(Pictures, EveryPictureLoadsAtItsExactSize) {
     EXPECT_EQ(image.size(), e.size) << e.name.toStdString();
     EXPECT_FALSE(image.hasAlphaChannel()) << e.name.toStdString() << " must be opaque";
   }
+}
+
+// The window draws the packed pixels in place of the files: each one must be its file's
+// pixels as a PNG read gives them, in the same format (a pixmap converts them alike), and
+// no card or tile may be left out (it would be decoded at start-up after all).
+TEST(Pictures, PackedPixelsAreTheFilesPixels) {
+  for (const Expected& e : EveryPicture()) {
+    const QImage packed = flopwright::PackedPicture(e.name);
+    ASSERT_FALSE(packed.isNull()) << e.name.toStdString() << " is not packed";
+    const QImage file(e.name);
+    EXPECT_EQ(packed.format(), file.format()) << e.name.toStdString();
+    EXPECT_TRUE(packed == file) << e.name.toStdString() << " differs from its file";
+  }
+  EXPECT_TRUE(flopwright::PackedPicture(u":/icons/flopwright-16.png").isNull());
+  EXPECT_TRUE(flopwright::PackedPicture(u"cards/card-00.png").isNull()) << "not a resource path";
 }
 
 // The icon's renderings: square, transparent around the rounded square, at 1x and 2x.

@@ -3,6 +3,8 @@
 // rate, and a speech service that cannot speak reported once without a box.
 #include "ui/voice.h"
 
+#include <QDir>
+#include <QLibrary>
 #include <QTest>
 
 #include "tests/ui/ui_test_support.h"
@@ -121,6 +123,23 @@ TEST_F(SelfVoicing, AServiceThatCannotSpeakIsReportedOnceInWordsNeverInABox) {
       << "asked for again, the key says why";
   EXPECT_TRUE(answers.seen.empty());
   EXPECT_EQ(answers.unexpected, 0);
+}
+
+// Qt Speech comes from a module the game loads when speaking aloud is first turned on: it
+// must be built where the game looks for it, and one that cannot be loaded is a problem told
+// in words, not a crash.
+TEST(SpeechModule, IsWhereTheGameLooksAndAMissingOneIsTold) {
+  QLibrary module(SpeechModulePath());
+  EXPECT_NE(module.resolve("flopwright_make_qt_speech"), nullptr)
+      << SpeechModulePath().toStdString() << ": " << module.errorString().toStdString();
+
+  const std::unique_ptr<SpeechBackend> missing =
+      LoadSpeechModule(QDir::tempPath() + QStringLiteral("/no-such-dir/libflopwright-speech.so"));
+  ASSERT_NE(missing, nullptr);
+  EXPECT_TRUE(missing->Problem().contains(QStringLiteral("speech module cannot be loaded")))
+      << missing->Problem().toStdString();
+  missing->Say(QStringLiteral("nothing"));
+  missing->Stop();
 }
 
 }  // namespace

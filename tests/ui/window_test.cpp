@@ -6,10 +6,12 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRawFont>
 #include <QTest>
 #include <cstdio>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "ui/options_panel.h"
 #include "ui/start_up.h"
 #include "ui/table_canvas.h"
+#include "ui/table_font.h"
 
 namespace flopwright::testing {
 namespace {
@@ -309,6 +312,27 @@ TEST_F(TheWindow, SeatNamesEndBeforeTheirChipCounts) {
     const int text_end = label->x() + label->fontMetrics().horizontalAdvance(label->text());
     EXPECT_LE(text_end, next->x()) << name << " runs into " << count;
   }
+}
+
+// Wine's bold Tahoma is added only when the result line first shows a text: the line must
+// then be drawn in that face, not in a bold made up from the regular one, and while it is
+// empty it takes no room (it measures nothing).
+TEST_F(TheWindow, TheResultLineIsInTheRealBoldFaceOnceItHasAText) {
+  UseFallbackTableFont(false);
+  if (TableFontFamily() != QStringLiteral("Tahoma") ||
+      !QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")))
+    GTEST_SKIP() << "no bold Tahoma of fonts-wine";
+  Open();
+  QLabel* result = form->label(Label::Result);
+  ASSERT_TRUE(result->text().isEmpty());
+  EXPECT_EQ(result->size(), QSize(0, 0));
+  for (int click = 0; click < 40 && result->text().isEmpty(); ++click) {
+    QPushButton* fold = form->button(Button::Fold);
+    (fold->isEnabled() ? fold : form->button(Button::Deal))->click();
+  }
+  ASSERT_FALSE(result->text().isEmpty());
+  EXPECT_EQ(QRawFont::fromFont(result->font()).styleName().toStdString(), "Bold");
+  EXPECT_GT(result->width(), 0);
 }
 
 TEST_F(TheWindow, FontsAndColoursOfTheLabels) {
