@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "ui/table_pictures.h"
 
@@ -136,6 +137,18 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
   qputenv("HOME", data.path().toLocal8Bit());
+  // --scale=FACTOR, from CTest: an environment of two variables does not reach the tests
+  // that gtest_discover_tests registers.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--scale=", 8) == 0) {
+      qputenv("QT_SCALE_FACTOR", QByteArray(argv[i] + 8));
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  argv[argc] = nullptr;
   QCoreApplication::setLibraryPaths({plugins.path()});
   QGuiApplication app(argc, argv);
   QCoreApplication::setLibraryPaths({plugins.path()});
