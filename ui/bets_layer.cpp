@@ -281,8 +281,9 @@ std::vector<QRect> BetsLayer::PaintedRects() const {
 void BetsLayer::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  // The regular weight: the bold face and its file are not loaded for the layer at start-up.
-  p.setFont(TableFont(10));
+  // The labels' own font, regular weight and size: a font engine of its own would cost a
+  // start-up its match, and the bold face its file.
+  p.setFont(TableFont(11));
   const QRegion& dirty = event->region();
   ForEachPart([&p, &dirty](const QRect& r, auto&& paint) {
     if (!dirty.intersects(r)) return;
