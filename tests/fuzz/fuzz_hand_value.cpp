@@ -63,8 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (Card& c : *hole) c = FuzzedCard(provider);
   for (Card& c : *board) c = FuzzedCard(provider);
   for (Card& c : *four) c = FuzzedCard(provider);
-  const Street street = provider.ConsumeBool() ? provider.ConsumeIntegral<int32_t>()
-                                               : provider.ConsumeIntegralInRange<int32_t>(0, 6);
+  // Any number as a street, as the valuation takes one; mostly those near the named ones.
+  const auto street = static_cast<flopwright::Street>(
+      provider.ConsumeBool() ? provider.ConsumeIntegral<int32_t>()
+                             : provider.ConsumeIntegralInRange<int32_t>(0, 6));
   const int32_t board_value = FuzzedNumber(provider);
 
   // EvaluateHand: the same answer twice, and the river leaves no draw.
