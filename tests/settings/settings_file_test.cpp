@@ -887,7 +887,8 @@ TEST_F(SettingsFileTest, SeveralWritesInOneReplaceGiveTheBytesOfWritesOneByOne) 
   }
   for (const auto& [name, bytes] : files) {
     for (const int32_t change : {0, 7}) {
-      const auto put = [&] {
+      // Clang 14 captures no structured binding by default: the two are captured by name.
+      const auto put = [&, &name = name, &bytes = bytes] {
         if (name == "missing") {
           QFile::remove(path_);
         } else {
