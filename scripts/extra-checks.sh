@@ -80,6 +80,8 @@ done
 
 expected=(
   ./usr/games/flopwright
+  # Speaking aloud, loaded when it is first turned on.
+  ./usr/lib/games/flopwright/libflopwright-speech.so
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "./usr/share/metainfo/$app_id.metainfo.xml"
