@@ -149,19 +149,6 @@ TEST_P(TableText, NoHandNameOrChipCountRunsOffTheWindowOrIntoAnotherLabel) {
   }
 }
 
-// Relative luminance of an sRGB colour, as the contrast ratio of legible text is defined.
-double Luminance(QRgb rgb) {
-  const auto linear = [](int c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-}
-
-double Contrast(double a, double b) {
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 // The text colours a label can take: status labels turn yellow for raises and winners,
 // the result line is always yellow, the rest stay white.
 std::vector<QRgb> TextColours(const TableWindow& form, const QLabel* label) {
@@ -216,8 +203,8 @@ TEST_P(TableText, EveryLabelReadsOnEveryBackground) {
       const Backdrop under = Under(buffer, label->geometry(), ratio);
       for (const QRgb colour : TextColours(*form, label)) {
         const double text = Luminance(colour);
-        const double mean = Contrast(text, under.mean);
-        const double pixel = Contrast(text, under.brightest);
+        const double mean = ContrastOfLuminances(text, under.mean);
+        const double pixel = ContrastOfLuminances(text, under.brightest);
         least_mean = std::min(least_mean, mean);
         least_pixel = std::min(least_pixel, pixel);
         EXPECT_GE(mean, 4.5) << names[choice] << ": " << Name(label) << " in #" << std::hex

@@ -321,4 +321,20 @@ Skip UnderChildWidgets(const QWidget* canvas) {
   };
 }
 
+double Luminance(QRgb rgb) {
+  const auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double ContrastOfLuminances(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double Contrast(QRgb a, QRgb b) {
+  return ContrastOfLuminances(Luminance(a), Luminance(b));
+}
+
 }  // namespace flopwright::testing

@@ -135,4 +135,10 @@ int CountNotColor(const QImage& shown, const QRect& where, QRgb color, const Ski
 // Logical points covered by a visible child widget (labels, buttons, the options panel).
 Skip UnderChildWidgets(const QWidget* canvas);
 
+// Relative luminance of an sRGB colour, and the contrast ratio of two luminances or two
+// colours, as the contrast of legible text and of a focus ring is defined (WCAG 2.2).
+double Luminance(QRgb rgb);
+double ContrastOfLuminances(double a, double b);
+double Contrast(QRgb a, QRgb b);
+
 }  // namespace flopwright::testing
