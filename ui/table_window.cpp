@@ -66,6 +66,9 @@ constexpr std::array<Place, kSeatCount> kStatusPlaces = {
     {{30, 256}, {32, 40}, {200, 40}, {360, 40}, {528, 40}, {696, 40}, {696, 248}, {528, 248}}};
 constexpr std::array<Place, kSeatCount> kChipPlaces = {
     {{88, 232}, {72, 16}, {240, 16}, {408, 16}, {576, 16}, {752, 16}, {744, 224}, {576, 224}}};
+// Where each seat's count has room up to: the next label on its row, or the window's edge.
+constexpr std::array<int, kSeatCount> kChipRoomEnds = {528, 200,          360,          528,
+                                                       696, kClientWidth, kClientWidth, 696};
 constexpr Place kPotPlace = {64, 208};
 constexpr Place kResultPlace = {227, 192};
 // Under the result line, above the board.
@@ -1027,36 +1030,14 @@ void TableWindow::ApplyLabelText(Label which, std::string_view text) {
 }
 
 void TableWindow::FitCount(Label which, QLabel* target) {
-  // Where each count's room ends: the next label on its row, or the window's edge.
+  const int index = static_cast<int>(which) - static_cast<int>(Label::PlayerChips);
   int room_end = 0;
-  switch (which) {
-    case Label::FreakChips:
-      room_end = 200;
-      break;
-    case Label::GeekChips:
-      room_end = 360;
-      break;
-    case Label::MasterChips:
-      room_end = 528;
-      break;
-    case Label::ChampChips:
-      room_end = 696;
-      break;
-    case Label::PinheadChips:
-    case Label::ExpertChips:
-      room_end = kClientWidth;
-      break;
-    case Label::RobotChips:
-      room_end = 696;
-      break;
-    case Label::PlayerChips:
-      room_end = 528;
-      break;
-    case Label::Pot:
-      room_end = kResultPlace.x;
-      break;
-    default:
-      return;
+  if (which == Label::Pot) {
+    room_end = kResultPlace.x;
+  } else if (index >= 0 && index < kSeatCount) {
+    room_end = kChipRoomEnds[static_cast<size_t>(index)];
+  } else {
+    return;
   }
   const int pixel_size = which == Label::Pot ? 12 : 11;
   const int room = room_end - target->x();
