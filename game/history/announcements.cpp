@@ -318,23 +318,28 @@ std::string Refusal(const Game& game, Control control) {
   return out;
 }
 
+namespace {
+// The cards of one area as the table shows them face up.
+std::array<Card, 5> CardsIn(const CardsOnTable::Area& area) {
+  std::array<Card, 5> cards{};
+  for (int i = 0; i < area.count; ++i)
+    cards[static_cast<size_t>(i)] = CardOfPicture(area.picture[static_cast<size_t>(i)]);
+  return cards;
+}
+}  // namespace
+
 std::string SpeakYourCards(const TableState& s) {
   const CardsOnTable shown = CardsShownOn(s);
   const auto& yours = shown.area[static_cast<size_t>(CardArea::Player)];
   if (yours.count == 0) return "You hold no cards.";
-  std::array<Card, 5> cards{};
-  for (int i = 0; i < yours.count; ++i)
-    cards[static_cast<size_t>(i)] = CardOfPicture(yours.picture[static_cast<size_t>(i)]);
-  return "Your cards: " + CardList(cards, 0, yours.count) + ".";
+  return "Your cards: " + CardList(CardsIn(yours), 0, yours.count) + ".";
 }
 
 std::string SpeakBoard(const TableState& s) {
   const CardsOnTable shown = CardsShownOn(s);
   const auto& board = shown.area[static_cast<size_t>(CardArea::Community)];
   if (board.count == 0) return "No community cards yet.";
-  std::array<Card, 5> cards{};
-  for (int i = 0; i < board.count; ++i)
-    cards[static_cast<size_t>(i)] = CardOfPicture(board.picture[static_cast<size_t>(i)]);
+  const std::array<Card, 5> cards = CardsIn(board);
   std::string out = "Flop: " + CardList(cards, 0, std::min(board.count, 3));
   if (board.count >= 4) out += "; turn: " + CardList(cards, 3, 4);
   if (board.count >= 5) out += "; river: " + CardList(cards, 4, board.count);
