@@ -546,8 +546,7 @@ void TableWindow::Run(const Action& action) {
     const ActionResult result = Perform(game_, action);
     // After a Deal the keys go to the first button of the new hand.
     if (result == ActionResult::Performed && action.control == Control::Deal) {
-      focus_table_after_ = true;
-      focus_by_key_ = keyed_click_;
+      focus_table_after_ = keyed_click_ ? Qt::ShortcutFocusReason : Qt::OtherFocusReason;
     }
     // Said once the table shows the click's end; a play-back says its steps as it goes.
     announcement_due_ = std::pair{action, result};
@@ -568,8 +567,8 @@ void TableWindow::Run(const Action& action) {
 void TableWindow::AfterClick() {
   ShowCosts();
   if (focus_table_after_) {
-    focus_table_after_ = false;
-    FocusTable(focus_by_key_ ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
+    FocusTable(*focus_table_after_);
+    focus_table_after_.reset();
   }
   bets_layer_->MarkSeat(-1);
   bets_layer_->Show(watcher_.moment());

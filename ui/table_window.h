@@ -248,10 +248,11 @@ class TableWindow : public QMainWindow, public TableView {
   };
   std::array<KeptLabel, static_cast<size_t>(Label::Result) + 1> kept_labels_{};
   QImage kept_image_;
-  bool focus_table_after_ = false;
-  // The click being run came from a table key; the focus it moves shows its ring.
+  // After a Deal the focus goes to the table, for the reason the Deal was made with: a
+  // table key's (ShortcutFocusReason) shows the focus ring.
+  std::optional<Qt::FocusReason> focus_table_after_;
+  // The click being run came from a table key.
   bool keyed_click_ = false;
-  bool focus_by_key_ = false;
   // The click whose announcement waits for the table to show its end, and whether a
   // play-back said its steps.
   std::optional<std::pair<Action, ActionResult>> announcement_due_;
