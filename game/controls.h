@@ -100,6 +100,12 @@ struct ControlState {
   bool panel_visible = false;
 
   bool Enabled(Button b) const { return enabled[static_cast<size_t>(b)]; }
+  // No button is enabled only once a game has ended: New game starts another.
+  bool GameOver() const {
+    for (bool on : enabled)
+      if (on) return false;
+    return true;
+  }
   int Selected(RadioGroup g) const { return selected[static_cast<size_t>(g)]; }
   const std::string& FieldText(Label field) const { return field == Label::Target ? until : money; }
 };

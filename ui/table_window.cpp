@@ -794,26 +794,25 @@ void TableWindow::KeepFocusVisible() {
 
 void TableWindow::ShowCosts() {
   const auto chips = [](int32_t n) { return n == 1 ? tr("1 chip") : tr("%1 chips").arg(n); };
-  const bool in_play = button(Button::CheckOrCall)->isEnabled();
+  const ControlState& controls = game_.controls();
+  const bool in_play = controls.Enabled(Button::CheckOrCall);
   const int32_t call = game_.CallCost();
   const int32_t raise = game_.RaiseCost();
   const QString stay = !in_play   ? tr(kActionButtons[1].tooltip)
                        : call > 0 ? tr("Call %1 (C)").arg(chips(call))
                                   : tr("Check: nothing to pay (C)");
-  const QString bet = button(Button::Raise)->isEnabled() && raise > 0
+  const QString bet = controls.Enabled(Button::Raise) && raise > 0
                           ? tr("Raise %1 (R)").arg(chips(raise))
                           : tr(kActionButtons[2].tooltip);
   // Only the tooltips: the accessible descriptions are the buttons' fixed ones, which
   // other programs read by name.
   button(Button::CheckOrCall)->setToolTip(stay);
   button(Button::Raise)->setToolTip(bet);
-  // With no button enabled the game is over; the Deal button says what starts another.
-  bool any_enabled = false;
-  for (const QPushButton* b : buttons_) any_enabled = any_enabled || b->isEnabled();
+  // Once the game is over the Deal button says what starts another.
   button(Button::Deal)
-      ->setToolTip(any_enabled ? tr(kActionButtons[0].tooltip)
-                               : tr("The game is over: New game (Alt+N) starts another"));
-  ShowWhatStartsAnother(!any_enabled);
+      ->setToolTip(controls.GameOver() ? tr("The game is over: New game (Alt+N) starts another")
+                                       : tr(kActionButtons[0].tooltip));
+  ShowWhatStartsAnother(controls.GameOver());
 }
 
 void TableWindow::ShowWhatStartsAnother(bool game_over) {

@@ -288,8 +288,7 @@ std::string Facing(const Game& game) {
     return out + ", pot " + std::to_string(pot);
   }
   if (c.Enabled(Button::Deal)) return "Deal: D";
-  if (std::none_of(c.enabled.begin(), c.enabled.end(), [](bool on) { return on; }))
-    return "The game is over. New game: Alt+N";
+  if (c.GameOver()) return "The game is over. New game: Alt+N";
   return {};
 }
 
