@@ -8,24 +8,6 @@ namespace flopwright {
 
 namespace {
 
-struct CardOrigin {
-  int x, y;    // card 0
-  int dx, dy;  // step from one card to the next
-};
-
-// The computer seats' cards are fanned; the human's lie in a row 25 pixels apart.
-constexpr std::array<CardOrigin, kSeatCount> kHoleCardOrigins = {{
-    {15, 280, 25, 0},   // Player
-    {15, 65, 13, 2},    // Freak
-    {185, 65, 13, 2},   // Geek
-    {350, 65, 13, 2},   // Master
-    {515, 65, 13, 2},   // Champ
-    {680, 65, 13, 2},   // Pinhead
-    {680, 275, 13, 2},  // Expert
-    {515, 275, 13, 2},  // Robot
-}};
-constexpr CardOrigin kBoardOrigin = {230, 250, 40, 0};
-
 constexpr bool IsFacePicture(int32_t picture) {
   return picture >= 0 && picture < 52;
 }

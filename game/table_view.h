@@ -92,6 +92,25 @@ inline constexpr std::array<AreaRect, 9> kCardAreaRects = {{
     {510, 275, 650, 410},  // Robot
 }};
 
+// Where the cards lie: card 0's top-left corner and the step from one card to the next.
+// The computer seats' cards are fanned; the human's lie in a row 25 pixels apart, the board
+// in one 40 apart.
+struct CardOrigin {
+  int x, y;
+  int dx, dy;
+};
+inline constexpr std::array<CardOrigin, kSeatCount> kHoleCardOrigins = {{
+    {15, 280, 25, 0},   // Player
+    {15, 65, 13, 2},    // Freak
+    {185, 65, 13, 2},   // Geek
+    {350, 65, 13, 2},   // Master
+    {515, 65, 13, 2},   // Champ
+    {680, 65, 13, 2},   // Pinhead
+    {680, 275, 13, 2},  // Expert
+    {515, 275, 13, 2},  // Robot
+}};
+inline constexpr CardOrigin kBoardOrigin = {230, 250, 40, 0};
+
 class TableView {
  public:
   virtual ~TableView() = default;

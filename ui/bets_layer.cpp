@@ -16,24 +16,6 @@ namespace flopwright {
 
 namespace {
 
-// Where each seat's cards lie (as the game deals them): card 0 and the step to the next.
-struct Fan {
-  int x, y, dx, dy;
-};
-constexpr std::array<Fan, kSeatCount> kFans = {{
-    {15, 280, 25, 0},
-    {15, 65, 13, 2},
-    {185, 65, 13, 2},
-    {350, 65, 13, 2},
-    {515, 65, 13, 2},
-    {680, 65, 13, 2},
-    {680, 275, 13, 2},
-    {515, 275, 13, 2},
-}};
-constexpr int kBoardX = 230;
-constexpr int kBoardY = 250;
-constexpr int kBoardStep = 40;
-
 bool IsTopSeat(int seat) {
   return seat >= Freak && seat <= Pinhead;
 }
@@ -88,14 +70,15 @@ const char* StreetName(const TableMoment& m) {
 // The bar under card `i` of a seat's fan: the part of the card's lower edge that no later
 // card covers, a little below the lowest card.
 QRect HoleBar(int seat, int i) {
-  const Fan& f = kFans[static_cast<size_t>(seat)];
+  const CardOrigin& f = kHoleCardOrigins[static_cast<size_t>(seat)];
   const int visible = i < 3 ? (f.dx - 1) : kCardWidth;
   const int below = f.y + 3 * f.dy + kCardHeight + 2;
   return QRect(f.x + f.dx * i, below, visible, 3);
 }
 
 QRect BoardBar(int i) {
-  return QRect(kBoardX + kBoardStep * i, kBoardY + kCardHeight + 2, kCardWidth, 3);
+  return QRect(kBoardOrigin.x + kBoardOrigin.dx * i, kBoardOrigin.y + kCardHeight + 2, kCardWidth,
+               3);
 }
 
 void PaintChip(QPainter& p, const QRectF& disc, const QColor& color) {
@@ -140,7 +123,7 @@ QRect BetsLayer::ActingRect(Seat seat) {
   return QRect(name.x() - 10, name.y() + 2, 7, 10);
 }
 QRect BetsLayer::StreetRect() {
-  return QRect(kBoardX, kBoardY + kCardHeight + 8, 120, 16);
+  return QRect(kBoardOrigin.x, kBoardOrigin.y + kCardHeight + 8, 120, 16);
 }
 
 std::vector<QRect> BetsLayer::EveryPlace() {

@@ -3,23 +3,20 @@
 
 #include <QPainter>
 
+#include "game/table_view.h"
 #include "ui/table_pictures.h"
 
 namespace flopwright {
 
 namespace {
 
-// Where drawing.cpp lays the human's cards and the board: each card covers the one before
-// but for a strip this wide, the last shows whole.
-constexpr QPoint kHoleOrigin(15, 280);
-constexpr int kHoleStep = 25;
-constexpr QPoint kBoardOrigin(230, 250);
-constexpr int kBoardStep = 40;
 constexpr int kMarkHeight = 5;
 
-QRect MarkAbove(QPoint origin, int step, int place, int count) {
-  const int width = place + 1 < count ? step : kCardWidth;
-  return QRect(origin.x() + step * place + 2, origin.y() - kMarkHeight - 2, width - 4, kMarkHeight);
+// Above card `place` of a row the game lays out (the human's cards, the board): each card
+// covers the one before but for a strip as wide as the step, the last shows whole.
+QRect MarkAbove(const CardOrigin& row, int place, int count) {
+  const int width = place + 1 < count ? row.dx : kCardWidth;
+  return QRect(row.x + row.dx * place + 2, row.y - kMarkHeight - 2, width - 4, kMarkHeight);
 }
 
 }  // namespace
@@ -36,9 +33,9 @@ void HandMarks::Show(const std::optional<YourHand>& yours, int shown) {
   std::vector<QRect> marks;
   if (yours) {
     for (int place : yours->hole_place)
-      if (place >= 0) marks.push_back(MarkAbove(kHoleOrigin, kHoleStep, place, 4));
+      if (place >= 0) marks.push_back(MarkAbove(kHoleCardOrigins[Player], place, 4));
     for (int place : yours->board_place)
-      if (place >= 0) marks.push_back(MarkAbove(kBoardOrigin, kBoardStep, place, shown));
+      if (place >= 0) marks.push_back(MarkAbove(kBoardOrigin, place, shown));
   }
   if (marks == marks_) return;
   marks_ = std::move(marks);
