@@ -27,16 +27,15 @@ TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent) {
   setMinimumSize(1, 1);
 }
 
-void TableCanvas::EnsureBuffer() {
+QRect TableCanvas::Surface() const {
+  return QRect(QPoint(0, 0), size().expandedTo(QSize(kClientWidth, kClientHeight)));
+}
+
+void TableCanvas::EnsureSurface() {
   const qreal ratio = devicePixelRatioF();
-  const QSize logical = size().expandedTo(QSize(kClientWidth, kClientHeight));
-  const QSize device = (QSizeF(logical) * ratio).toSize();
-  if (!buffer_.isNull() && buffer_.size() == device && buffer_.devicePixelRatio() == ratio) {
-    return;
-  }
-  buffer_ = QImage(device, QImage::Format_RGB32);
-  buffer_.setDevicePixelRatio(ratio);
-  buffer_.fill(kWindowColor);
+  const QSize device = (QSizeF(Surface().size()) * ratio).toSize();
+  if (drawn_.device_size == device && drawn_.ratio == ratio) return;
+  drawn_ = {device, ratio, {}};
   stale_ = true;
 }
 
@@ -45,12 +44,22 @@ void TableCanvas::Invalidate() {
   update();
 }
 
-void TableCanvas::PutBackImage(const QImage& kept) {
-  if (kept.isNull() || kept.size() != buffer_.size() ||
-      kept.devicePixelRatio() != buffer_.devicePixelRatio())
-    return;
-  buffer_ = kept;
+void TableCanvas::PutBackDrawn(const Drawn& kept) {
+  if (kept.device_size != drawn_.device_size || kept.ratio != drawn_.ratio) return;
+  drawn_ = kept;
   Changed(rect());
+}
+
+void TableCanvas::Add(Drawing drawing) {
+  // Every drawing is opaque over its whole rectangle: what it covers no longer shows.
+  std::erase_if(drawn_.drawings, [&drawing](Drawing& earlier) {
+    earlier.showing -= drawing.rect;
+    return earlier.showing.isEmpty();
+  });
+  drawing.showing = drawing.rect;
+  const QRect changed = drawing.rect;
+  drawn_.drawings.push_back(std::move(drawing));
+  Changed(changed);
 }
 
 void TableCanvas::Changed(const QRect& rect) {
@@ -59,8 +68,8 @@ void TableCanvas::Changed(const QRect& rect) {
 
 void TableCanvas::PaintBackground(int32_t choice) {
   if (!ever_shown_) return;
-  EnsureBuffer();
-  const QPixmap tile = pictures_.BackgroundTile(choice, buffer_.devicePixelRatio());
+  EnsureSurface();
+  const QPixmap tile = pictures_.BackgroundTile(choice, drawn_.ratio);
   if (tile.isNull()) return;
   // The tile's ratio makes the brush repeat it at its logical size from the client
   // origin, so a later fill of any rectangle continues the same pattern.
@@ -71,11 +80,11 @@ void TableCanvas::PaintBackground(int32_t choice) {
 
 void TableCanvas::FillRect(const QRect& rect) {
   if (!ever_shown_) return;
-  EnsureBuffer();
-  QPainter painter(&buffer_);
-  painter.setBrushOrigin(0, 0);
-  painter.fillRect(rect, brush_);
-  Changed(rect);
+  EnsureSurface();
+  // What lies beyond the surface is never shown; a drawing holds only the part on it.
+  const QRect on_surface = rect & Surface();
+  if (on_surface.isEmpty()) return;
+  Add({on_surface, {}, brush_, {}});
 }
 
 void TableCanvas::ClearCardArea(CardArea area) {
@@ -85,17 +94,46 @@ void TableCanvas::ClearCardArea(CardArea area) {
 
 void TableCanvas::DrawCard(int x, int y, int32_t picture) {
   if (!ever_shown_) return;
-  EnsureBuffer();
-  const QPixmap face = pictures_.Card(picture, buffer_.devicePixelRatio());
+  EnsureSurface();
+  QPixmap face = pictures_.Card(picture, drawn_.ratio);
   if (face.isNull()) return;
-  const QRect target(x, y, kCardWidth, kCardHeight);
-  QPainter painter(&buffer_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(target, face);
-  RoundCardCorners(painter, x, y);
-  Changed(target);
+  Add({QRect(x, y, kCardWidth, kCardHeight), {}, {}, std::move(face)});
   CardsChanged();
+}
+
+QImage TableCanvas::DrawnImage() const {
+  if (drawn_.ratio == 0) return {};
+  QImage image(drawn_.device_size, QImage::Format_RGB32);
+  image.setDevicePixelRatio(drawn_.ratio);
+  QPainter painter(&image);
+  Render(painter, QRegion(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize())));
+  return image;
+}
+
+void TableCanvas::Render(QPainter& painter, const QRegion& region) const {
+  // Each corner pixel of a card and its two edge neighbours, as logical pixels so they
+  // stay whole squares above scale 1.
+  static constexpr int kCornerPixels[12][2] = {
+      {0, 0},  {1, 0},  {0, 1},  {70, 0},  {69, 0},  {70, 1},
+      {0, 95}, {0, 94}, {1, 95}, {70, 95}, {70, 94}, {69, 95},
+  };
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(region.boundingRect(), kWindowColor);
+  painter.setBrushOrigin(0, 0);
+  for (const Drawing& drawing : drawn_.drawings) {
+    // A pixel's worth of margin: above scale 1 an edge may round into the next pixel.
+    if (!region.intersects(drawing.rect.adjusted(-1, -1, 1, 1))) continue;
+    // A tile repeats at its own pixels; a card scaled to another ratio is smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !drawing.face.isNull());
+    if (drawing.face.isNull()) {
+      painter.fillRect(drawing.rect, drawing.brush);
+      continue;
+    }
+    painter.drawPixmap(drawing.rect, drawing.face);
+    for (const auto& [dx, dy] : kCornerPixels) {
+      painter.fillRect(QRect(drawing.rect.x() + dx, drawing.rect.y() + dy, 1, 1), kWindowColor);
+    }
+  }
 }
 
 QString TableCanvas::CardsText() const {
@@ -112,20 +150,8 @@ void TableCanvas::CardsChanged() {
   });
 }
 
-void TableCanvas::RoundCardCorners(QPainter& painter, int x, int y) {
-  // Each corner pixel and its two edge neighbours, as logical pixels so they stay whole
-  // squares above scale 1.
-  static constexpr int kCornerPixels[12][2] = {
-      {0, 0},  {1, 0},  {0, 1},  {70, 0},  {69, 0},  {70, 1},
-      {0, 95}, {0, 94}, {1, 95}, {70, 95}, {70, 94}, {69, 95},
-  };
-  for (const auto& [dx, dy] : kCornerPixels) {
-    painter.fillRect(QRect(x + dx, y + dy, 1, 1), kWindowColor);
-  }
-}
-
 void TableCanvas::paintEvent(QPaintEvent* event) {
-  EnsureBuffer();
+  EnsureSurface();
   if (stale_ && redraw_) {
     stale_ = false;
     painting_ = true;
@@ -133,14 +159,13 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
     painting_ = false;
   }
   QPainter painter(this);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setClipRegion(event->region());
-  painter.drawImage(QPointF(0, 0), buffer_);
+  Render(painter, event->region());
 }
 
 void TableCanvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (ever_shown_) EnsureBuffer();
+  if (ever_shown_) EnsureSurface();
   Invalidate();
 }
 

@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawn table: a persistent back buffer in logical pixels of the client area, at the
-// screen's device pixel ratio. The game draws into it; painting only copies it out. The
-// whole table (background, then cards) is drawn anew when the window shows, is resized,
+// The drawn table: what the game draws stays drawn until something is drawn over it, as on
+// a sheet of paper. The canvas keeps the list of the drawings (a background fill, a card)
+// that still show, in the order they were made, and a paint replays those that cross the
+// region it paints; a drawing that later ones cover whole is dropped, so the list stays a
+// few dozen long. A drawing is as cheap to keep as its rectangle: the pictures are shared
+// with the picture lists, and no image of the whole table is held beside the window's own.
+// The whole table (background, then cards) is drawn anew when the window shows, is resized,
 // comes back from being minimised, or is refreshed on purpose. Until the canvas is first
-// shown, drawing requests leave the buffer alone: the first paint draws the whole table from
-// the game's state, so the table dealt during construction would be drawn twice.
+// shown, drawing requests are dropped: the first paint draws the whole table from the
+// game's state, so the table dealt during construction would be drawn twice.
 #pragma once
 
 #include <QBrush>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/table_view.h"
 #include "ui/table_pictures.h"
@@ -29,7 +35,7 @@ class TableCanvas : public QWidget {
  public:
   explicit TableCanvas(QWidget* parent = nullptr);
 
-  // Draws the whole table into the buffer (the game's redraw).
+  // Draws the whole table (the game's redraw).
   void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
   // Tells the cards shown in words, from the game's state.
   void SetDescribe(std::function<std::string()> describe) { describe_ = std::move(describe); }
@@ -39,14 +45,31 @@ class TableCanvas : public QWidget {
   void ClearCardArea(CardArea area);
   void FillRect(const QRect& rect);
 
+  // One drawing: a fill of `rect` with a brush, or a card's picture over `rect`.
+  struct Drawing {
+    QRect rect;       // in the canvas's logical pixels
+    QRegion showing;  // the part of `rect` that no later drawing covers
+    QBrush brush;     // a fill's brush
+    QPixmap face;     // a card's picture; null for a fill
+  };
+  // The drawn table: the drawings on a surface of the size and ratio they were made for.
+  struct Drawn {
+    QSize device_size;  // the canvas's size, at least the client area's, in device pixels
+    qreal ratio = 0;    // empty and 0 until something is drawn
+    std::vector<Drawing> drawings;
+  };
+
   // The next paint draws the whole table anew.
   void Invalidate();
-  const QImage& Buffer() const { return buffer_; }
-  // The drawn table kept (a shallow copy) and put back: a play-back draws its steps on a
-  // kept table and puts it back before the click's own drawing. A kept table of another
-  // size is not put back; the whole table is redrawn then anyway.
-  QImage KeepImage() const { return buffer_; }
-  void PutBackImage(const QImage& kept);
+  // The drawn table as one image at the canvas's ratio, the colour of the window where
+  // nothing is drawn: what a paint shows under the labels and buttons. Null until the
+  // canvas has drawn.
+  QImage DrawnImage() const;
+  // The drawn table kept and put back: a play-back draws its steps on a kept table and
+  // puts it back before the click's own drawing. A table kept at another size or ratio is
+  // not put back; the whole table is redrawn then anyway.
+  const Drawn& KeepDrawn() const { return drawn_; }
+  void PutBackDrawn(const Drawn& kept);
 
   // The cards shown, in words; the canvas's accessible description follows it once the
   // drawing of a click is done.
@@ -58,14 +81,19 @@ class TableCanvas : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void EnsureBuffer();
-  void RoundCardCorners(QPainter& painter, int x, int y);
+  // What is drawn on: the canvas, at least the client area, from its top-left corner.
+  QRect Surface() const;
+  // Starts a new, empty table when the surface's size or the canvas's ratio is not the
+  // drawn table's.
+  void EnsureSurface();
+  void Add(Drawing drawing);
+  void Render(QPainter& painter, const QRegion& region) const;
   void Changed(const QRect& rect);
   void CardsChanged();
 
   TablePictures pictures_;
   std::function<void()> redraw_;
-  QImage buffer_;
+  Drawn drawn_;
   QBrush brush_{Qt::black};
   bool stale_ = true;
   bool painting_ = false;

@@ -684,7 +684,7 @@ void TableWindow::KeepTable() {
     const QLabel* shown = labels_[i];
     kept_labels_[i] = {shown->text(), shown->palette().color(QPalette::WindowText)};
   }
-  kept_image_ = canvas_->KeepImage();
+  kept_drawn_ = canvas_->KeepDrawn();
   bets_layer_->Show(playback_->StartMoment());
   // Any key or click in the window from now on ends the play-back.
   qApp->installEventFilter(this);
@@ -742,8 +742,8 @@ void TableWindow::PutBackTable() {
     labels_[i]->adjustSize();
     SetTextColor(labels_[i], kept_labels_[i].color);
   }
-  canvas_->PutBackImage(kept_image_);
-  kept_image_ = QImage();
+  canvas_->PutBackDrawn(kept_drawn_);
+  kept_drawn_ = {};
 }
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {

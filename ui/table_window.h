@@ -3,7 +3,6 @@
 // menu bar, the options panel; it owns the game and is the game's TableView.
 #pragma once
 
-#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -25,6 +24,7 @@
 #include "settings/statistics_file.h"
 #include "ui/playback.h"
 #include "ui/speech_settings.h"
+#include "ui/table_canvas.h"
 #include "ui/table_moment.h"
 #include "ui/table_pictures.h"
 #include "ui/window_settings.h"
@@ -41,7 +41,6 @@ class FocusRingStyle;
 class HistoryDock;
 class HistoryWindow;
 class OptionsPanel;
-class TableCanvas;
 class RulesWindow;
 class StatisticsWindow;
 class HandMarks;
@@ -247,7 +246,7 @@ class TableWindow : public QMainWindow, public TableView {
     QColor color;
   };
   std::array<KeptLabel, static_cast<size_t>(Label::Result) + 1> kept_labels_{};
-  QImage kept_image_;
+  TableCanvas::Drawn kept_drawn_;
   // After a Deal the focus goes to the table, for the reason the Deal was made with: a
   // table key's (ShortcutFocusReason) shows the focus ring.
   std::optional<Qt::FocusReason> focus_table_after_;

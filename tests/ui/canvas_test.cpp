@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn table, read back from an offscreen grab of the canvas: pictures, corners,
 // background tiles and cleared areas, at whatever scale the run is given.
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "tests/game/stepped_game.h"
 #include "tests/ui/ui_test_support.h"
@@ -130,7 +137,7 @@ int BlackCornerFaults(const QImage& shown, const std::vector<QPoint>& group) {
 TEST_F(Canvas, ClientAreaKeepsItsLogicalSizeAtEveryScale) {
   const QImage shown = Grab();
   EXPECT_EQ(shown.size(), (QSizeF(kClientWidth, kClientHeight) * Ratio()).toSize());
-  EXPECT_EQ(canvas()->Buffer().devicePixelRatio(), Ratio());
+  EXPECT_EQ(canvas()->DrawnImage().devicePixelRatio(), Ratio());
 }
 
 TEST_F(Canvas, TheHumanSeesOwnCardsFaceUpAndTheOthersBacks) {
@@ -329,6 +336,111 @@ TEST_F(Canvas, TheTableIsDrawnAnewOnRefreshAndResizeButNotOnAnOrdinaryRepaint) {
   form->setWindowState(Qt::WindowNoState);
   QTest::qWait(0);
   EXPECT_TRUE(human_shown()) << "coming back from the task bar must draw the table anew";
+}
+
+// Dropping the drawings that later ones cover must change nothing that shows: a canvas
+// given a long run of draws of every kind, cards overlapping anywhere, shows what an image
+// shows into which each of them was painted in turn.
+TEST_F(Canvas, DrawingsDroppedAsCoveredLeaveThePictureOfEveryDrawingInTurn) {
+  TableCanvas drawn;
+  drawn.resize(kClientWidth, kClientHeight);
+  drawn.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&drawn));
+  const qreal ratio = drawn.devicePixelRatioF();
+  QImage paper((QSizeF(kClientWidth, kClientHeight) * ratio).toSize(), QImage::Format_RGB32);
+  paper.setDevicePixelRatio(ratio);
+  paper.fill(Qt::black);
+  QBrush brush(Qt::black);
+  TablePictures pictures;
+  const auto fill = [&](const QRect& rect) {
+    QPainter painter(&paper);
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(rect, brush);
+  };
+
+  std::mt19937 pick(11);
+  const auto any = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
+  for (int draw = 0; draw < 600; ++draw) {
+    const int kind = any(20);
+    if (kind == 0) {
+      const int choice = any(kBackgroundChoiceCount + 1);  // the last one has no tile
+      drawn.PaintBackground(choice);
+      const QPixmap tile = pictures.BackgroundTile(choice, ratio);
+      if (tile.isNull()) continue;
+      brush = QBrush(tile);
+      fill(QRect(0, 0, 800, 600));
+    } else if (kind < 4) {
+      const auto area = static_cast<CardArea>(any(static_cast<int>(kCardAreaRects.size())));
+      drawn.ClearCardArea(area);
+      const AreaRect& r = kCardAreaRects[static_cast<size_t>(area)];
+      fill(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
+    } else if (kind == 4) {
+      const QRect rect(any(kClientWidth), any(kClientHeight), any(200), any(200));
+      drawn.FillRect(rect);
+      fill(rect);
+    } else {
+      // Half of them at the table's own places, the rest anywhere, overlapping.
+      const bool placed = any(2) == 0;
+      const QPoint at = placed ? CardPlace(static_cast<Seat>(any(kSeatCount)), any(4))
+                               : QPoint(any(kClientWidth) - 40, any(kClientHeight) - 40);
+      const int picture = any(kCardPictureCount + 1);  // the last one has no picture
+      drawn.DrawCard(at.x(), at.y(), picture);
+      const QPixmap face = pictures.Card(picture, ratio);
+      if (face.isNull()) continue;
+      QPainter painter(&paper);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawPixmap(QRect(at, kCard), face);
+      for (const auto& [dx, dy] : {std::pair{0, 0},
+                                   {1, 0},
+                                   {0, 1},
+                                   {70, 0},
+                                   {69, 0},
+                                   {70, 1},
+                                   {0, 95},
+                                   {0, 94},
+                                   {1, 95},
+                                   {70, 95},
+                                   {70, 94},
+                                   {69, 95}}) {
+        painter.fillRect(QRect(at.x() + dx, at.y() + dy, 1, 1), Qt::black);
+      }
+    }
+    if (draw % 100 == 99) {
+      ASSERT_TRUE(drawn.DrawnImage() == paper) << "after " << draw + 1 << " draws";
+      EXPECT_TRUE(drawn.grab().toImage().convertToFormat(QImage::Format_RGB32) == paper);
+    }
+  }
+}
+
+// The table is kept as the drawings that still show. Over a long game they must stay as
+// few as the table has places (the background, a fill of each card area, a card in each
+// card place), and the window, repainted piece by piece as the game goes, must show
+// exactly what painting the whole table anew shows.
+TEST_F(Canvas, ALongGameKeepsOnlyTheDrawingsThatShow) {
+  constexpr size_t kPlaces = 1 + kCardAreaRects.size() + 8 * 4 + 5;
+  std::mt19937 pick(5);
+  size_t most = 0;
+  for (int click = 0; click < 400; ++click) {
+    std::vector<QPushButton*> enabled;
+    for (int b = 0; b < kButtonCount; ++b) {
+      QPushButton* button = form->button(static_cast<Button>(b));
+      if (button->isEnabled()) enabled.push_back(button);
+    }
+    ASSERT_FALSE(enabled.empty());
+    enabled[pick() % enabled.size()]->click();
+    if (click % 50 == 7) form->PaintBackground(static_cast<int32_t>(pick() % 4));
+    QTest::qWait(0);
+    most = std::max(most, canvas()->KeepDrawn().drawings.size());
+  }
+  EXPECT_LE(most, kPlaces);
+  const QRect table = canvas()->geometry();
+  const QImage shown = form->screen()->grabWindow(form->winId()).toImage();
+  // The offscreen screen's grab is the window's store cut at its logical size.
+  if (Ratio() == 1.0) {
+    EXPECT_TRUE(shown.copy(table).convertToFormat(QImage::Format_RGB32) ==
+                canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
 }
 
 TEST_F(Canvas, DoubleScalePicturesAreUsedAboveScaleOne) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The first frame of the table: drawn once, by the first paint, and pixel for pixel what it
-// was when the cards dealt during construction went into the buffer as well.
+// was when the cards dealt during construction were drawn as well.
 #include <QTest>
 #include <array>
 #include <map>
@@ -38,8 +38,8 @@ struct DrawnTwice {
   QImage frame;
 };
 
-// The first frame as it was made when every drawing request reached the buffer: start-up's
-// drawing into a fresh buffer, then the first paint's whole table over it.
+// The first frame as it was made when every drawing request was drawn: start-up's drawing
+// on a fresh canvas, then the first paint's whole table over it.
 DrawnTwice FirstFrameDrawnTwice(const std::map<std::string, int32_t>& settings) {
   RecordingView view;
   view.settings = settings;
@@ -55,7 +55,7 @@ DrawnTwice FirstFrameDrawnTwice(const std::map<std::string, int32_t>& settings) 
   canvas.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&canvas));
   Apply(canvas, draws);
-  return {game.state().HoleCards, game.state().Chips, canvas.Buffer()};
+  return {game.state().HoleCards, game.state().Chips, canvas.DrawnImage()};
 }
 
 using FirstFrame = TableWindowTest;
@@ -79,7 +79,7 @@ TEST_F(FirstFrame, IsTheFrameOfATableDrawnDuringConstructionAndAgainByThePaint) 
     form.reset();
     Open();
     Grab();  // the first paint, if the exposure has not made it yet
-    const QImage frame = form->canvas()->Buffer();
+    const QImage frame = form->canvas()->DrawnImage();
     const DrawnTwice old = FirstFrameDrawnTwice(c.settings);
     ASSERT_EQ(form->game().state().HoleCards, old.hole_cards) << c.file;
     ASSERT_EQ(form->game().state().Chips, old.chips) << c.file;
@@ -92,11 +92,11 @@ TEST_F(FirstFrame, IsTheFrameOfATableDrawnDuringConstructionAndAgainByThePaint) 
 
 TEST_F(FirstFrame, NothingIsDrawnBeforeTheWindowShows) {
   TableWindow hidden([] { return kFixedSeed; });
-  EXPECT_TRUE(hidden.canvas()->Buffer().isNull()) << "the cards dealt at start-up were drawn";
+  EXPECT_TRUE(hidden.canvas()->DrawnImage().isNull()) << "the cards dealt at start-up were drawn";
   hidden.DrawCard(15, 280, 0);
   hidden.ClearCardArea(CardArea::Player);
   hidden.PaintBackground(1);
-  EXPECT_TRUE(hidden.canvas()->Buffer().isNull());
+  EXPECT_TRUE(hidden.canvas()->DrawnImage().isNull());
 }
 
 }  // namespace

@@ -166,14 +166,14 @@ struct Backdrop {
   double brightest = 0;  // luminance of the brightest one
 };
 
-// The table's own pixels under the logical rectangle `where`: the canvas buffer holds the
+// The table's own pixels under the logical rectangle `where`: the drawn table holds the
 // background and the cards, never the labels.
-Backdrop Under(const QImage& buffer, const QRect& where, qreal ratio) {
+Backdrop Under(const QImage& drawn, const QRect& where, qreal ratio) {
   Backdrop b;
   int n = 0;
   for (int y = DeviceEdge(where.top(), ratio); y < DeviceEdge(where.bottom() + 1, ratio); ++y) {
     for (int x = DeviceEdge(where.left(), ratio); x < DeviceEdge(where.right() + 1, ratio); ++x) {
-      const double l = Luminance(buffer.pixel(x, y));
+      const double l = Luminance(drawn.pixel(x, y));
       b.mean += l;
       b.brightest = std::max(b.brightest, l);
       ++n;
@@ -193,14 +193,14 @@ TEST_P(TableText, EveryLabelReadsOnEveryBackground) {
   const char* const names[] = {"Casino", "Bricks", "Navy", "Wood"};
   for (int choice = 0; choice < kBackgroundChoiceCount; ++choice) {
     form->PaintBackground(choice);
-    const QImage& buffer = form->canvas()->Buffer();
-    ASSERT_EQ(buffer.devicePixelRatio(), ratio);
+    const QImage drawn = form->canvas()->DrawnImage();
+    ASSERT_EQ(drawn.devicePixelRatio(), ratio);
     double least_mean = 100, least_pixel = 100;
     int measured = 0;
     for (const QLabel* label : form->canvas()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
       if (!label->isVisible() || label->text().isEmpty()) continue;
       ++measured;
-      const Backdrop under = Under(buffer, label->geometry(), ratio);
+      const Backdrop under = Under(drawn, label->geometry(), ratio);
       for (const QRgb colour : TextColours(*form, label)) {
         const double text = Luminance(colour);
         const double mean = ContrastOfLuminances(text, under.mean);
