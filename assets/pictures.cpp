@@ -1,3 +1,3 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pictures themselves are compiled in by qt_add_resources (see CMakeLists.txt); a
+// The card and tile files are compiled in by qt_add_resources (see CMakeLists.txt); a
 // static library needs at least one source of its own, and this is it.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/table_pictures.h"
 
-#include <QImageReader>
-
 #include "assets/packed_pictures.h"
 
 namespace flopwright {
@@ -12,12 +10,9 @@ QString WithScale(const QString& base, bool double_scale) {
   return base + (double_scale ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 
-// The packed pixels of the file where it was packed (no decoding; the pixmap shares them),
-// else the PNG itself. Naming the format spares asking each image handler whether it reads
-// the file, and QPixmap's file-name cache, which the cache of this list makes moot.
+// The packed pixels of the file (a copy, no decoding); null for a file not packed.
 QPixmap Read(const QString& path, qreal device_pixel_ratio) {
   QImage image = PackedPicture(path);
-  if (image.isNull()) image = QImageReader(path, "png").read();
   // Set on the image, so the pixmap takes the packed pixels over without copying them.
   if (!image.isNull()) image.setDevicePixelRatio(device_pixel_ratio);
   return QPixmap::fromImage(image);

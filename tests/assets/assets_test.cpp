@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pictures as the game loads them: from the resource library linked into the test.
+// The committed pictures, from the resource library linked into the test, and the packed
+// pixels the game draws in their place.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
