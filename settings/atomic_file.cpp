@@ -125,10 +125,9 @@ bool IsTemporaryName(std::string_view name, std::string_view target_name) {
                      [](char c) { return kSuffixCharacters.find(c) != std::string_view::npos; });
 }
 
-std::string ReplaceFile(const std::string& target, std::string_view data) {
-  const FileCalls& calls = SettingsFileCalls();
-  struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
+namespace {
+// Why the file at `target`, as stat found it, must not be replaced; empty when it may be.
+std::string Refusal(const std::string& target, bool exists, const struct stat& old) {
   if (exists && S_ISDIR(old.st_mode)) return "it is a folder, not a file";
   // A rename would put a regular file in the place of a FIFO or a device.
   if (exists && !S_ISREG(old.st_mode)) return "it is not a regular file";
@@ -139,6 +138,26 @@ std::string ReplaceFile(const std::string& target, std::string_view data) {
                   (errno == EACCES || errno == EPERM)))) {
     return "it is not writable";
   }
+  return {};
+}
+}  // namespace
+
+std::string CheckReplaceable(const std::string& target) {
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (std::string refused = Refusal(target, exists, old); !refused.empty()) return refused;
+  // The folder must take the temporary file (a read-only file system, a folder of another
+  // user's), as the open of ReplaceFile would find.
+  if (::faccessat(AT_FDCWD, FolderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return ErrnoText(errno);
+  return {};
+}
+
+std::string ReplaceFile(const std::string& target, std::string_view data) {
+  const FileCalls& calls = SettingsFileCalls();
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (std::string refused = Refusal(target, exists, old); !refused.empty()) return refused;
   const std::string folder = FolderOf(target);
   const std::string name = NameOf(target);
   // Made here rather than by mkstemp, so that a new file gets its permissions from the

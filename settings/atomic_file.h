@@ -35,4 +35,10 @@ bool IsTemporaryName(std::string_view name, std::string_view target_name);
 // the old file stays as it was and no temporary file is left.
 std::string ReplaceFile(const std::string& target, std::string_view data);
 
+// What would make ReplaceFile fail before it writes a byte: `target` is a folder or no
+// regular file, it is not writable (as ReplaceFile judges it), or its folder takes no new
+// file. Empty when a replace may go ahead. A write of the very bytes the file holds needs
+// this and nothing more.
+std::string CheckReplaceable(const std::string& target);
+
 }  // namespace flopwright

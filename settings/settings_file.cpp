@@ -252,7 +252,7 @@ void SettingsFile::Update(std::span<SettingsValue> read_into,
     }
     // `writes` may be `read_into` itself: the values read are the values written.
     TakeValues(file.data, read_into);
-    std::string text = std::move(file.data);
+    std::string text = file.data;
     for (const SettingsValue& v : writes) {
       text = SetIniValue(text, v.section, v.key, Decimal(v.value));
       // A file the game reads must stay one it reads after the game's own writes.
@@ -261,7 +261,11 @@ void SettingsFile::Update(std::span<SettingsValue> read_into,
                                         std::to_string(kMaxSettingsFileSize) + " bytes");
       }
     }
-    const std::string failure = ReplaceFile(*target, text);
+    // Start-up writes every key back, and mostly the file holds them all already: bytes the
+    // file holds are not written again, for a replace costs a sync of the disk. What would
+    // have failed the replace before it wrote anything still fails the write.
+    const std::string failure =
+        text == file.data ? CheckReplaceable(*target) : ReplaceFile(*target, text);
     if (!failure.empty()) ThrowWriteError(shown_path, failure);
   } catch (const std::bad_alloc&) {
     ThrowWriteError(shown_path, "out of memory");

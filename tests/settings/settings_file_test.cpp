@@ -1184,6 +1184,52 @@ TEST_F(SettingsFileTest, EveryFailedSystemCallLeavesAWholeFileAndIsTold) {
   std::cout << table;
 }
 
+// A write of the very bytes the file holds (most starts write every key back unchanged)
+// leaves the file in place, with no temporary file and no sync: nothing is written, so a
+// full disk fails nothing. What would have refused the replace still fails it.
+TEST_F(SettingsFileTest, AWriteOfWhatTheFileHoldsLeavesItInPlaceAndFailsWhereAReplaceWould) {
+  const auto start_up = [this] {
+    std::vector<SettingsValue> values;
+    for (const SettingsKey& k : kSettingsKeys)
+      values.push_back({k.section, k.key, k.default_value});
+    Settings().ReadAndWriteBack(values);
+  };
+  const auto inode = [this] {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path_).constData(), &info), 0);
+    return info.st_ino;
+  };
+  start_up();  // the first start makes the file
+  const std::string whole = Text();
+  const ino_t made = inode();
+
+  start_up();
+  Settings().WriteInteger("Background", "Color", 0);  // the value it holds
+  EXPECT_EQ(inode(), made) << "a write that changes nothing replaced the file";
+  EXPECT_EQ(Text(), whole);
+  {
+    Injection full_disk{Call::write, 1};
+    const InjectedFaults faults(full_disk);
+    start_up();
+    EXPECT_FALSE(full_disk.fired);
+    ExpectNamesFile(WriteError([this] { Settings().WriteInteger("Background", "Color", 2); }),
+                    "No space left");
+  }
+  EXPECT_EQ(Text(), whole);
+
+  ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0444), 0);
+  ExpectNamesFile(WriteError(start_up), "not writable");
+  ExpectNamesFile(WriteError([this] { Settings().WriteInteger("Background", "Color", 0); }),
+                  "not writable");
+  ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0644), 0);
+  // A folder that takes no new file; root is let through it, as by the replace's open.
+  ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 0555), 0);
+  if (::geteuid() != 0) ExpectNamesFile(WriteError(start_up), "Permission denied");
+  ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 0755), 0);
+  EXPECT_EQ(Text(), whole);
+  EXPECT_EQ(FolderEntries(), QStringList{"omaha.ini"});
+}
+
 TEST_F(SettingsFileTest, TwoProgramsWritingDifferentKeysNeverRevertEachOther) {
   // Two windows: one changes only the background, the other only the card back, each
   // checking before and after every write that its own key still holds its last value;
