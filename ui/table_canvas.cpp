@@ -118,20 +118,25 @@ void TableCanvas::Render(QPainter& painter, const QRegion& region) const {
       {0, 95}, {0, 94}, {1, 95}, {70, 95}, {70, 94}, {69, 95},
   };
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.fillRect(region.boundingRect(), kWindowColor);
   painter.setBrushOrigin(0, 0);
-  for (const Drawing& drawing : drawn_.drawings) {
-    // A pixel's worth of margin: above scale 1 an edge may round into the next pixel.
-    if (!region.intersects(drawing.rect.adjusted(-1, -1, 1, 1))) continue;
-    // A tile repeats at its own pixels; a card scaled to another ratio is smoothed.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !drawing.face.isNull());
-    if (drawing.face.isNull()) {
-      painter.fillRect(drawing.rect, drawing.brush);
-      continue;
-    }
-    painter.drawPixmap(drawing.rect, drawing.face);
-    for (const auto& [dx, dy] : kCornerPixels) {
-      painter.fillRect(QRect(drawing.rect.x() + dx, drawing.rect.y() + dy, 1, 1), kWindowColor);
+  // Rectangle by rectangle: a paint's region is mostly a few dozen small pieces spread over
+  // the table (the labels that changed), and each piece crosses one or two drawings.
+  for (const QRect& piece : region) {
+    painter.setClipRect(piece);
+    painter.fillRect(piece, kWindowColor);
+    for (const Drawing& drawing : drawn_.drawings) {
+      // A pixel's worth of margin: above scale 1 an edge may round into the next pixel.
+      if (!piece.intersects(drawing.rect.adjusted(-1, -1, 1, 1))) continue;
+      // A tile repeats at its own pixels; a card scaled to another ratio is smoothed.
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, !drawing.face.isNull());
+      if (drawing.face.isNull()) {
+        painter.fillRect(drawing.rect, drawing.brush);
+        continue;
+      }
+      painter.drawPixmap(drawing.rect, drawing.face);
+      for (const auto& [dx, dy] : kCornerPixels) {
+        painter.fillRect(QRect(drawing.rect.x() + dx, drawing.rect.y() + dy, 1, 1), kWindowColor);
+      }
     }
   }
 }
@@ -159,7 +164,6 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
     painting_ = false;
   }
   QPainter painter(this);
-  painter.setClipRegion(event->region());
   Render(painter, event->region());
 }
 
