@@ -729,7 +729,8 @@ void TableWindow::ShowStep(const Playback::Step& step) {
       ApplyLabelColor(StatusLabel(seat), LabelColor::White);
     }
     for (int i = 0; i < step.street.shown && i < 5; ++i)
-      canvas_->DrawCard(230 + 40 * i, 250, Picture(step.street.board[static_cast<size_t>(i)]));
+      canvas_->DrawCard(kBoardOrigin.x + kBoardOrigin.dx * i, kBoardOrigin.y,
+                        Picture(step.street.board[static_cast<size_t>(i)]));
   }
   ApplyLabelText(Label::Pot, Decimal(m.pot).view());
   bets_layer_->MarkSeat(marked);
