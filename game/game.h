@@ -10,7 +10,9 @@
 #include <string>
 
 #include "game/action.h"
+#include "game/cards_shown.h"
 #include "game/controls.h"
+#include "game/frame_keeper.h"
 #include "game/play_events.h"
 #include "game/settings_store.h"
 #include "game/table_presenter.h"
@@ -22,25 +24,13 @@ namespace flopwright {
 // The AI level per item of `Levels`.
 inline constexpr std::array<int32_t, 4> kLevelThresholds = {100, 70, 50, 20};
 
-// The cards the table shows, by the rules DrawCards draws them with: per card area
-// (CardArea order) the pictures in card order, a back where a card lies face down.
-struct CardsOnTable {
-  struct Area {
-    std::array<int32_t, 5> picture{};
-    int count = 0;
-  };
-  std::array<Area, 9> area{};
-};
-CardsOnTable CardsShownOn(const TableState& s);
-
-// Those cards in words, for screen readers: "Your cards: Queen of diamonds, …. Flop: …;
-// turn: …; river: …. Freak: 4 cards face down. Geek shows …".
-std::string DescribeCardsShown(const TableState& s);
-
 class Game {
  public:
   Game(TableView& view, SettingsStore& settings)
-      : view_(view), settings_(settings), presenter_(state_, view) {}
+      : frames_(view, state_, controls_),
+        view_(frames_),
+        settings_(settings),
+        presenter_(state_, frames_) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -58,6 +48,15 @@ class Game {
   void SetFieldText(Label field, std::string_view text);
   void SelectItem(RadioGroup group, int item);
   void SetSpinPosition(int position);
+
+  // Who is shown the table's frames: one at each step of a click worth showing, the final
+  // one at its end (Perform). Nobody by default (nullptr). Not owned.
+  void SetFrameView(FrameView* view) { frames_.SetFrameView(view); }
+  // The table as it stands, as a frame.
+  TableFrame Frame() const { return frames_.Now(FrameStep::Final); }
+  // A click begins and ends (Perform): the frames of its steps, then the final one.
+  void BeginClick() { frames_.BeginClick(); }
+  void EndClick() { frames_.EndClick(); }
 
   // Who hears what happens, as it happens, besides the presenter, which always hears it
   // last; nobody by default (nullptr). Not owned.
@@ -141,6 +140,8 @@ class Game {
  private:
   TableState state_;
   ControlState controls_;
+  // Every write of the game to the view passes through the frame it keeps.
+  FrameKeeper frames_;
   TableView& view_;
   SettingsStore& settings_;
   // The game-over boxes of the showdown are shown once per action of the human.
@@ -151,7 +152,13 @@ class Game {
   // table shows it (the window's play-back holds the writes that follow a step's event).
   void Tell(const play::Event& event) {
     listener_->Tell(event);
+    Present(event);
+  }
+  // What the table shows of an event: the presenter's writes, between the frames' steps.
+  void Present(const play::Event& event) {
+    frames_.Before(event);
     presenter_.Tell(event);
+    frames_.After(event);
   }
   void TellSeatActed(Seat seat, play::Move move, int32_t paid, bool cannot_pay = false);
   void TellGameStarted(bool new_game);

@@ -42,6 +42,8 @@ ActionResult Choose(Game& game, RadioGroup group, int item, void (Game::*handler
   return ActionResult::Performed;
 }
 
+ActionResult Dispatch(Game& game, const Action& action);
+
 ActionResult Run(Game& game, void (Game::*handler)()) {
   (game.*handler)();
   return ActionResult::Performed;
@@ -68,6 +70,22 @@ ActionResult Game::Allows(const Action& action) const {
 ActionResult Perform(Game& game, const Action& action) {
   if (const ActionResult allowed = game.Allows(action); allowed != ActionResult::Performed)
     return allowed;
+  // The frames of the click's steps, then its final frame, also after a failed write.
+  game.BeginClick();
+  ActionResult result = ActionResult::Performed;
+  try {
+    result = Dispatch(game, action);
+  } catch (...) {
+    game.EndClick();
+    throw;
+  }
+  game.EndClick();
+  return result;
+}
+
+namespace {
+
+ActionResult Dispatch(Game& game, const Action& action) {
   const int number = static_cast<int>(action.number);
   switch (action.control) {
     case Control::StartUp:
@@ -113,5 +131,7 @@ ActionResult Perform(Game& game, const Action& action) {
   }
   return ActionResult::Performed;
 }
+
+}  // namespace
 
 }  // namespace flopwright

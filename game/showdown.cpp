@@ -93,7 +93,7 @@ void Game::Showdown() {
     showdown_told_ = true;
     Tell(held);
   } else {
-    presenter_.Tell(held);
+    Present(held);
   }
   EnableButtons(false);
 

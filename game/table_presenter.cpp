@@ -82,12 +82,16 @@ void TablePresenter::OnHumanActed(const play::SeatActed& e) {
       view_.SetLabelText(Label::PlayerStatus, "");
       // Before the flop the seats' answers go once they are made (AnswersEnded).
       if (state_.Street != Street::PreFlop) ClearComputerStatus(true);
+      // The chips go down with the move: every step after it shows them in the pot.
+      ShowChips(Player);
+      ShowNumber(Label::Pot, state_.Pot);
       break;
     case play::Move::Check:
       ClearComputerStatus(false);
       break;
     case play::Move::Call:
       ShowChips(Player);
+      ShowNumber(Label::Pot, state_.Pot);
       break;
     case play::Move::Fold:
       view_.SetLabelText(Label::PlayerStatus, "you fold");

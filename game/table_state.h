@@ -70,6 +70,23 @@ constexpr Street NextStreet(Street street) {
   return n == INT32_MAX ? street : static_cast<Street>(n + 1);
 }
 
+// The streets' names as the table and the history write them; empty for none.
+constexpr std::string_view StreetName(Street street) {
+  switch (street) {
+    case Street::PreFlop:
+      return "Pre-flop";
+    case Street::Flop:
+      return "Flop";
+    case Street::Turn:
+      return "Turn";
+    case Street::River:
+      return "River";
+    default:
+      return {};
+  }
+}
+inline constexpr std::string_view kShowdownName = "Showdown";
+
 // Community cards shown on a street: none before the flop, three on the flop, four on the
 // turn, five from the river on, except that from the river on a hand won with no contest
 // shows none.

@@ -111,6 +111,34 @@ inline constexpr std::array<CardOrigin, kSeatCount> kHoleCardOrigins = {{
 }};
 inline constexpr CardOrigin kBoardOrigin = {230, 250, 40, 0};
 
+// The card area and the place in it of a card drawn at (x, y) by those origins; an area
+// of -1 for a place where no card of the table lies.
+struct CardSpot {
+  int area = -1;  // a CardArea
+  int index = 0;
+};
+constexpr CardSpot CardSpotAt(int x, int y) {
+  for (int i = 0; i < 5; ++i)
+    if (x == kBoardOrigin.x + kBoardOrigin.dx * i && y == kBoardOrigin.y + kBoardOrigin.dy * i)
+      return {static_cast<int>(CardArea::Community), i};
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const CardOrigin& o = kHoleCardOrigins[static_cast<size_t>(seat)];
+    for (int i = 0; i < 4; ++i)
+      if (x == o.x + o.dx * i && y == o.y + o.dy * i)
+        return {static_cast<int>(SeatCardArea(static_cast<Seat>(seat))), i};
+  }
+  return {};
+}
+// Where card `index` of an area lies.
+constexpr CardOrigin CardPlace(CardArea area, int index) {
+  const CardOrigin& o =
+      area == CardArea::Community ? kBoardOrigin : kHoleCardOrigins[static_cast<size_t>(area) - 1];
+  return {o.x + o.dx * index, o.y + o.dy * index, o.dx, o.dy};
+}
+
+// The table's tiles (PaintBackground's choices) and card backs.
+inline constexpr int kBackgroundCount = 4;
+
 class TableView {
  public:
   virtual ~TableView() = default;

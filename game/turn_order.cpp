@@ -104,6 +104,9 @@ void Game::AdvanceStreet() {
   if (state_.Street >= Street::Flop && state_.Street <= Street::River) {
     const int shown = state_.Street == Street::Flop ? 3 : state_.Street == Street::Turn ? 4 : 5;
     Tell(play::StreetOpened{state_.Street, state_.Board, shown});
+    DrawCards();
+    frames_.StreetDrawn();
+    return;
   }
   DrawCards();
 }
