@@ -52,6 +52,7 @@ void StartPlayback() {
       deal->click();
     } else {
       table->game().NewGame(20260101u);
+      table->ShowFrame(table->game().Frame());
     }
   }
   QApplication::processEvents();

@@ -56,6 +56,8 @@ TableFrame FrameKeeper::Now(FrameStep step) const {
     f.in_hand[static_cast<size_t>(seat)] = IsLive(s, static_cast<Seat>(seat));
   }
   f.pot = s.Pot;
+  // The tile the table is drawn on, also before the game has painted it.
+  f.background = s.BackgroundChoice;
   f.street = s.Street;
   f.street_name = f.showdown.held ? kShowdownName : StreetName(s.Street);
   f.board_shown = BoardCardsShown(s.Street, s.NoContest != 0);
@@ -140,7 +142,6 @@ void FrameKeeper::SetLabelColor(Label label, LabelColor color) {
 }
 
 void FrameKeeper::PaintBackground(int32_t choice) {
-  frame_.background = choice;
   // A tile the table has covers every card; a choice it has not draws nothing.
   if (choice >= 0 && choice < kBackgroundCount) frame_.cards = {};
   next_.PaintBackground(choice);

@@ -151,8 +151,11 @@ class Game {
   // drops them), then to the presenter, so that a listener hears an event before the
   // table shows it (the window's play-back holds the writes that follow a step's event).
   void Tell(const play::Event& event) {
+    // The frame before a click's first step goes before the listener hears of the step.
+    frames_.Before(event);
     listener_->Tell(event);
-    Present(event);
+    presenter_.Tell(event);
+    frames_.After(event);
   }
   // What the table shows of an event: the presenter's writes, between the frames' steps.
   void Present(const play::Event& event) {

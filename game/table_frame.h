@@ -52,13 +52,13 @@ enum class FrameStep {
 
 struct TableFrame {
   FrameStep step = FrameStep::Final;
-  play::SeatActed acted;       // with SeatActs
-  play::StreetOpened opened;   // with StreetOpens
+  play::SeatActed acted;      // with SeatActs
+  play::StreetOpened opened;  // with StreetOpens
 
   std::array<std::string, kTableLabelCount> text;
   std::array<LabelColor, kTableLabelCount> color{};
   std::array<FrameButton, kButtonCount> buttons;
-  int32_t background = -1;  // the table's tile, as PaintBackground takes it
+  int32_t background = -1;  // the table's tile (BackgroundChoice), as PaintBackground takes it
   CardsOnTable cards;
 
   // The betting: each seat's chips and what it put in on this street, the seats still in.

@@ -51,22 +51,6 @@ const QColor kChipColors[] = {QColor(0xd8, 0x2a, 0x2a), QColor(0x1f, 0x5f, 0xc8)
 const QColor kGold(0xff, 0xd2, 0x3c);
 const QColor kPicked(0xe8, 0xe8, 0xe8);
 
-const char* StreetName(const TableMoment& m) {
-  if (m.showdown) return "Showdown";
-  switch (m.street) {
-    case Street::PreFlop:
-      return "Pre-flop";
-    case Street::Flop:
-      return "Flop";
-    case Street::Turn:
-      return "Turn";
-    case Street::River:
-      return "River";
-    default:
-      return nullptr;
-  }
-}
-
 // The bar under card `i` of a seat's fan: the part of the card's lower edge that no later
 // card covers, a little below the lowest card.
 QRect HoleBar(int seat, int i) {
@@ -144,40 +128,32 @@ void BetsLayer::SetBetsShown(bool shown) {
   Changed();
 }
 
-void BetsLayer::Show(const TableMoment& moment) {
+void BetsLayer::Show(const TableFrame& frame) {
   // Only the parts that were drawn or are to be drawn are painted again: a play-back step
   // repaints a few small rectangles, not the table.
   QRegion dirty;
   for (const QRect& r : PaintedRects()) dirty += r;
-  moment_ = moment;
+  frame_ = frame;
   for (const QRect& r : PaintedRects()) dirty += r;
-  if (bets_shown_ && !dirty.isEmpty()) update(dirty);
-}
-
-void BetsLayer::MarkSeat(int seat) {
-  if (seat == marked_) return;
-  const int before = marked_;
-  marked_ = seat;
-  const bool visible = bets_shown_ || marked_ >= 0;
+  const bool visible = bets_shown_ || frame_.acting >= 0;
   if (visible == isHidden()) {
     setVisible(visible);
     return;
   }
-  if (before >= 0) update(ActingRect(static_cast<Seat>(before)));
-  if (seat >= 0) update(ActingRect(static_cast<Seat>(seat)));
+  if (visible && !dirty.isEmpty()) update(dirty);
 }
 
 void BetsLayer::Changed() {
-  setVisible(bets_shown_ || marked_ >= 0);
+  setVisible(bets_shown_ || frame_.acting >= 0);
   update();
 }
 
 template <typename Each>
 void BetsLayer::ForEachPart(Each each) const {
   // `each(rect, paint)`: paint is called with a painter when drawing.
-  const TableMoment& m = moment_;
-  if (marked_ >= 0 && marked_ < kSeatCount) {
-    each(ActingRect(static_cast<Seat>(marked_)), [](QPainter& p, const QRect& r) {
+  const TableFrame& m = frame_;
+  if (m.acting >= 0 && m.acting < kSeatCount) {
+    each(ActingRect(static_cast<Seat>(m.acting)), [](QPainter& p, const QRect& r) {
       QPainterPath arrow;
       arrow.moveTo(r.left(), r.top());
       arrow.lineTo(r.right() + 1, r.center().y() + 0.5);
@@ -228,27 +204,30 @@ void BetsLayer::ForEachPart(Each each) const {
     });
   }
 
-  if (const char* name = StreetName(m)) {
+  if (!m.street_name.empty()) {
+    const QString name =
+        QString::fromLatin1(m.street_name.data(), static_cast<qsizetype>(m.street_name.size()));
     each(StreetRect(), [name](QPainter& p, const QRect& r) {
       p.setPen(QColor(0xf0, 0xf0, 0xf0));
-      p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(name));
+      p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, name);
     });
   }
 
-  if (!m.showdown) return;
+  const ShowdownPicks& picks = m.showdown;
+  if (!picks.held) return;
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (!m.shown[static_cast<size_t>(seat)]) continue;
-    const bool won = m.winner[static_cast<size_t>(seat)];
+    if (!picks.shown[static_cast<size_t>(seat)]) continue;
+    const bool won = picks.winner[static_cast<size_t>(seat)];
     for (int i = 0; i < 4; ++i) {
-      if (!m.hole_picked[static_cast<size_t>(seat)][static_cast<size_t>(i)]) continue;
+      if (!picks.hole_picked[static_cast<size_t>(seat)][static_cast<size_t>(i)]) continue;
       each(HoleBar(seat, i), [won](QPainter& p, const QRect& r) {
         p.fillRect(won ? r : r.adjusted(0, 1, 0, -1), won ? kGold : kPicked);
       });
     }
   }
   for (int i = 0; i < m.board_shown && i < 5; ++i) {
-    if (!m.board_picked[static_cast<size_t>(i)]) continue;
-    const bool won = m.board_picked_by_winner[static_cast<size_t>(i)];
+    if (!picks.board_picked[static_cast<size_t>(i)]) continue;
+    const bool won = picks.board_picked_by_winner[static_cast<size_t>(i)];
     each(BoardBar(i), [won](QPainter& p, const QRect& r) {
       p.fillRect(won ? r : r.adjusted(0, 1, 0, -1), won ? kGold : kPicked);
     });

@@ -3,15 +3,15 @@
 // each seat's chips put in on this street as a small stack with its amount, the dealer
 // button and the blinds' marks, the street's name beside the board, the cards of each
 // hand shown at the showdown picked out (the winners' most of all), and the mark of the
-// seat that acts during a play-back. It lies in the gaps of the table's drawing and covers
-// no label, card or button; hidden, the table is exactly as it is without it.
+// seat that acts, all as the frame on the table has them. It lies in the gaps of the
+// table's drawing and covers no label, card or button.
 #pragma once
 
 #include <QRect>
 #include <QWidget>
 #include <vector>
 
-#include "ui/table_moment.h"
+#include "game/table_frame.h"
 
 namespace flopwright {
 
@@ -21,15 +21,14 @@ class BetsLayer : public QWidget {
  public:
   explicit BetsLayer(QWidget* canvas);
 
-  // The bets, the marks and the street (the player's View item); off, only a play-back's
-  // seat mark is drawn.
+  // The bets, the marks and the street (the player's View item); off, only the mark of
+  // the seat that acts is drawn.
   void SetBetsShown(bool shown);
   bool BetsShown() const { return bets_shown_; }
-  void Show(const TableMoment& moment);
-  const TableMoment& Moment() const { return moment_; }
-  // The seat that acts in a play-back step, -1 for none.
-  void MarkSeat(int seat);
-  int MarkedSeat() const { return marked_; }
+  void Show(const TableFrame& frame);
+  const TableFrame& Frame() const { return frame_; }
+  // The seat that acts in the frame shown, -1 for none.
+  int MarkedSeat() const { return frame_.acting; }
 
   // The logical rectangles that a paint of the current moment fills, for the tests that
   // check it covers nothing of the table.
@@ -53,9 +52,8 @@ class BetsLayer : public QWidget {
   template <typename Each>
   void ForEachPart(Each each) const;
 
-  TableMoment moment_;
+  TableFrame frame_;
   bool bets_shown_ = true;
-  int marked_ = -1;
 };
 
 }  // namespace flopwright

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <array>
 
 namespace flopwright {
 
@@ -44,10 +45,64 @@ void TableCanvas::Invalidate() {
   update();
 }
 
-void TableCanvas::PutBackDrawn(const Drawn& kept) {
-  if (kept.device_size != drawn_.device_size || kept.ratio != drawn_.ratio) return;
-  drawn_ = kept;
-  Changed(rect());
+void TableCanvas::ShowTable(int32_t background, const CardsOnTable& cards) {
+  if (background != background_) {
+    background_ = background;
+    cards_ = cards;
+    PaintBackground(background);
+    DrawAreas(cards);
+    return;
+  }
+  std::array<bool, 9> cleared{}, redrawn{};
+  std::array<int, 9> drawn_from{};
+  for (size_t a = 0; a < cards.area.size(); ++a) {
+    const CardsOnTable::Area& was = cards_.area[a];
+    const CardsOnTable::Area& now = cards.area[a];
+    if (now == was) {
+      drawn_from[a] = now.count;
+      continue;
+    }
+    bool grown = now.count > was.count;
+    for (int i = 0; grown && i < was.count; ++i)
+      grown = now.picture[static_cast<size_t>(i)] == was.picture[static_cast<size_t>(i)];
+    drawn_from[a] = grown ? was.count : 0;
+    cleared[a] = !grown;
+  }
+  for (size_t a = 0; a < cards.area.size(); ++a) {
+    if (!cleared[a]) continue;
+    ClearCardArea(static_cast<CardArea>(a));
+    // The fill covers whatever of another area lies in its rectangle.
+    for (size_t b = 0; b < cards.area.size(); ++b)
+      if (AreaRectangle(static_cast<CardArea>(a))
+              .intersects(AreaRectangle(static_cast<CardArea>(b))))
+        redrawn[b] = true;
+  }
+  cards_ = cards;
+  for (size_t a = 0; a < cards.area.size(); ++a) {
+    const CardsOnTable::Area& now = cards.area[a];
+    for (int i = redrawn[a] ? 0 : drawn_from[a]; i < now.count; ++i) {
+      const CardOrigin place = CardPlace(static_cast<CardArea>(a), i);
+      DrawCard(place.x, place.y, now.picture[static_cast<size_t>(i)]);
+    }
+  }
+}
+
+void TableCanvas::DrawAreas(const CardsOnTable& cards) {
+  // Card i of every seat goes down before card i + 1 of any seat, then the board.
+  for (int i = 0; i < 4; ++i) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      const CardArea area = SeatCardArea(static_cast<Seat>(seat));
+      const CardsOnTable::Area& held = cards.area[static_cast<size_t>(area)];
+      if (i >= held.count) continue;
+      const CardOrigin place = CardPlace(area, i);
+      DrawCard(place.x, place.y, held.picture[static_cast<size_t>(i)]);
+    }
+  }
+  const CardsOnTable::Area& board = cards.area[static_cast<size_t>(CardArea::Community)];
+  for (int j = 0; j < board.count; ++j) {
+    const CardOrigin place = CardPlace(CardArea::Community, j);
+    DrawCard(place.x, place.y, board.picture[static_cast<size_t>(j)]);
+  }
 }
 
 void TableCanvas::Add(Drawing drawing) {
@@ -157,10 +212,11 @@ void TableCanvas::CardsChanged() {
 
 void TableCanvas::paintEvent(QPaintEvent* event) {
   EnsureSurface();
-  if (stale_ && redraw_) {
+  if (stale_) {
     stale_ = false;
     painting_ = true;
-    redraw_();
+    PaintBackground(background_);
+    DrawAreas(cards_);
     painting_ = false;
   }
   QPainter painter(this);

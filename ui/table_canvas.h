@@ -6,9 +6,10 @@
 // few dozen long. A drawing is as cheap to keep as its rectangle: the pictures are shared
 // with the picture lists, and no image of the whole table is held beside the window's own.
 // The whole table (background, then cards) is drawn anew when the window shows, is resized,
-// comes back from being minimised, or is refreshed on purpose. Until the canvas is first
-// shown, drawing requests are dropped: the first paint draws the whole table from the
-// game's state, so the table dealt during construction would be drawn twice.
+// comes back from being minimised, or is refreshed on purpose, from the tile and cards of
+// the frame it shows. Until the canvas is first shown, drawing requests are dropped: the
+// first paint draws the whole table, so the table dealt during construction would be drawn
+// twice.
 #pragma once
 
 #include <QBrush>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cards_shown.h"
 #include "game/table_view.h"
 #include "ui/table_pictures.h"
 
@@ -35,8 +37,10 @@ class TableCanvas : public QWidget {
  public:
   explicit TableCanvas(QWidget* parent = nullptr);
 
-  // Draws the whole table (the game's redraw).
-  void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+  // The tile and the cards of a frame: only the card areas that changed are drawn again
+  // (an area cleared, with the areas its rectangle crosses; the new cards of an area that
+  // only gained some).
+  void ShowTable(int32_t background, const CardsOnTable& cards);
   // Tells the cards shown in words, from the game's state.
   void SetDescribe(std::function<std::string()> describe) { describe_ = std::move(describe); }
 
@@ -65,11 +69,8 @@ class TableCanvas : public QWidget {
   // nothing is drawn: what a paint shows under the labels and buttons. Null until the
   // canvas has drawn.
   QImage DrawnImage() const;
-  // The drawn table kept and put back: a play-back draws its steps on a kept table and
-  // puts it back before the click's own drawing. A table kept at another size or ratio is
-  // not put back; the whole table is redrawn then anyway.
-  const Drawn& KeepDrawn() const { return drawn_; }
-  void PutBackDrawn(const Drawn& kept);
+  // The drawings that still show, for the tests that count them.
+  const Drawn& drawn() const { return drawn_; }
 
   // The cards shown, in words; the canvas's accessible description follows it once the
   // drawing of a click is done.
@@ -91,8 +92,12 @@ class TableCanvas : public QWidget {
   void Changed(const QRect& rect);
   void CardsChanged();
 
+  // Every card of the table, area by area.
+  void DrawAreas(const CardsOnTable& cards);
+
   TablePictures pictures_;
-  std::function<void()> redraw_;
+  int32_t background_ = -1;  // of the frame shown
+  CardsOnTable cards_;
   Drawn drawn_;
   QBrush brush_{Qt::black};
   bool stale_ = true;

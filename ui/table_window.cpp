@@ -176,11 +176,6 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   canvas_ = new TableCanvas(this);
   canvas_->setObjectName(QStringLiteral("table"));
   canvas_->setAccessibleName(tr("Table"));
-  canvas_->SetRedraw([this] {
-    // A whole redraw shows the game as it is: a play-back under way ends first.
-    if (playback_ != nullptr && playback_->Running()) playback_->Finish();
-    game_.Redraw();
-  });
   canvas_->SetDescribe([this] { return DescribeCardsShown(game_.state()); });
   setCentralWidget(canvas_);
 
@@ -208,7 +203,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   listeners_.Add(&announcer_->events());
   statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
   BuildPlayback();
-  game_.SetPlayListener(&watcher_);
+  game_.SetPlayListener(&listeners_);
+  game_.SetFrameView(this);
   // A click played back shows its lines with its steps; the others show as they come.
   history_.SetLineAdded([this](const play::HistoryLine&) { ShowHistoryLines(); });
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
@@ -317,9 +313,9 @@ uint64_t SeedOf(const chance::Position& p) {
 
 }  // namespace
 
-void TableWindow::ShowChance() {
+void TableWindow::ShowChance(const std::optional<chance::Position>& asked) {
   const std::optional<chance::Position> position =
-      chance_command_->isChecked() ? chance::PositionOf(game_.state()) : std::nullopt;
+      chance_command_->isChecked() ? asked : std::nullopt;
   if (!position) {
     chance_position_.reset();
     chance_label_->hide();
@@ -355,8 +351,7 @@ void TableWindow::ShowChance() {
 }
 
 void TableWindow::ShowPracticeHints() {
-  const TableState& s = game_.state();
-  const std::optional<YourHand> yours = YourHandNow(s);
+  const std::optional<YourHand>& yours = shown_.your_hand;
   if (yours && name_hand_command_->isChecked()) {
     your_hand_->setText(tr("Your hand: %1").arg(QString::fromStdString(yours->name)));
     your_hand_->adjustSize();
@@ -366,13 +361,13 @@ void TableWindow::ShowPracticeHints() {
   }
   if (pick_out_command_->isChecked()) {
     if (hand_marks_ == nullptr) hand_marks_ = new HandMarks(canvas_);
-    hand_marks_->Show(yours, BoardCardsShown(s.Street, s.NoContest != 0));
+    hand_marks_->Show(yours, shown_.board_shown);
     hand_marks_->show();
     hand_marks_->raise();
   } else if (hand_marks_ != nullptr) {
     hand_marks_->hide();
   }
-  ShowChance();
+  ShowChance(shown_.chance);
 }
 
 void TableWindow::HandEnded(const stats::Figures& hand) {
@@ -541,7 +536,7 @@ void TableWindow::Run(const Action& action) {
     playback_->Finish();
     return;
   }
-  if (isVisible()) playback_->Begin(watcher_.moment(), history_.size());
+  playback_->Begin(history_.size(), !isVisible());
   try {
     const ActionResult result = Perform(game_, action);
     // After a Deal the keys go to the first button of the new hand.
@@ -560,8 +555,10 @@ void TableWindow::Run(const Action& action) {
     announcer_->Discard(game_);
     ShowError(error.what());
   }
-  playback_->End();
-  if (!playback_->Running()) AfterClick();
+  if (!playback_->Running()) {
+    ShowDueBoxes();
+    AfterClick();
+  }
 }
 
 void TableWindow::AfterClick() {
@@ -570,9 +567,6 @@ void TableWindow::AfterClick() {
     FocusTable(*focus_table_after_);
     focus_table_after_.reset();
   }
-  bets_layer_->MarkSeat(-1);
-  bets_layer_->Show(watcher_.moment());
-  ShowPracticeHints();
   if (announcement_due_) {
     const auto [action, result] = *announcement_due_;
     announcement_due_.reset();
@@ -660,91 +654,70 @@ void TableWindow::ChooseBetsShown(bool shown) {
 }
 
 void TableWindow::BuildPlayback() {
-  playback_ =
-      new Playback({[this] { KeepTable(); }, [this](const Playback::Step& step) { ShowStep(step); },
-                    [this] { PutBackTable(); },
-                    [this] {
-                      qApp->removeEventFilter(this);
-                      AfterClick();
-                    },
-                    [this] { ShowHistoryLines(); }},
-                   this);
-  watcher_.SetHeard([this](const play::Event& event, const TableMoment& moment) {
-    // The history hears each event before the watcher: its lines of the event are in.
-    playback_->Heard(event, moment, history_.size());
-  });
+  playback_ = new Playback({[this](const TableFrame& frame) { PaintFrame(frame); },
+                            [this] {
+                              qApp->removeEventFilter(this);
+                              // The steps took the focus off the buttons they disabled.
+                              if (focusWidget() == nullptr) FocusTable();
+                              ShowDueBoxes();
+                              AfterClick();
+                            },
+                            [this] { ShowHistoryLines(); }},
+                           this);
 }
 
 void TableWindow::ShowHistoryLines() {
   if (history_window_ != nullptr) history_window_->ShowLines(playback_->LinesShown());
 }
 
-void TableWindow::KeepTable() {
-  for (size_t i = 0; i < kept_labels_.size(); ++i) {
-    const QLabel* shown = labels_[i];
-    kept_labels_[i] = {shown->text(), shown->palette().color(QPalette::WindowText)};
-  }
-  kept_drawn_ = canvas_->KeepDrawn();
-  bets_layer_->Show(playback_->StartMoment());
+void TableWindow::ShowFrame(const TableFrame& frame) {
+  // The history hears each event before the frame that shows it: its lines are in.
+  playback_->Add(frame, history_.size());
   // Any key or click in the window from now on ends the play-back.
-  qApp->installEventFilter(this);
+  if (playback_->Running()) qApp->installEventFilter(this);
 }
 
-void TableWindow::ShowStep(const Playback::Step& step) {
-  const TableMoment& m = step.moment;
-  steps_said_ = true;
-  if (step.kind == Playback::Step::Kind::SeatActs) {
-    announcer_->SayStep(step.acted);
-  } else {
-    announcer_->SayStep(step.street);
+void TableWindow::PaintFrame(const TableFrame& frame) {
+  for (int i = 0; i < kTableLabelCount; ++i) {
+    const Label which = static_cast<Label>(i);
+    if (!painted_ || frame.Text(which) != shown_.Text(which))
+      ApplyLabelText(which, frame.Text(which));
+    if (!painted_ || frame.Color(which) != shown_.Color(which))
+      ApplyLabelColor(which, frame.Color(which));
   }
-  int marked = -1;
-  if (step.kind == Playback::Step::Kind::SeatActs) {
-    const Seat seat = step.acted.seat;
-    const Label status = StatusLabel(seat);
-    switch (step.acted.move) {
-      case play::Move::Check:
-        // Pre-flop the table keeps the seat's word, as the game does.
-        if (m.street >= Street::Flop) ApplyLabelText(status, "Check");
-        break;
-      case play::Move::Call:
-        ApplyLabelText(status, "Calls");
-        break;
-      case play::Move::Raise:
-        ApplyLabelText(status, "Raises");
-        ApplyLabelColor(status, LabelColor::Yellow);
-        break;
-      case play::Move::Fold:
-        ApplyLabelText(status, "Folds");
-        canvas_->ClearCardArea(SeatCardArea(seat));
-        break;
-    }
-    ApplyLabelText(ChipLabel(seat), Decimal(m.chips[static_cast<size_t>(seat)]).view());
-    marked = seat;
-  } else {
-    // A new street: the last street's words go, its cards come.
-    for (Seat seat : kComputerSeats) {
-      if (!m.in_hand[static_cast<size_t>(seat)]) continue;
-      ApplyLabelText(StatusLabel(seat), "");
-      ApplyLabelColor(StatusLabel(seat), LabelColor::White);
-    }
-    for (int i = 0; i < step.street.shown && i < 5; ++i)
-      canvas_->DrawCard(kBoardOrigin.x + kBoardOrigin.dx * i, kBoardOrigin.y,
-                        Picture(step.street.board[static_cast<size_t>(i)]));
+  for (int i = 0; i < kButtonCount; ++i) {
+    const Button which = static_cast<Button>(i);
+    const FrameButton& now = frame.ButtonOf(which);
+    if (!painted_ || now.caption != shown_.ButtonOf(which).caption)
+      button(which)->setText(ToQString(now.caption));
+    if (!painted_ || now.enabled != shown_.ButtonOf(which).enabled)
+      ApplyButtonEnabled(which, now.enabled);
   }
-  ApplyLabelText(Label::Pot, Decimal(m.pot).view());
-  bets_layer_->MarkSeat(marked);
-  bets_layer_->Show(m);
+  canvas_->ShowTable(frame.background, frame.cards);
+  bets_layer_->Show(frame);
+  const bool step = playback_->Running() &&
+                    (frame.step == FrameStep::SeatActs || frame.step == FrameStep::StreetOpens);
+  shown_ = frame;
+  painted_ = true;
+  ShowPracticeHints();
+  if (step) {
+    steps_said_ = true;
+    if (frame.step == FrameStep::SeatActs) {
+      announcer_->SayStep(frame.acted);
+    } else {
+      announcer_->SayStep(frame.opened);
+    }
+  }
 }
 
-void TableWindow::PutBackTable() {
-  for (size_t i = 0; i < kept_labels_.size(); ++i) {
-    labels_[i]->setText(kept_labels_[i].text);
-    labels_[i]->adjustSize();
-    SetTextColor(labels_[i], kept_labels_[i].color);
+void TableWindow::ShowDueBoxes() {
+  std::vector<std::pair<std::string, std::string>> boxes;
+  boxes.swap(due_boxes_);
+  for (const auto& [title, text] : boxes) {
+    ShowPlainBox(this, QMessageBox::Information, title.empty() ? kTitle : ToQString(title),
+                 ToQString(text));
+    FocusTable();
   }
-  canvas_->PutBackDrawn(kept_drawn_);
-  kept_drawn_ = {};
 }
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -769,14 +742,6 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   if (top != this && top->parentWidget() != this) return QMainWindow::eventFilter(watched, event);
   playback_->Finish();
   return true;
-}
-
-void TableWindow::Write(std::function<void()> apply, int label, int area) {
-  if (playback_ != nullptr && playback_->Holding()) {
-    playback_->Hold({std::move(apply), label, area});
-    return;
-  }
-  apply();
 }
 
 void TableWindow::FocusTable(Qt::FocusReason reason) {
@@ -1004,8 +969,8 @@ RadioGroupBox* TableWindow::Group(RadioGroup group) const {
 }
 
 void TableWindow::SetLabelText(Label which, std::string_view text) {
-  Write([this, which, text = std::string(text)] { ApplyLabelText(which, text); },
-        static_cast<int>(which));
+  // The table's own labels come with the frames.
+  if (static_cast<int>(which) >= kTableLabelCount) ApplyLabelText(which, text);
 }
 
 void TableWindow::ApplyLabelText(Label which, std::string_view text) {
@@ -1051,8 +1016,8 @@ void TableWindow::FitCount(Label which, QLabel* target) {
   if (target->font() != font) target->setFont(font);
 }
 
-void TableWindow::SetLabelColor(Label which, LabelColor color) {
-  Write([this, which, color] { ApplyLabelColor(which, color); }, static_cast<int>(which));
+void TableWindow::SetLabelColor(Label, LabelColor) {
+  // Only the table's labels have colours, and they come with the frames.
 }
 
 void TableWindow::ApplyLabelColor(Label which, LabelColor color) {
@@ -1061,8 +1026,8 @@ void TableWindow::ApplyLabelColor(Label which, LabelColor color) {
   }
 }
 
-void TableWindow::SetButtonEnabled(Button which, bool enabled) {
-  Write([this, which, enabled] { ApplyButtonEnabled(which, enabled); });
+void TableWindow::SetButtonEnabled(Button, bool) {
+  // The buttons come with the frames.
 }
 
 void TableWindow::ApplyButtonEnabled(Button which, bool enabled) {
@@ -1073,11 +1038,7 @@ void TableWindow::ApplyButtonEnabled(Button which, bool enabled) {
   if (had_focus) FocusTable();
 }
 
-void TableWindow::SetButtonCaption(Button which, std::string_view caption) {
-  Write([this, which, caption = std::string(caption)] {
-    button(which)->setText(ToQString(caption));
-  });
-}
+void TableWindow::SetButtonCaption(Button, std::string_view) {}
 
 std::string TableWindow::ShownText(Label field) const {
   if (panel_ == nullptr && (field == Label::InitialCash || field == Label::Target))
@@ -1100,55 +1061,39 @@ int TableWindow::ShownItem(RadioGroup group) const {
 }
 
 void TableWindow::SelectItem(RadioGroup group, int item) {
-  Write([this, group, item] {
-    if (panel_ != nullptr) Group(group)->SelectItem(item);
-  });
+  if (panel_ != nullptr) Group(group)->SelectItem(item);
 }
 
 void TableWindow::SetSpinPosition(int position) {
-  Write([this, position] {
-    if (panel_ != nullptr) panel_->BetSpin()->SetPosition(position);
-  });
+  if (panel_ != nullptr) panel_->BetSpin()->SetPosition(position);
 }
 
 void TableWindow::SetPanelVisible(bool visible) {
-  Write([this, visible] {
-    if (panel_ == nullptr && !visible) return;
-    panel()->setVisible(visible);
-    if (visible) panel_->raise();
-    KeepFocusVisible();
-  });
+  if (panel_ == nullptr && !visible) return;
+  panel()->setVisible(visible);
+  if (visible) panel_->raise();
+  KeepFocusVisible();
 }
 
-void TableWindow::PaintBackground(int32_t choice) {
-  Write([this, choice] { canvas_->PaintBackground(choice); });
-}
-
-void TableWindow::DrawCard(int x, int y, int32_t picture) {
-  int area = -1;
-  for (int i = 0; i < static_cast<int>(kCardAreaRects.size()); ++i) {
-    const AreaRect& r = kCardAreaRects[static_cast<size_t>(i)];
-    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) area = i;
-  }
-  Write([this, x, y, picture] { canvas_->DrawCard(x, y, picture); }, -1, area);
-}
-
-void TableWindow::ClearCardArea(CardArea area) {
-  Write([this, area] { canvas_->ClearCardArea(area); }, -1, static_cast<int>(area));
-}
+// The drawing comes with the frames: the canvas paints their cards.
+void TableWindow::PaintBackground(int32_t) {}
+void TableWindow::DrawCard(int, int, int32_t) {}
+void TableWindow::ClearCardArea(CardArea) {}
 
 // Once a box or the rules window closes, the keys go back to the table.
 
 void TableWindow::ShowMessage(std::string_view title, std::string_view text) {
-  // A box stands over the table as it is: what the click drew so far is shown first.
-  playback_->Flush();
+  // A click's box stands over the table the click leaves: after its final frame.
+  if (playback_->Holding() || playback_->Running()) {
+    due_boxes_.emplace_back(title, text);
+    return;
+  }
   ShowPlainBox(this, QMessageBox::Information, title.empty() ? kTitle : ToQString(title),
                ToQString(text));
   FocusTable();
 }
 
 bool TableWindow::Ask(std::string_view title, std::string_view text) {
-  playback_->Flush();
   const bool yes =
       ShowPlainBox(this, QMessageBox::Question, title.empty() ? kTitle : ToQString(title),
                    ToQString(text), QMessageBox::Yes | QMessageBox::No,
@@ -1158,13 +1103,13 @@ bool TableWindow::Ask(std::string_view title, std::string_view text) {
 }
 
 void TableWindow::ShowError(std::string_view text) {
-  if (playback_ != nullptr) playback_->Flush();
+  // An error stands over the table as it is: a play-back shows its end first.
+  if (playback_ != nullptr) playback_->Finish();
   ShowPlainBox(this, QMessageBox::Critical, kTitle, ToQString(text));
   FocusTable();
 }
 
 void TableWindow::ShowRulesWindow() {
-  playback_->Flush();
   rulesWindow()->exec();
   FocusTable();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table window: the drawn table with its labels and the four action buttons, the
-// menu bar, the options panel; it owns the game and is the game's TableView.
+// menu bar, the options panel; it owns the game, is the game's TableView for the boxes and
+// the options panel, and paints the table from the game's frames.
 #pragma once
 
 #include <QLabel>
@@ -12,12 +13,14 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/action.h"
 #include "game/game.h"
 #include "game/history/history_text.h"
 #include "game/history/play_fan_out.h"
 #include "game/history/statistics.h"
+#include "game/table_frame.h"
 #include "game/table_view.h"
 #include "game/valuation/chance.h"
 #include "settings/settings_file.h"
@@ -25,7 +28,6 @@
 #include "ui/playback.h"
 #include "ui/speech_settings.h"
 #include "ui/table_canvas.h"
-#include "ui/table_moment.h"
 #include "ui/table_pictures.h"
 #include "ui/window_settings.h"
 
@@ -50,7 +52,7 @@ class Voice;
 // The wall clock in whole seconds, the seed of "New game" and of start-up.
 uint32_t SecondsSinceEpoch();
 
-class TableWindow : public QMainWindow, public TableView {
+class TableWindow : public QMainWindow, public TableView, public FrameView {
   Q_OBJECT
 
  public:
@@ -129,7 +131,14 @@ class TableWindow : public QMainWindow, public TableView {
   std::string ShownText(Label field) const;
   int ShownItem(RadioGroup group) const;
 
-  // TableView.
+  // The frame on the table now.
+  const TableFrame& shownFrame() const { return shown_; }
+
+  // FrameView: a frame of a click, played back at the pace; outside a click, painted now.
+  void ShowFrame(const TableFrame& frame) override;
+
+  // TableView. The table itself (its labels, buttons and cards) is painted from the frames:
+  // its writes here show nothing; those of the options panel show at once.
   void SetLabelText(Label which, std::string_view text) override;
   void SetLabelColor(Label which, LabelColor color) override;
   void SetButtonEnabled(Button which, bool enabled) override;
@@ -155,7 +164,7 @@ class TableWindow : public QMainWindow, public TableView {
   void BuildPracticeMenu();
   // After every hand: the figures of all games saved, the window shown anew.
   void HandEnded(const stats::Figures& hand);
-  // The hand's name and marks as the table stands now; after every action.
+  // The hand's name, marks and chance of the frame on the table.
   void ShowPracticeHints();
   // The history's dock, its keys and its place; the window's size follows it.
   void BuildHistoryDock();
@@ -165,17 +174,15 @@ class TableWindow : public QMainWindow, public TableView {
   void BuildViewMenu();
   void ChoosePace(Pace pace);
   void ChooseBetsShown(bool shown);
-  // The play-back's parts: the table kept, a step shown on it, put back, the end shown.
+  // The play-back, and a frame painted on the table: only what differs from the one shown.
   void BuildPlayback();
-  void KeepTable();
-  void ShowStep(const Playback::Step& step);
-  void PutBackTable();
+  void PaintFrame(const TableFrame& frame);
+  // The boxes of a click, shown once its final frame is on the table.
+  void ShowDueBoxes();
   // The history's dock shows the lines the table has shown.
   void ShowHistoryLines();
   // What follows every click once the table shows its end.
   void AfterClick();
-  // A write of the game to the table: made now, or held while a click is played back.
-  void Write(std::function<void()> apply, int label = -1, int area = -1);
   void ApplyLabelText(Label which, std::string_view text);
   // A chip count or the pot too wide for its room is drawn narrower.
   void FitCount(Label which, QLabel* target);
@@ -235,18 +242,15 @@ class TableWindow : public QMainWindow, public TableView {
   AllTimeStatistics all_time_;
   play::FanOut listeners_;
   Game game_;
-  TableWatcher watcher_{game_.state(), listeners_};
   Playback* playback_ = nullptr;
   BetsLayer* bets_layer_ = nullptr;
   std::array<QAction*, 3> pace_commands_{};
   QAction* bets_command_ = nullptr;
-  // The table's labels as a play-back found them (text, colour), and its drawing.
-  struct KeptLabel {
-    QString text;
-    QColor color;
-  };
-  std::array<KeptLabel, static_cast<size_t>(Label::Result) + 1> kept_labels_{};
-  TableCanvas::Drawn kept_drawn_;
+  // The frame on the table, and whether one has been painted yet.
+  TableFrame shown_;
+  bool painted_ = false;
+  // The boxes a click showed, waiting for its final frame (title, text).
+  std::vector<std::pair<std::string, std::string>> due_boxes_;
   // After a Deal the focus goes to the table, for the reason the Deal was made with: a
   // table key's (ShortcutFocusReason) shows the focus ring.
   std::optional<Qt::FocusReason> focus_table_after_;
@@ -274,7 +278,7 @@ class TableWindow : public QMainWindow, public TableView {
   QAction* chance_command_ = nullptr;
   ChanceWorker* chance_worker_ = nullptr;
   std::optional<chance::Position> chance_position_;  // the one last asked about
-  void ShowChance();
+  void ShowChance(const std::optional<chance::Position>& position);
   HistoryDock* history_dock_ = nullptr;
   Announcer* announcer_ = nullptr;
   Voice* voice_ = nullptr;

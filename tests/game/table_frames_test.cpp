@@ -202,8 +202,8 @@ TEST(TableFrames, AGameWithoutAFrameViewPlaysTheSame) {
   Perform(framed.game, {Control::StartUp, 3});
   Perform(plain, {Control::StartUp, 3});
   for (int click = 0; click < 25; ++click) {
-    const Control next = plain.controls().Enabled(Button::CheckOrCall) ? Control::CheckOrCall
-                                                                         : Control::Deal;
+    const Control next =
+        plain.controls().Enabled(Button::CheckOrCall) ? Control::CheckOrCall : Control::Deal;
     plain_view.ClearLog();
     framed.view.ClearLog();
     Perform(plain, {next});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bets on the table: where they go (never over a label, a card or a button, however
 // wide the labels' texts), what a hand shows on them, the true button, and the table
-// exactly as without them once they are turned off.
+// exactly as without them once they are turned off, but for the mark of the seat that acts.
 #include "ui/bets_layer.h"
 
 #include <QTest>
@@ -12,7 +12,6 @@
 #include "game/valuation/hand_eval.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/table_canvas.h"
-#include "ui/table_moment.h"
 
 namespace flopwright::testing {
 namespace {
@@ -132,7 +131,8 @@ TEST_F(BetsOnTheTable, TurnedOffTheTableIsExactlyAsWithoutIt) {
   EXPECT_TRUE(form->betsLayer()->isVisible());
   EXPECT_FALSE(Grab() == without) << "the layer shows nothing";
   form->betsCommand()->trigger();  // and off again
-  EXPECT_FALSE(form->betsLayer()->isVisible());
+  // Only the mark of the seat that acts stays: the human's, whose turn it is.
+  EXPECT_EQ(form->betsLayer()->PaintedRects(), std::vector<QRect>{BetsLayer::ActingRect(Player)});
   EXPECT_TRUE(Grab() == without);
   EXPECT_EQ(config.Read("View", "bets"), 0);
 }

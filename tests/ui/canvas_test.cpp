@@ -27,11 +27,17 @@ class Canvas : public TableWindowTest {
   TableState& state() { return form->game().state(); }
   TableCanvas* canvas() { return form->canvas(); }
 
-  // A table with no cards: every card area cleared.
+  // A table with no cards: every card area cleared, as the game clears them.
   void ClearEverything() {
     for (int a = 0; a < static_cast<int>(kCardAreaRects.size()); ++a) {
-      form->ClearCardArea(static_cast<CardArea>(a));
+      form->game().view().ClearCardArea(static_cast<CardArea>(a));
     }
+  }
+  // The game's table as it stands now, drawn whole: what the game drew outside a click.
+  void DrawTheGamesTable() {
+    form->ShowFrame(form->game().Frame());
+    form->Refresh();
+    canvas()->repaint();
   }
   // A hand whose every card is known: seat s holds cards 4s .. 4s+3 of a fixed order,
   // the board the next five.
@@ -171,7 +177,7 @@ TEST_F(Canvas, CardCornersAreBlackOnEveryBackground) {
 
 TEST_F(Canvas, BackgroundRepeatsItsTileFromTheClientOrigin) {
   for (int choice = 0; choice < 4; ++choice) {
-    form->PaintBackground(choice);
+    canvas()->PaintBackground(choice);
     const QImage shown = Grab();
     const QSize period = choice == 0 ? QSize(60, 60) : QSize(140, 110);
     const QImage file = TileFile(choice, Ratio());
@@ -198,12 +204,14 @@ TEST_F(Canvas, BackgroundRepeatsItsTileFromTheClientOrigin) {
 TEST_F(Canvas, AClearedAreaShowsWhatAFreshBackgroundShowsThere) {
   for (int choice = 0; choice < 4; ++choice) {
     state().BackgroundChoice = choice;
-    form->PaintBackground(choice);
+    form->game().Redraw();
+    DrawTheGamesTable();
+    canvas()->PaintBackground(choice);
     const QImage fresh = Grab();
     for (int a = 0; a < static_cast<int>(kCardAreaRects.size()); ++a) {
-      form->game().Redraw();
+      DrawTheGamesTable();
       const auto area = static_cast<CardArea>(a);
-      form->ClearCardArea(area);
+      canvas()->ClearCardArea(area);
       const AreaRect& r = kCardAreaRects[static_cast<size_t>(a)];
       const QRect rect = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1))
                              .intersected(QRect(0, 0, kClientWidth, kClientHeight));
@@ -234,7 +242,7 @@ TEST_F(Canvas, CommunityCardsFollowTheStreet) {
       // The human folded with more seats left: the showdown shows everything.
       {Street::HandOver, true, 2, 5, true},
   };
-  form->PaintBackground(0);
+  canvas()->PaintBackground(0);
   const QImage fresh = Grab();
   for (const Case& c : cases) {
     state().Street = c.street;
@@ -242,6 +250,7 @@ TEST_F(Canvas, CommunityCardsFollowTheStreet) {
     state().SeatsOut = c.seats_out;
     ClearEverything();
     DrawCardsOf(form->game());
+    DrawTheGamesTable();
     const QImage shown = Grab();
     std::vector<QPoint> board;
     for (int j = 0; j < c.board_cards; ++j) board.push_back(BoardPlace(j));
@@ -271,10 +280,11 @@ TEST_F(Canvas, FoldedSeatsAndSeatsWithoutChipsGetNoCards) {
   state().Folded[Geek] = 1;
   state().Chips[Champ] = 0;
   state().Chips[Player] = -5;
-  form->PaintBackground(0);
+  canvas()->PaintBackground(0);
   const QImage fresh = Grab();
   ClearEverything();
   DrawCardsOf(form->game());
+  DrawTheGamesTable();
   const QImage shown = Grab();
   for (CardArea area : {CardArea::Geek, CardArea::Champ, CardArea::Player}) {
     const AreaRect& r = kCardAreaRects[static_cast<size_t>(area)];
@@ -288,18 +298,19 @@ TEST_F(Canvas, FoldedSeatsAndSeatsWithoutChipsGetNoCards) {
 }
 
 TEST_F(Canvas, PicturesOutsideTheirListsDrawNothing) {
-  form->PaintBackground(0);
+  canvas()->PaintBackground(0);
   const QImage before = Grab();
-  form->DrawCard(300, 200, 54);
-  form->DrawCard(300, 200, -1);
-  form->PaintBackground(4);
-  form->PaintBackground(-1);
+  canvas()->DrawCard(300, 200, 54);
+  canvas()->DrawCard(300, 200, -1);
+  canvas()->PaintBackground(4);
+  canvas()->PaintBackground(-1);
   const QRect client(0, 0, kClientWidth, kClientHeight);
   EXPECT_EQ(CountDifferences(Grab(), client, before, {0, 0}), 0);
   // A card back read from an edited file: the face-down cards are simply not drawn.
   state().CardBackImage = 60;
   ClearEverything();
   DrawCardsOf(form->game());
+  DrawTheGamesTable();
   for (const SeatFan& fan : kFans) {
     EXPECT_EQ(CountDifferences(Grab(), QRect(CardPlace(fan.seat, 0), QSize(110, 102)), before,
                                {0, 0}, false, UnderChildWidgets(canvas())),
@@ -316,21 +327,21 @@ TEST_F(Canvas, TheTableIsDrawnAnewOnRefreshAndResizeButNotOnAnOrdinaryRepaint) {
   };
   ASSERT_TRUE(human_shown());
 
-  form->ClearCardArea(CardArea::Player);
+  canvas()->ClearCardArea(CardArea::Player);
   canvas()->update();
   canvas()->repaint();
-  form->SetLabelText(Label::PlayerStatus, "expose");  // a label repaints the table below it
+  ShowLabelText(*form, Label::PlayerStatus, "expose");  // a label repaints the table below it
   EXPECT_FALSE(human_shown()) << "an ordinary repaint drew the table anew";
 
   form->Refresh();
   EXPECT_TRUE(human_shown());
 
-  form->ClearCardArea(CardArea::Player);
+  canvas()->ClearCardArea(CardArea::Player);
   form->resize(form->width() - 20, form->height() - 10);  // it grows no larger than the table
   QTest::qWait(0);
   EXPECT_TRUE(human_shown()) << "a resize must draw the table anew";
 
-  form->ClearCardArea(CardArea::Player);
+  canvas()->ClearCardArea(CardArea::Player);
   form->setWindowState(Qt::WindowMinimized);
   QTest::qWait(0);
   form->setWindowState(Qt::WindowNoState);
@@ -429,9 +440,9 @@ TEST_F(Canvas, ALongGameKeepsOnlyTheDrawingsThatShow) {
     }
     ASSERT_FALSE(enabled.empty());
     enabled[pick() % enabled.size()]->click();
-    if (click % 50 == 7) form->PaintBackground(static_cast<int32_t>(pick() % 4));
+    if (click % 50 == 7) canvas()->PaintBackground(static_cast<int32_t>(pick() % 4));
     QTest::qWait(0);
-    most = std::max(most, canvas()->KeepDrawn().drawings.size());
+    most = std::max(most, canvas()->drawn().drawings.size());
   }
   EXPECT_LE(most, kPlaces);
   const QRect table = canvas()->geometry();

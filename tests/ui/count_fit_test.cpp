@@ -29,13 +29,13 @@ TEST_F(Counts, UpToThe32BitLimitsFitTheirRoom) {
     QLabel* shown = form->label(room.label);
     const QFont usual = shown->font();
     for (const char* text : {"-2147483648", "2147483647"}) {
-      form->SetLabelText(room.label, text);
+      ShowLabelText(*form, room.label, text);
       EXPECT_EQ(shown->text(), text) << "the whole count is shown";
       const int end = shown->x() + QFontMetrics(shown->font()).horizontalAdvance(shown->text());
       EXPECT_LE(end, room.room_end) << shown->objectName().toStdString() << " " << text;
     }
     // An ordinary count keeps the table's font.
-    form->SetLabelText(room.label, "1200");
+    ShowLabelText(*form, room.label, "1200");
     EXPECT_EQ(shown->font(), usual) << shown->objectName().toStdString();
   }
 }

@@ -60,7 +60,7 @@ TEST_F(Finish, AfterDealTheFocusIsOnTheFirstEnabledButton) {
 
 TEST_F(Finish, TheGameOverBoxShowsItsTitleAndDealTellsWhatStartsAnother) {
   // Any winner of the first pot reaches the target of 1200 + 1. At a pace, the box comes
-  // over the table as the click has drawn it, and the click ends as at Instant.
+  // once the play-back has shown the click's final frame: over the table the click leaves.
   for (Pace pace : {Pace::Instant, Pace::Normal}) {
     SCOPED_TRACE(static_cast<int>(pace));
     form.reset();
@@ -70,9 +70,15 @@ TEST_F(Finish, TheGameOverBoxShowsItsTitleAndDealTellsWhatStartsAnother) {
     EXPECT_EQ(form->button(Button::Deal)->toolTip(), "Deal the next hand (D)");
     const QString result_before = form->label(Label::Result)->text();
     int box_width = 0, title_width = 0;
+    bool over_the_final_table = false;
     answers.Then([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
+      over_the_final_table = !form->playback()->Running() &&
+                             !form->button(Button::Deal)->isEnabled() &&
+                             form->label(Label::Result)->text().toStdString() ==
+                                 form->shownFrame().Text(Label::Result) &&
+                             form->shownFrame().step == FrameStep::Final;
       box_width = box->width();
       title_width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
                         .horizontalAdvance(box->windowTitle());
@@ -80,8 +86,13 @@ TEST_F(Finish, TheGameOverBoxShowsItsTitleAndDealTellsWhatStartsAnother) {
     });
     const std::size_t boxes = answers.seen.size();
     form->button(Button::Fold)->click();
+    if (pace != Pace::Instant) {
+      EXPECT_TRUE(form->playback()->Running()) << "the showdown is played back first";
+      ASSERT_TRUE(QTest::qWaitFor([&] { return answers.seen.size() == boxes + 1; }, 10000));
+    }
     EXPECT_FALSE(form->playback()->Running());
     ASSERT_EQ(answers.seen.size(), boxes + 1);
+    EXPECT_TRUE(over_the_final_table);
     EXPECT_EQ(answers.seen.back().title, "Game over");
     EXPECT_GE(box_width, title_width + 100) << "the title bar would cut the title";
     for (int i = 0; i < kButtonCount; ++i)

@@ -68,17 +68,29 @@ TEST_F(Playing, EachStepOnTheWayAndThenExactlyTheInstantTable) {
       playback.Advance();
       if (!playback.Running()) break;
       ++steps_seen;
-      const int marked = paced->betsLayer()->MarkedSeat();
-      if (marked > 0) {
-        // The seat that acts is marked, with its word, its chips and the pot of the step.
+      // The table is the frame of the step, word for word and colour for colour; no button
+      // works until the last frame, and the seat that acts is marked.
+      const TableFrame& frame = paced->shownFrame();
+      for (int i = 0; i < kTableLabelCount; ++i) {
+        const QLabel* shown = paced->label(static_cast<Label>(i));
+        EXPECT_EQ(shown->text().toStdString(), frame.text[static_cast<size_t>(i)]);
+        EXPECT_EQ(shown->palette().color(QPalette::WindowText),
+                  frame.color[static_cast<size_t>(i)] == LabelColor::Yellow ? QColor(Qt::yellow)
+                                                                            : QColor(Qt::white));
+      }
+      for (int i = 0; i < kButtonCount; ++i)
+        EXPECT_FALSE(paced->button(static_cast<Button>(i))->isEnabled());
+      EXPECT_EQ(paced->betsLayer()->MarkedSeat(), frame.acting);
+      if (frame.step == FrameStep::SeatActs) {
         ++seat_steps;
-        const QString word = paced->label(StatusLabel(static_cast<Seat>(marked)))->text();
-        EXPECT_TRUE(word == "Calls" || word == "Raises" || word == "Folds" || word == "Check" ||
-                    word == "big blind" || word == "small blind" || word.isEmpty())
-            << word.toStdString();
-        EXPECT_FALSE(paced->label(ChipLabel(static_cast<Seat>(marked)))->text().isEmpty());
-      } else {
+        EXPECT_EQ(frame.acting, static_cast<int>(frame.acted.seat));
+      } else if (frame.step == FrameStep::StreetOpens) {
         ++street_steps;
+        // The hints are of the new street's cards.
+        if (frame.your_hand && paced->nameHandCommand()->isChecked()) {
+          EXPECT_EQ(paced->yourHandLabel()->text().toStdString(),
+                    "Your hand: " + frame.your_hand->name);
+        }
       }
       EXPECT_EQ(playback.StepsLeft(), left - 1);
     }
@@ -88,11 +100,13 @@ TEST_F(Playing, EachStepOnTheWayAndThenExactlyTheInstantTable) {
     EXPECT_EQ(played.labels, instant.labels);
     EXPECT_EQ(played.buttons, instant.buttons);
     EXPECT_TRUE(played.image == instant.image) << "the drawn table differs";
-    EXPECT_EQ(paced->betsLayer()->MarkedSeat(), -1);
+    // At the human's turn the human's seat is marked, as a seat that acts is.
+    EXPECT_EQ(paced->betsLayer()->MarkedSeat(),
+              paced->button(Button::CheckOrCall)->isEnabled() ? Player : -1);
   }
   EXPECT_GT(seat_steps, 5);
   EXPECT_GT(street_steps, 0);
-  EXPECT_EQ(steps_seen, seat_steps + street_steps);
+  EXPECT_GE(steps_seen, seat_steps + street_steps);
 }
 
 TEST_F(Playing, AKeyOrAClickDuringItOnlyShowsTheEnd) {

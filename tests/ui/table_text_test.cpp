@@ -78,13 +78,13 @@ QString SetWidest(TableWindow& form, const LabelTexts& entry) {
   QString widest;
   int width = -1;
   for (const QString& text : entry.texts) {
-    form.SetLabelText(entry.label, text.toStdString());
+    ShowLabelText(form, entry.label, text.toStdString());
     if (form.label(entry.label)->width() > width) {
       width = form.label(entry.label)->width();
       widest = text;
     }
   }
-  form.SetLabelText(entry.label, widest.toStdString());
+  ShowLabelText(form, entry.label, widest.toStdString());
   return widest;
 }
 
@@ -192,7 +192,7 @@ TEST_P(TableText, EveryLabelReadsOnEveryBackground) {
   const qreal ratio = Ratio();
   const char* const names[] = {"Casino", "Bricks", "Navy", "Wood"};
   for (int choice = 0; choice < kBackgroundChoiceCount; ++choice) {
-    form->PaintBackground(choice);
+    form->canvas()->PaintBackground(choice);
     const QImage drawn = form->canvas()->DrawnImage();
     ASSERT_EQ(drawn.devicePixelRatio(), ratio);
     double least_mean = 100, least_pixel = 100;

@@ -101,6 +101,18 @@ void TableWindowTest::Open() {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }
 
+void ShowLabelText(TableWindow& window, Label label, std::string_view text) {
+  TableFrame frame = window.shownFrame();
+  frame.text[static_cast<size_t>(label)] = text;
+  window.ShowFrame(frame);
+}
+
+void ShowLabelColor(TableWindow& window, Label label, LabelColor color) {
+  TableFrame frame = window.shownFrame();
+  frame.color[static_cast<size_t>(label)] = color;
+  window.ShowFrame(frame);
+}
+
 QImage TableWindowTest::Grab() const {
   return form->canvas()->grab().toImage();
 }

@@ -135,6 +135,11 @@ int CountNotColor(const QImage& shown, const QRect& where, QRgb color, const Ski
 // Logical points covered by a visible child widget (labels, buttons, the options panel).
 Skip UnderChildWidgets(const QWidget* canvas);
 
+// A frame of the table as it is shown, with one label's text or colour changed, painted:
+// what the window shows of a label the game writes.
+void ShowLabelText(TableWindow& window, Label label, std::string_view text);
+void ShowLabelColor(TableWindow& window, Label label, LabelColor color);
+
 // Relative luminance of an sRGB colour, and the contrast ratio of two luminances or two
 // colours, as the contrast of legible text and of a focus ring is defined (WCAG 2.2).
 double Luminance(QRgb rgb);

@@ -359,10 +359,10 @@ TEST_F(TheWindow, FontsAndColoursOfTheLabels) {
   const QString family = QFontInfo(form->label(Label::PlayerChips)->font()).family();
   EXPECT_TRUE(family == "Tahoma" || family == "DejaVu Sans") << family.toStdString();
 
-  form->SetLabelColor(Label::ChampStatus, LabelColor::Yellow);
+  ShowLabelColor(*form, Label::ChampStatus, LabelColor::Yellow);
   EXPECT_EQ(form->label(Label::ChampStatus)->palette().color(QPalette::WindowText),
             QColor(Qt::yellow));
-  form->SetLabelColor(Label::ChampStatus, LabelColor::White);
+  ShowLabelColor(*form, Label::ChampStatus, LabelColor::White);
   EXPECT_EQ(form->label(Label::ChampStatus)->palette().color(QPalette::WindowText),
             QColor(Qt::white));
 }
@@ -370,7 +370,7 @@ TEST_F(TheWindow, FontsAndColoursOfTheLabels) {
 TEST_F(TheWindow, LabelsGrowWithTheirTexts) {
   Open();
   QLabel* status = form->label(Label::GeekStatus);
-  form->SetLabelText(Label::GeekStatus, "Two pair, aces and kings");
+  ShowLabelText(*form, Label::GeekStatus, "Two pair, aces and kings");
   EXPECT_GE(status->width(), status->sizeHint().width());
   EXPECT_EQ(status->text(), "Two pair, aces and kings");
   form->game().SetFieldText(Label::InitialCash, "4321");
@@ -382,6 +382,7 @@ TEST_F(TheWindow, LabelsGrowWithTheirTexts) {
 TEST_F(TheWindow, KeysActExactlyAsClicksWhileTheButtonIsEnabled) {
   Open();
   TableWindow clicked([] { return kFixedSeed; });
+  clicked.SetPace(Pace::Instant);
   clicked.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&clicked));
 

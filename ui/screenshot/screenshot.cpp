@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
       bool found = false;
       for (int click = 0; click < 8 && stay->isEnabled() && !found; ++click) {
         stay->click();
-        const flopwright::TableMoment& m = form->betsLayer()->Moment();
+        const flopwright::TableFrame& m = form->shownFrame();
         int betting = 0;
         for (int32_t bet : m.bets) betting += bet > 0;
         found = stay->isEnabled() && m.street >= flopwright::Street::Flop && betting >= 3;
@@ -95,7 +95,10 @@ int main(int argc, char** argv) {
     if (s.Street < flopwright::Street::HandOver || s.Folded[flopwright::Player] ||
         RevealedHands(s) < 3)
       continue;
-    if (background >= 0) form->game().ChooseBackground(background);
+    if (background >= 0) {
+      form->game().ChooseBackground(background);
+      form->ShowFrame(form->game().Frame());
+    }
     return Save(*form, output, seed);
   }
   std::cerr << "no seed gave a showdown\n";
