@@ -125,6 +125,31 @@ void BM_RiverCheckToShowdown(benchmark::State& state) {
 }
 BENCHMARK(BM_RiverCheckToShowdown);
 
+// The same click with a frame view, as the window has: the frames of its steps and its
+// final frame made and handed (the view drops them).
+void BM_RiverCheckToShowdownFramed(benchmark::State& state) {
+  struct Dropped final : FrameView {
+    void ShowFrame(const TableFrame& frame) override { benchmark::DoNotOptimize(frame.pot); }
+  };
+  NullView view;
+  NullSettings settings;
+  Dropped frames;
+  Game game(view, settings);
+  game.SetFrameView(&frames);
+  game.StartUp(1);
+  TableState& s = game.state();
+  const int64_t before = Allocations();
+  for (auto _ : state) {
+    RiverWithoutRaises(s);
+    game.BeginClick();
+    game.CheckOrCall();
+    game.EndClick();
+    benchmark::DoNotOptimize(s.Chips);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_RiverCheckToShowdownFramed);
+
 // Each click handler on a hand in play; the state is set back before every click.
 template <void (Game::*Handler)(), Street kStreet>
 void BM_Click(benchmark::State& state) {

@@ -71,7 +71,8 @@ TableFrame FrameKeeper::Now(FrameStep step) const {
 }
 
 void FrameKeeper::Before(const play::Event& event) {
-  if (frame_view_ == nullptr || stepped_ || !MakesStep(event)) return;
+  if (frame_view_ == nullptr || stepped_ || !MakesStep(event) || !frame_view_->StepsWanted())
+    return;
   stepped_ = true;
   // The table as the last event left it: the state has moved on to this one already.
   if (!lead_in_) lead_in_ = Now(FrameStep::Before);
@@ -80,8 +81,9 @@ void FrameKeeper::Before(const play::Event& event) {
 }
 
 void FrameKeeper::After(const play::Event& event) {
-  Keep(event);
   if (frame_view_ == nullptr) return;
+  Keep(event);
+  if (!frame_view_->StepsWanted()) return;
   if (!MakesStep(event)) {
     if (!stepped_) lead_in_ = Now(FrameStep::Before);
     return;
@@ -94,7 +96,7 @@ void FrameKeeper::After(const play::Event& event) {
 }
 
 void FrameKeeper::StreetDrawn() {
-  if (frame_view_ != nullptr) Hand(FrameStep::StreetOpens);
+  if (frame_view_ != nullptr && frame_view_->StepsWanted()) Hand(FrameStep::StreetOpens);
 }
 
 void FrameKeeper::EndClick() {
@@ -132,23 +134,25 @@ void FrameKeeper::Keep(const play::Event& event) {
 }
 
 void FrameKeeper::SetLabelText(Label label, std::string_view text) {
-  if (static_cast<int>(label) < kTableLabelCount) frame_.text[static_cast<size_t>(label)] = text;
+  if (Keeping() && static_cast<int>(label) < kTableLabelCount)
+    frame_.text[static_cast<size_t>(label)] = text;
   next_.SetLabelText(label, text);
 }
 
 void FrameKeeper::SetLabelColor(Label label, LabelColor color) {
-  if (static_cast<int>(label) < kTableLabelCount) frame_.color[static_cast<size_t>(label)] = color;
+  if (Keeping() && static_cast<int>(label) < kTableLabelCount)
+    frame_.color[static_cast<size_t>(label)] = color;
   next_.SetLabelColor(label, color);
 }
 
 void FrameKeeper::PaintBackground(int32_t choice) {
   // A tile the table has covers every card; a choice it has not draws nothing.
-  if (choice >= 0 && choice < kBackgroundCount) frame_.cards = {};
+  if (Keeping() && choice >= 0 && choice < kBackgroundCount) frame_.cards = {};
   next_.PaintBackground(choice);
 }
 
 void FrameKeeper::DrawCard(int x, int y, int32_t picture) {
-  const CardSpot spot = CardSpotAt(x, y);
+  const CardSpot spot = Keeping() ? CardSpotAt(x, y) : CardSpot{};
   if (spot.area >= 0) {
     CardsOnTable::Area& area = frame_.cards.area[static_cast<size_t>(spot.area)];
     area.picture[static_cast<size_t>(spot.index)] = picture;
@@ -158,7 +162,7 @@ void FrameKeeper::DrawCard(int x, int y, int32_t picture) {
 }
 
 void FrameKeeper::ClearCardArea(CardArea area) {
-  frame_.cards.area[static_cast<size_t>(area)] = {};
+  if (Keeping()) frame_.cards.area[static_cast<size_t>(area)] = {};
   next_.ClearCardArea(area);
 }
 

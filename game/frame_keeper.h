@@ -3,7 +3,8 @@
 // write on unchanged (the replay records and the tests see the same writes), and keeps
 // what they show as one frame, with the betting that the events tell. At each step of a
 // click worth showing it hands a copy to the frame view, and at the end of the click the
-// final frame; with no frame view it only keeps the frame.
+// final frame. It keeps the frame only while a frame view is set (set it before start-up):
+// a game that nobody watches pays for no frame.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,7 @@ class FrameKeeper final : public TableView {
   }
 
   void SetFrameView(FrameView* view) { frame_view_ = view; }
+  bool Keeping() const { return frame_view_ != nullptr; }
   // The table as the writes and events so far have made it (the hints and buttons as now).
   TableFrame Now(FrameStep step) const;
 

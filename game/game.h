@@ -50,7 +50,8 @@ class Game {
   void SetSpinPosition(int position);
 
   // Who is shown the table's frames: one at each step of a click worth showing, the final
-  // one at its end (Perform). Nobody by default (nullptr). Not owned.
+  // one at its end (Perform). Nobody by default (nullptr), and then no frame is kept: set
+  // it before start-up. Not owned.
   void SetFrameView(FrameView* view) { frames_.SetFrameView(view); }
   // The table as it stands, as a frame.
   TableFrame Frame() const { return frames_.Now(FrameStep::Final); }

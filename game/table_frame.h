@@ -93,6 +93,9 @@ class FrameView {
  public:
   virtual ~FrameView() = default;
   virtual void ShowFrame(const TableFrame& frame) = 0;
+  // Whether the frames of the steps are wanted now, or only the final one (a window that
+  // shows each click at once): the game then makes no other.
+  virtual bool StepsWanted() const { return true; }
 };
 
 }  // namespace flopwright

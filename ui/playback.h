@@ -43,6 +43,8 @@ class Playback : public QObject {
   void Add(const TableFrame& frame, std::size_t lines);
   // Whether a click's frames are being kept (it has not handed its final frame yet).
   bool Holding() const { return holding_; }
+  // Whether the click being played shows at once: only its final frame is wanted.
+  bool AtOnce() const { return !holding_ || at_once_; }
 
   // Whether frames are being shown.
   bool Running() const { return running_; }

@@ -136,6 +136,7 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
 
   // FrameView: a frame of a click, played back at the pace; outside a click, painted now.
   void ShowFrame(const TableFrame& frame) override;
+  bool StepsWanted() const override { return !playback_->AtOnce(); }
 
   // TableView. The table itself (its labels, buttons and cards) is painted from the frames:
   // its writes here show nothing; those of the options panel show at once.
