@@ -22,6 +22,7 @@
 #include "game/action.h"
 #include "game/game.h"
 #include "game/parse_integer.h"
+#include "game/table_frame.h"
 #include "tests/soak/table_checker.h"
 #include "tools/recording/recording_view.h"
 
@@ -136,10 +137,22 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
+// The frames a game hands: every step's, as a window at a pace wants them, or only the
+// final one, as at Instant.
+struct FrameLog final : FrameView {
+  explicit FrameLog(bool wanted) : steps(wanted) {}
+  void ShowFrame(const TableFrame& frame) override { frames.push_back(frame); }
+  bool StepsWanted() const override { return steps; }
+  bool steps;
+  std::vector<TableFrame> frames;
+};
+
 class Soak {
  public:
   Soak(const Options& options) : options_(options), rng_(options.seed), text_(rng_) {
     if (!options.trace.empty()) trace_.open(options.trace);
+    game_.SetFrameView(&played_);
+    instant_game_.SetFrameView(&instant_);
   }
 
   int Run() {
@@ -150,6 +163,7 @@ class Soak {
                               "cash/pinhead", "cash/expert", "cash/robot"})
         view_.settings[key] = text_.Uniform(-3, 300);
     }
+    instant_view_.settings = view_.settings;
     if (!Perform({Control::StartUp, static_cast<uint32_t>(rng_())})) return 1;
     while (checker_.tally().hands < options_.hands) {
       if (!Step()) return 1;
@@ -217,6 +231,7 @@ class Soak {
   // Typing into a field is no click: the checker looks at the table after the button.
   void Type(Control field, const std::string& text) {
     flopwright::Perform(game_, {field, 0, text});
+    flopwright::Perform(instant_game_, {field, 0, text});
     Remember(replay::FormatLine({{field, 0, Printable(text)}}));
   }
 
@@ -232,8 +247,13 @@ class Soak {
     const Snapshot before = Snapshot::Of(game_.state(), view_);
     view_.ClearLog();
     view_.answer = answer;
+    instant_view_.answer = answer;
+    played_.frames.clear();
+    instant_.frames.clear();
     flopwright::Perform(game_, action);
-    const std::vector<std::string> faults = checker_.Check(click, before, game_, view_);
+    flopwright::Perform(instant_game_, action);
+    std::vector<std::string> faults = checker_.Check(click, before, game_, view_);
+    CheckFrames(faults);
     if (faults.empty()) return true;
     std::cerr << "soak: fault after click " << checker_.tally().clicks << " (hand "
               << checker_.tally().hands << ") of the run with --seed " << options_.seed << ":\n";
@@ -243,6 +263,37 @@ class Soak {
     std::cerr << "\nlast actions, oldest first:\n";
     for (const std::string& a : recent_) std::cerr << "  " << a << '\n';
     return false;
+  }
+
+  // The play-back of a click ends on the table an instant click leaves, which is the table
+  // after the click; no step before it lets the human act.
+  void CheckFrames(std::vector<std::string>& faults) const {
+    if (played_.frames.empty() != instant_.frames.empty()) {
+      faults.push_back("one game handed frames, the other none");
+      return;
+    }
+    if (played_.frames.empty()) return;
+    const TableFrame& last = played_.frames.back();
+    if (last.step != FrameStep::Final || instant_.frames.size() != 1)
+      faults.push_back("the click did not end with its final frame");
+    if (!SameTable(last, instant_.frames.back()))
+      faults.push_back("the play-back ends on another table than the instant click");
+    for (int i = 0; i < kTableLabelCount; ++i) {
+      const Label label = static_cast<Label>(i);
+      if (last.Text(label) != view_.Text(label))
+        faults.push_back("the final frame's " + std::string(kLabelNames[static_cast<size_t>(i)]) +
+                         " is \"" + last.Text(label) + "\", the table's \"" + view_.Text(label) +
+                         "\"");
+    }
+    for (int b = 0; b < kButtonCount; ++b) {
+      if (last.buttons[static_cast<size_t>(b)].enabled !=
+          view_.buttons[static_cast<size_t>(b)].enabled)
+        faults.push_back("the final frame's " + std::string(kButtonNames[static_cast<size_t>(b)]) +
+                         " is enabled otherwise than the table's");
+    }
+    for (size_t f = 0; f + 1 < played_.frames.size(); ++f)
+      for (const FrameButton& b : played_.frames[f].buttons)
+        if (b.enabled) faults.push_back("a step of the play-back lets the human act: " + b.caption);
   }
 
   void Report(double seconds) const {
@@ -269,6 +320,11 @@ class Soak {
   TextMaker text_;
   RecordingView view_;
   Game game_{view_, view_};
+  FrameLog played_{true};
+  // The same clicks on a game shown at once.
+  RecordingView instant_view_;
+  Game instant_game_{instant_view_, instant_view_};
+  FrameLog instant_{false};
   TableChecker checker_;
   std::deque<std::string> recent_;
   std::ofstream trace_;
