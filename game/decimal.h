@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Decimal text of an integer without allocating, for the labels.
+// Decimal text of an integer without allocating, for the labels; an amount of chips in words.
 #pragma once
 
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace flopwright {
@@ -21,5 +22,10 @@ class Decimal {
   char buffer_[12];
   std::size_t length_;
 };
+
+// An amount of chips in words: "1 chip", "4 chips".
+inline std::string ChipsText(int64_t n) {
+  return std::to_string(n) + (n == 1 || n == -1 ? " chip" : " chips");
+}
 
 }  // namespace flopwright

@@ -97,9 +97,4 @@ inline bool OneComputerSeatLeft(const TableState& s) {
   return s.SeatsOut == kComputerSeatCount - 1;
 }
 
-// A computer seat takes turns and answers bets only while it has not folded and holds chips.
-inline bool IsLive(const TableState& s, Seat seat) {
-  return !s.Folded[seat] && s.Chips[seat] > 0;
-}
-
 }  // namespace flopwright

@@ -10,21 +10,13 @@
 
 namespace flopwright {
 
-namespace {
-
-bool StillIn(const TableState& s, int seat) {
-  return !s.Folded[seat] && s.Chips[seat] > 0;
-}
-
-}  // namespace
-
 void Game::Showdown() {
   TableState& s = state_;
 
   // Each seat still in plays its best hand by the standard order of poker hands.
   std::array<ShowdownHand, kSeatCount> hand{};
   for (int seat = 0; seat < kSeatCount; ++seat)
-    if (StillIn(s, seat)) hand[seat] = BestShowdownHand(s.HoleCards[seat], s.Board);
+    if (IsLive(s, seat)) hand[seat] = BestShowdownHand(s.HoleCards[seat], s.Board);
 
   DrawCards();
 
@@ -32,14 +24,14 @@ void Game::Showdown() {
   bool any_in = false;
   HandRank best;
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (!StillIn(s, seat)) continue;
+    if (!IsLive(s, seat)) continue;
     if (!any_in || hand[seat].rank > best) best = hand[seat].rank;
     any_in = true;
   }
   std::array<bool, kSeatCount> winner{};
   int32_t winners = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    winner[seat] = any_in && StillIn(s, seat) && hand[seat].rank == best;
+    winner[seat] = any_in && IsLive(s, seat) && hand[seat].rank == best;
     if (winner[seat]) ++winners;
   }
 
@@ -78,12 +70,12 @@ void Game::Showdown() {
   held.left_over = left_over;
   held.odd_chip = odd_chip;
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    held.in_hand[seat] = StillIn(s, seat);
+    held.in_hand[seat] = IsLive(s, seat);
     if (held.in_hand[seat]) held.hand_name[seat] = HandNameText(hand[seat].chosen.value);
   }
   // The hands the table turns face up; at no contest it shows none.
   for (int seat = 0; seat < kSeatCount && !held.no_contest; ++seat) {
-    if (!StillIn(s, seat)) continue;
+    if (!IsLive(s, seat)) continue;
     held.hands[static_cast<size_t>(held.hand_count++)] = {
         static_cast<Seat>(seat), s.HoleCards[seat], hand[seat].chosen, held.hand_name[seat]};
   }

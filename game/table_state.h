@@ -144,4 +144,10 @@ struct TableState {
   TableState& operator=(const TableState&) = delete;
 };
 
+// A seat still in the hand: it has not folded and holds chips. Only such a seat takes turns,
+// answers bets, shows its cards and can win.
+inline bool IsLive(const TableState& s, int seat) {
+  return !s.Folded[static_cast<size_t>(seat)] && s.Chips[static_cast<size_t>(seat)] > 0;
+}
+
 }  // namespace flopwright

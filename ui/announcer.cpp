@@ -6,14 +6,11 @@
 #include <QMetaObject>
 
 #include "game/game.h"
+#include "ui/qt_text.h"
 
 namespace flopwright {
 
 namespace {
-
-QString ToQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The element as assistive technologies see it: a notification whose name is its text.
 class NotificationAccessible : public QAccessibleWidget {

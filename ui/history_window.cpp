@@ -25,6 +25,7 @@
 #include <string>
 
 #include "ui/message_box.h"
+#include "ui/qt_text.h"
 
 namespace flopwright {
 
@@ -44,7 +45,7 @@ bool IsBold(const play::HistoryLine& line) {
 }
 
 QString TextOf(const play::HistoryLine& line) {
-  return QString::fromUtf8(line.text.data(), static_cast<qsizetype>(line.text.size()));
+  return ToQString(line.text);
 }
 
 QFont HistoryFont() {

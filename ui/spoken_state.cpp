@@ -6,16 +6,9 @@
 
 #include "game/game.h"
 #include "ui/announcer.h"
+#include "ui/qt_text.h"
 
 namespace flopwright {
-
-namespace {
-
-QString ToQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QKeySequence KeyOf(SpokenKey which) {
   switch (which) {

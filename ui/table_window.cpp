@@ -30,6 +30,7 @@
 #include "ui/history_window.h"
 #include "ui/message_box.h"
 #include "ui/options_panel.h"
+#include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/rules_window.h"
 #include "ui/spoken_state.h"
@@ -91,10 +92,6 @@ constexpr std::array<ActionButton, kButtonCount> kActionButtons = {{
 }};
 constexpr int kButtonTop = 408;
 constexpr QSize kButtonSize(57, 25);
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void SetTextColor(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
@@ -759,7 +756,7 @@ void TableWindow::KeepFocusVisible() {
 }
 
 void TableWindow::ShowCosts() {
-  const auto chips = [](int32_t n) { return n == 1 ? tr("1 chip") : tr("%1 chips").arg(n); };
+  const auto chips = [](int32_t n) { return ToQString(ChipsText(n)); };
   const ControlState& controls = game_.controls();
   const bool in_play = controls.Enabled(Button::CheckOrCall);
   const int32_t call = game_.CallCost();

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "game/card_text.h"
+#include "game/decimal.h"
 #include "game/game.h"
 #include "game/saturate.h"
 #include "game/valuation/hand_eval.h"
@@ -27,7 +28,7 @@ std::string Does(Seat seat, std::string_view verb) {
 }
 
 std::string Chips(int64_t n) {
-  return std::to_string(n) + (n == 1 || n == -1 ? " chip" : " chips");
+  return ChipsText(n);
 }
 
 template <typename Cards>
@@ -91,9 +92,10 @@ std::string BlindText(const BlindPosted& e) {
 
 std::string StreetText(const StreetOpened& e) {
   const int shown = std::clamp(e.shown, 0, 5);
-  if (e.street == Street::Flop) return "Flop: " + CardList(e.board, 0, std::min(shown, 3));
-  if (e.street == Street::Turn && shown >= 4) return "Turn: " + SpokenCard(e.board[3]);
-  if (e.street == Street::River && shown >= 5) return "River: " + SpokenCard(e.board[4]);
+  const std::string name = std::string(StreetName(e.street)) + ": ";
+  if (e.street == Street::Flop) return name + CardList(e.board, 0, std::min(shown, 3));
+  if (e.street == Street::Turn && shown >= 4) return name + SpokenCard(e.board[3]);
+  if (e.street == Street::River && shown >= 5) return name + SpokenCard(e.board[4]);
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/card_text.h"
+#include "game/decimal.h"
 #include "game/saturate.h"
 #include "game/seat_lists.h"
 
@@ -47,7 +48,7 @@ std::string Verb(Seat seat, std::string_view verb) {
 }
 
 std::string Chips(int64_t n) {
-  return std::to_string(n) + (n == 1 || n == -1 ? " chip" : " chips");
+  return ChipsText(n);
 }
 
 }  // namespace
@@ -284,7 +285,7 @@ void HistoryText::On(const BlindPosted& e) {
   if (e.paid == 0) line.At(kNoteColumn).Text("no chips to pay with");
   if (e.out_of_chips) line.At(kNoteColumn).Text("no chips left: out of the hand");
   Add(std::move(line));
-  if (e.big) Add(std::move(Line(LineKind::StreetHeading).Text("Pre-flop")));
+  if (e.big) Add(std::move(Line(LineKind::StreetHeading).Text(StreetName(Street::PreFlop))));
 }
 
 void HistoryText::On(const SeatActed& e) {
@@ -301,9 +302,7 @@ void HistoryText::On(const SeatActed& e) {
 }
 
 void HistoryText::On(const StreetOpened& e) {
-  const std::string_view name = e.street == Street::Flop   ? "Flop"
-                                : e.street == Street::Turn ? "Turn"
-                                                           : "River";
+  const std::string_view name = StreetName(e.street);
   Line line(LineKind::StreetHeading);
   line.Text(name).At(8).CardList(e.board, static_cast<std::size_t>(e.shown));
   Add(std::move(line));
@@ -313,7 +312,7 @@ void HistoryText::On(const ShowdownHeld& e) {
   hand_open_ = false;
   if (e.hand_count > 0) {
     Line heading(LineKind::StreetHeading);
-    heading.Text("Showdown")
+    heading.Text(kShowdownName)
         .At(kMoveColumn)
         .CardList(e.board, static_cast<std::size_t>(e.board_shown));
     Add(std::move(heading));

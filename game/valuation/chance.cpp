@@ -42,10 +42,6 @@ class Generator {
   std::array<uint64_t, 4> state_{};
 };
 
-bool StillIn(const TableState& s, int seat) {
-  return s.Folded[seat] == 0 && s.Chips[seat] > 0;
-}
-
 // The cards the human cannot see.
 int UnseenCards(const Position& p, std::array<Card, 52>& unseen) {
   uint64_t known = 0;
@@ -114,7 +110,7 @@ double ShareOfDeal(const std::array<Card, 4>& hole, const std::array<Card, 4>* o
 }
 
 std::optional<Position> PositionOf(const TableState& s) {
-  if (!StillIn(s, Player) || s.Street < Street::PreFlop || s.Street > Street::River)
+  if (!IsLive(s, Player) || s.Street < Street::PreFlop || s.Street > Street::River)
     return std::nullopt;
   Position p;
   p.hole = s.HoleCards[Player];
@@ -122,7 +118,7 @@ std::optional<Position> PositionOf(const TableState& s) {
   p.shown = BoardCardsShown(s.Street, false);
   p.opponents = 0;
   for (int seat = 1; seat < kSeatCount; ++seat)
-    if (StillIn(s, seat)) ++p.opponents;
+    if (IsLive(s, seat)) ++p.opponents;
   if (p.opponents == 0) return std::nullopt;
   return p;
 }

@@ -25,8 +25,7 @@ namespace {
 
 int RevealedHands(const flopwright::TableState& s) {
   int shown = 0;
-  for (int seat = 0; seat < flopwright::kSeatCount; ++seat)
-    shown += !s.Folded[seat] && s.Chips[seat] > 0;
+  for (int seat = 0; seat < flopwright::kSeatCount; ++seat) shown += flopwright::IsLive(s, seat);
   return shown;
 }
 
