@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs omaha-replay over one golden input and compares its records with the golden file
 # byte for byte, or (MODE=update) writes them to it.
-#   -DTOOL=... -DINPUT=NAME.txt -DGOLDEN=NAME.jsonl -DWORK=dir [-DSTART_INI=file] [-DMODE=update]
+#   -DTOOL=... -DINPUT=NAME.txt -DGOLDEN=NAME.jsonl -DWORK=dir -DDIFF=replay-record-diff
+#   [-DSTART_INI=file] [-DMODE=update]
 #   [-DWITH_HISTORY=1] [-DWITH_STATS=1]
 # The settings file starts as START_INI when given, else the tool creates it. With
 # WITH_HISTORY the tool writes the hand history as well, with WITH_STATS the statistics;
@@ -45,8 +46,7 @@ endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/records.jsonl" "${GOLDEN}"
                 RESULT_VARIABLE differ)
 if(NOT differ EQUAL 0)
-  # Show the first lines that differ (a record is one line), cut short.
-  execute_process(COMMAND diff "${GOLDEN}" "${WORK}/records.jsonl" OUTPUT_VARIABLE delta)
-  string(SUBSTRING "${delta}" 0 6000 delta)
-  message(FATAL_ERROR "records of ${INPUT} differ from ${GOLDEN} (< golden, > now):\n${delta}")
+  # The first record that differs, field by field, its cards by name.
+  execute_process(COMMAND "${DIFF}" "${GOLDEN}" "${WORK}/records.jsonl" OUTPUT_VARIABLE delta)
+  message(FATAL_ERROR "records of ${INPUT} differ from ${GOLDEN}: ${delta}")
 endif()
