@@ -10,8 +10,8 @@
 #include <QUrl>
 
 #include "build_info.h"
-#include "ui/spoken_state.h"
 #include "ui/table_font.h"
+#include "ui/table_keys.h"
 
 namespace flopwright {
 

@@ -3,31 +3,21 @@
 
 #include <QShortcut>
 #include <QWidget>
+#include <array>
 
 #include "game/game.h"
 #include "ui/announcer.h"
 #include "ui/qt_text.h"
+#include "ui/table_keys.h"
 
 namespace flopwright {
 
 QKeySequence KeyOf(SpokenKey which) {
-  switch (which) {
-    case SpokenKey::YourCards:
-      return QKeySequence(Qt::Key_1);
-    case SpokenKey::Board:
-      return QKeySequence(Qt::Key_2);
-    case SpokenKey::Money:
-      return QKeySequence(Qt::Key_3);
-    case SpokenKey::Seats:
-      return QKeySequence(Qt::Key_4);
-    case SpokenKey::LastResult:
-      return QKeySequence(Qt::Key_5);
-    case SpokenKey::HandSoFar:
-      return QKeySequence(Qt::Key_6);
-    case SpokenKey::HistoryLastLine:
-      return QKeySequence(Qt::CTRL | Qt::Key_End);
-  }
-  return {};
+  constexpr std::array<TableKey, kSpokenKeyCount> kKeys = {
+      TableKey::SayYourCards,      TableKey::SayBoard,      TableKey::SayMoney,
+      TableKey::SaySeats,          TableKey::SayLastResult, TableKey::SayHandSoFar,
+      TableKey::SayHistoryLastLine};
+  return SequenceOf(kKeys[static_cast<size_t>(which)]);
 }
 
 QString SpokenState(SpokenKey which, const Game& game, const play::HistoryText& history,
@@ -67,14 +57,6 @@ void AddSpokenStateKeys(QWidget* window, const Game& game, const play::HistoryTe
                        announcer.Say(SpokenState(which, game, history, announcer.events()));
                      });
   }
-}
-
-QString KeyHelpText() {
-  QString out;
-  for (const KeyHelpLine& line : kKeyHelp)
-    out += QString::fromLatin1(line.keys) + QStringLiteral(": ") + QString::fromLatin1(line.what) +
-           QLatin1Char('\n');
-  return out;
 }
 
 }  // namespace flopwright

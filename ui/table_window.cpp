@@ -37,6 +37,7 @@
 #include "ui/statistics_window.h"
 #include "ui/table_canvas.h"
 #include "ui/table_font.h"
+#include "ui/table_keys.h"
 
 namespace flopwright {
 
@@ -80,15 +81,15 @@ constexpr Place kChancePlace = {256, 434};
 struct ActionButton {
   const char* caption;
   int left;
-  Qt::Key key;
+  TableKey key;
   const char* tooltip;
   Control control;
 };
 constexpr std::array<ActionButton, kButtonCount> kActionButtons = {{
-    {"Deal", 16, Qt::Key_D, "Deal the next hand (D)", Control::Deal},
-    {"Check", 72, Qt::Key_C, "Check, or call a raise (C)", Control::CheckOrCall},
-    {"Raise", 128, Qt::Key_R, "Raise (R)", Control::Raise},
-    {"Fold", 184, Qt::Key_F, "Fold (F)", Control::Fold},
+    {"Deal", 16, TableKey::Deal, "Deal the next hand (D)", Control::Deal},
+    {"Check", 72, TableKey::CheckOrCall, "Check, or call a raise (C)", Control::CheckOrCall},
+    {"Raise", 128, TableKey::Raise, "Raise (R)", Control::Raise},
+    {"Fold", 184, TableKey::Fold, "Fold (F)", Control::Fold},
 }};
 constexpr int kButtonTop = 408;
 constexpr QSize kButtonSize(57, 25);
@@ -239,9 +240,9 @@ void TableWindow::BuildMenu() {
     Control control;
   };
   constexpr Command kCommands[] = {
-      {"&New game", Control::NewGame},
-      {"&Options", Control::Options},
-      {"&About", Control::About},
+      {kMenuCaptions[0].data(), Control::NewGame},
+      {kMenuCaptions[1].data(), Control::Options},
+      {kMenuCaptions[2].data(), Control::About},
   };
   for (size_t i = 0; i < std::size(kCommands); ++i) {
     QAction* action = menuBar()->addAction(tr(kCommands[i].text));
@@ -254,9 +255,9 @@ void TableWindow::BuildMenu() {
     menu_commands_[i] = action;
   }
   // The history is the window's own: it changes nothing in the game.
-  QAction* history = menuBar()->addAction(tr("&History"));
+  QAction* history = menuBar()->addAction(ToQString(kMenuCaptions[3]));
   history->setObjectName(QStringLiteral("History"));
-  history->setShortcut(QKeySequence(Qt::Key_H));
+  history->setShortcut(SequenceOf(TableKey::History));
   connect(history, &QAction::triggered, this, &TableWindow::ToggleHistory);
   menu_commands_[3] = history;
 }
@@ -266,10 +267,10 @@ void TableWindow::BuildPracticeMenu() {
   // On the bar after History, before the View menu, whose items about your hand follow
   // the pace and the bets.
   QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("View"), Qt::FindDirectChildrenOnly);
-  statistics_command_ = new QAction(tr("&Statistics"), this);
+  statistics_command_ = new QAction(ToQString(kMenuCaptions[4]), this);
   menuBar()->insertAction(view->menuAction(), statistics_command_);
   statistics_command_->setObjectName(QStringLiteral("Statistics"));
-  statistics_command_->setShortcut(QKeySequence(Qt::Key_S));
+  statistics_command_->setShortcut(SequenceOf(TableKey::Statistics));
   connect(statistics_command_, &QAction::triggered, this, &TableWindow::ShowStatistics);
 
   view->addSeparator();
@@ -280,11 +281,11 @@ void TableWindow::BuildPracticeMenu() {
   pick_out_command_ = view->addAction(tr("&Pick out my five cards"));
   pick_out_command_->setObjectName(QStringLiteral("pickout"));
   pick_out_command_->setCheckable(true);
-  pick_out_command_->setShortcut(QKeySequence(Qt::Key_B));
+  pick_out_command_->setShortcut(SequenceOf(TableKey::PickOut));
   chance_command_ = view->addAction(tr("&Chance to win"));
   chance_command_->setObjectName(QStringLiteral("chance"));
   chance_command_->setCheckable(true);
-  chance_command_->setShortcut(QKeySequence(Qt::Key_W));
+  chance_command_->setShortcut(SequenceOf(TableKey::Chance));
   for (QAction* command : {name_hand_command_, pick_out_command_, chance_command_})
     connect(command, &QAction::toggled, this, &TableWindow::ShowPracticeHints);
 }
@@ -511,8 +512,8 @@ void TableWindow::BuildPanel() {
 void TableWindow::BuildShortcuts() {
   // Exactly a click: nothing while the button is disabled.
   for (const ActionButton& look : kActionButtons)
-    RunOnKey(new QShortcut(QKeySequence(look.key), this), look.control);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    RunOnKey(new QShortcut(SequenceOf(look.key), this), look.control);
+  auto* escape = new QShortcut(SequenceOf(TableKey::CloseOptions), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (game_.controls().panel_visible) panel_->CloseButton()->click();
   });
@@ -577,7 +578,7 @@ void TableWindow::AfterClick() {
 }
 
 void TableWindow::BuildViewMenu() {
-  QMenu* view = menuBar()->addMenu(tr("&View"));
+  QMenu* view = menuBar()->addMenu(ToQString(kMenuCaptions[5]));
   view->setObjectName(QStringLiteral("View"));
   auto* paces = new QActionGroup(this);
   paces->setExclusive(true);
@@ -814,12 +815,12 @@ void TableWindow::BuildHistoryDock() {
                 history_dock_);
   // A floating history is a window of its own: the table's keys there too.
   for (const ActionButton& look : kActionButtons) {
-    auto* key = new QShortcut(QKeySequence(look.key), history_dock_);
+    auto* key = new QShortcut(SequenceOf(look.key), history_dock_);
     RunOnKey(key, look.control);
     key->setEnabled(false);
     history_dock_->AddTableKey(key);
   }
-  auto* toggle = new QShortcut(QKeySequence(Qt::Key_H), history_dock_);
+  auto* toggle = new QShortcut(SequenceOf(TableKey::History), history_dock_);
   connect(toggle, &QShortcut::activated, this, &TableWindow::ToggleHistory);
   toggle->setEnabled(false);
   history_dock_->AddTableKey(toggle);

@@ -7,6 +7,7 @@
 #include "ui/options_panel.h"
 #include "ui/radio_group.h"
 #include "ui/spoken_state.h"
+#include "ui/table_keys.h"
 #include "ui/table_window.h"
 #include "ui/voice.h"
 
@@ -31,8 +32,8 @@ void TableWindow::BuildSpeech() {
   announcer_->SetVoice([this](const QString& text) { voice_->Say(text); });
 
   // 7 announcements full, short, off; 8 speaking aloud on or off; 9 the voice's rate.
-  const auto key = [this](Qt::Key which, const char* name, auto change) {
-    auto* shortcut = new QShortcut(QKeySequence(which), this);
+  const auto key = [this](TableKey which, const char* name, auto change) {
+    auto* shortcut = new QShortcut(SequenceOf(which), this);
     shortcut->setObjectName(QString::fromLatin1(name));
     connect(shortcut, &QShortcut::activated, this, [this, change] {
       SpeechSettings speech = window_settings_.speech();
@@ -44,18 +45,18 @@ void TableWindow::BuildSpeech() {
       announcer_->Say(problem.isEmpty() ? said : problem);
     });
   };
-  key(Qt::Key_7, "verbosity", [](SpeechSettings& speech) {
+  key(TableKey::Verbosity, "verbosity", [](SpeechSettings& speech) {
     speech.verbosity = static_cast<play::Verbosity>((static_cast<int>(speech.verbosity) + 1) %
                                                     play::kVerbosityCount);
     const std::string_view name = play::VerbosityName(speech.verbosity);
     return tr("Announcements %1")
         .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
   });
-  key(Qt::Key_8, "aloud", [](SpeechSettings& speech) {
+  key(TableKey::Aloud, "aloud", [](SpeechSettings& speech) {
     speech.aloud = !speech.aloud;
     return speech.aloud ? tr("Speaking aloud") : tr("Speaking aloud off");
   });
-  key(Qt::Key_9, "rate", [](SpeechSettings& speech) {
+  key(TableKey::Rate, "rate", [](SpeechSettings& speech) {
     // Slower, normal, faster, fastest, then round again from the slowest.
     constexpr int kSteps[] = {-2, 0, 2, 4};
     int next = kSteps[0];

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A golden replay that differs is told by its first differing record, field by field, with
 // its cards by name.
+#include "tests/replay/record_diff/record_diff.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "tests/replay/record_diff/record_diff.h"
 
 namespace flopwright::replay {
 namespace {

@@ -3,12 +3,15 @@
 #include "ui/rules_window.h"
 
 #include <QDesktopServices>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSet>
+#include <QShortcut>
 #include <QTest>
 #include <QUrl>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/spoken_state.h"
+#include "ui/table_keys.h"
 
 namespace flopwright::testing {
 namespace {
@@ -128,11 +131,7 @@ TEST(RulesWindow, KeysShowsEveryKeyOfTheTableInPlaceOfTheRulesAndRulesBringsThem
   EXPECT_TRUE(box.KeyHelp()->isVisible());
   EXPECT_TRUE(panel->isHidden());
   EXPECT_TRUE(box.KeyHelp()->hasFocus()) << "a screen reader reads it line by line";
-  const QString help = box.KeyHelp()->toPlainText();
-  for (const KeyHelpLine& line : kKeyHelp)
-    EXPECT_TRUE(
-        help.contains(QString::fromLatin1(line.keys) + ": " + QString::fromLatin1(line.what)))
-        << line.keys;
+  EXPECT_EQ(box.KeyHelp()->toPlainText(), KeyHelpText());
   EXPECT_EQ(box.KeysButton()->text(), "&Rules");
   QTest::mouseClick(box.KeysButton(), Qt::LeftButton);
   EXPECT_TRUE(panel->isVisible());
@@ -140,6 +139,33 @@ TEST(RulesWindow, KeysShowsEveryKeyOfTheTableInPlaceOfTheRulesAndRulesBringsThem
 }
 
 using RulesFromTheTable = TableWindowTest;
+
+// The keys of the help, against the window's real shortcuts: those of its QShortcuts and
+// commands, and Alt with the marked letter of each menu bar command.
+TEST_F(RulesFromTheTable, TheKeyHelpListsEveryKeyTheWindowBindsAndNoOther) {
+  Open();
+  form->historyDock();  // its own copies of the table keys, for a floating history
+  QSet<QString> bound;
+  for (const QShortcut* shortcut : form->findChildren<QShortcut*>())
+    bound << shortcut->key().toString(QKeySequence::PortableText);
+  for (const QAction* command : form->findChildren<QAction*>()) {
+    if (!command->shortcut().isEmpty())
+      bound << command->shortcut().toString(QKeySequence::PortableText);
+  }
+  for (const QAction* command : form->menuBar()->actions()) {
+    const QString text = command->text();
+    const qsizetype mark = text.indexOf(QLatin1Char('&'));
+    if (mark >= 0 && mark + 1 < text.size())
+      bound << QStringLiteral("Alt+") + text.at(mark + 1).toUpper();
+  }
+  QSet<QString> helped;
+  for (const QString& line : KeyHelpText().split('\n', Qt::SkipEmptyParts))
+    for (const QString& key : line.section(": ", 0, 0).split(", ")) helped << key;
+  EXPECT_EQ(helped, bound);
+  for (const char* key : {"S", "B", "W", "Alt+S", "Alt+V", "Ctrl+End", "Esc"})
+    EXPECT_TRUE(helped.contains(key)) << key;
+  EXPECT_TRUE(KeyHelpText().contains("H: show or hide the history\n"));
+}
 
 TEST_F(RulesFromTheTable, AboutShowsItModallyEnterClosesItAndTheTableStaysAsItWas) {
   Open();

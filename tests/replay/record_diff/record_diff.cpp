@@ -80,13 +80,15 @@ std::vector<std::pair<std::string, std::string>> Members(std::string_view object
   if (i == std::string_view::npos) return members;
   ++i;
   while (i < object.size()) {
-    while (i < object.size() && (object[i] == ',' || std::isspace(static_cast<unsigned char>(object[i]))))
+    while (i < object.size() &&
+           (object[i] == ',' || std::isspace(static_cast<unsigned char>(object[i]))))
       ++i;
     if (i >= object.size() || object[i] != '"') break;
     const size_t name_end = ValueEnd(object, i);
     std::string name(object.substr(i + 1, name_end - i - 2));
     i = name_end;
-    while (i < object.size() && (object[i] == ':' || std::isspace(static_cast<unsigned char>(object[i]))))
+    while (i < object.size() &&
+           (object[i] == ':' || std::isspace(static_cast<unsigned char>(object[i]))))
       ++i;
     const size_t value_end = ValueEnd(object, i);
     members.emplace_back(std::move(name), std::string(object.substr(i, value_end - i)));
