@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "settings/statistics_file.h"
 #include "tests/ui/ui_test_support.h"
@@ -53,7 +54,7 @@ TEST_F(TheStatistics, OpenByTheirKeyAndShowTheHandsPlayed) {
   EXPECT_EQ(Cell(window->ThisGameTable(), Player, 6),
             QString::number(form->statistics().ThisGame()[Player].net_chips));
   EXPECT_FALSE(window->Notice()->isVisible());
-  // Saved after every hand.
+  // Written before the window showed them.
   EXPECT_EQ(AllTimeStatistics(config.StatisticsPath().toStdString()).Figures()[Player].hands_dealt,
             3);
 
@@ -67,6 +68,37 @@ TEST_F(TheStatistics, OpenByTheirKeyAndShowTheHandsPlayed) {
   EXPECT_EQ(Cell(window->AllGamesTable(), Player, 0), "4");
   EXPECT_EQ(form->statistics().ChipsByHand().size(), 2u);
   EXPECT_TRUE(answers.AllUsed());
+}
+
+// The hands of all games are written a few seconds after the first one unwritten, all
+// together, and when the window goes: a hand's end spends no sync of the disk.
+TEST_F(TheStatistics, HandsGoToTheFileTogetherAfterAWhileAndWhenTheWindowGoes) {
+  Open();
+  const std::string path = config.StatisticsPath().toStdString();
+  FoldHands(*form, 2);
+  QTimer* timer = form->statisticsWriteTimer();
+  ASSERT_TRUE(timer->isActive());
+  EXPECT_GE(timer->remainingTime(), 1000);
+  EXPECT_LE(timer->interval(), 5000);
+  EXPECT_FALSE(QFile::exists(config.StatisticsPath())) << "written at a hand's end";
+  EXPECT_EQ(form->allTimeStatistics().Figures()[Player].hands_dealt, 3);
+
+  // Another window's hands written meanwhile are kept, and shown after the write.
+  {
+    AllTimeStatistics other(path);
+    for (int i = 0; i < 5; ++i) other.AddHand(form->statistics().ThisGame());
+    other.Flush();
+  }
+  timer->start(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->allTimeStatistics().HasUnwrittenHands(); }));
+  EXPECT_EQ(AllTimeStatistics(path).Figures()[Player].hands_dealt, 3 + 5 * 3);
+  EXPECT_EQ(form->allTimeStatistics().Figures()[Player].hands_dealt, 3 + 5 * 3);
+
+  QTest::mouseClick(form->button(Button::Deal), Qt::LeftButton);
+  FoldHands(*form, 0);
+  EXPECT_TRUE(timer->isActive());
+  form.reset();
+  EXPECT_EQ(AllTimeStatistics(path).Figures()[Player].hands_dealt, 3 + 5 * 3 + 1);
 }
 
 TEST_F(TheStatistics, GarbledFileIsKeptBesideAndTheResetAsksFirst) {
