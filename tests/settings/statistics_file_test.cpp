@@ -3,8 +3,8 @@
 // moved aside whole, never written over.
 #include "settings/statistics_file.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -343,7 +343,8 @@ TEST_F(StatisticsFileTest, KilledWritersLeaveAWholeFileAndTheNextStartRemovesThe
   QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
   left.sort();
   QStringList expected = users;
-  expected << ".statistics.txt.lock" << "statistics.txt";
+  expected << ".statistics.txt.lock"
+           << "statistics.txt";
   expected.sort();
   EXPECT_EQ(left, expected);
 }
