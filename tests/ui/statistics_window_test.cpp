@@ -10,8 +10,11 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <vector>
 
 #include "settings/statistics_file.h"
+#include "ui/termination_signals.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace flopwright::testing {
@@ -99,6 +102,29 @@ TEST_F(TheStatistics, HandsGoToTheFileTogetherAfterAWhileAndWhenTheWindowGoes) {
   EXPECT_TRUE(timer->isActive());
   form.reset();
   EXPECT_EQ(AllTimeStatistics(path).Figures()[Player].hands_dealt, 3 + 5 * 3 + 1);
+}
+
+// SIGTERM and SIGINT are answered in the event loop, where the program lets its window go
+// (as main's quit does), and the hands not written yet are in the file.
+TEST_F(TheStatistics, TerminationSignalsEndInTheEventLoopWithTheHandsWritten) {
+  for (const int signal_number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal_number);
+    Open();
+    const std::string path = config.StatisticsPath().toStdString();
+    const int64_t before = AllTimeStatistics(path).Figures()[Player].hands_dealt;
+    FoldHands(*form, 1);
+    std::vector<int> received;
+    const TerminationSignals caught([&](int number) {
+      received.push_back(number);
+      form.reset();
+    });
+    ASSERT_EQ(std::raise(signal_number), 0);
+    EXPECT_TRUE(received.empty()) << "answered inside the handler";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<int>{signal_number});
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(AllTimeStatistics(path).Figures()[Player].hands_dealt, before + 2);
+  }
 }
 
 TEST_F(TheStatistics, GarbledFileIsKeptBesideAndTheResetAsksFirst) {
