@@ -162,51 +162,7 @@ void AllTimeStatistics::Update(bool reset) {
     has_unwritten_ = false;
   }
   // A bad file that could not be moved aside: the figures live in this session only.
-  if (!writable_) {
-    if (reset) in_file_ = {};
-    figures_ = in_file_;
-    figures_ += unwritten_;
-    return;
-  }
-  std::string failure;
-  std::optional<std::string> target;
-  if (!MakeFolders(FolderOf(path_))) {
-    failure = "its folder cannot be made (" + ErrnoText(errno) + ")";
-  } else if (target = ResolveLinks(path_); !target) {
-    failure = "too many symbolic links";
-  }
-  if (!failure.empty()) {
-    WriteFailed(failure);
-    figures_ = in_file_;
-    figures_ += unwritten_;
-    return;
-  }
-  {
-    // Held from before the read to after the rename: what another program wrote in
-    // between is read here and kept, and its next write reads this one's.
-    const FileLock lock(*target, true);
-    if (!lock.error().empty()) {
-      failure = lock.error();
-    } else if (stats::Figures now{}; !ReadFile(now)) {
-      in_file_ = {};
-    } else {
-      stats::Figures written{};
-      if (!reset) {
-        written = now;
-        written += unwritten_;
-      }
-      if (!reset && !has_unwritten_) {
-        // Nothing of ours to add: the file read is the figures, and no sync is spent.
-        in_file_ = now;
-      } else if (failure = ReplaceFile(*target, stats::FiguresText(written)); failure.empty()) {
-        in_file_ = written;
-        unwritten_ = {};
-        has_unwritten_ = false;
-      } else {
-        in_file_ = now;
-      }
-    }
-  }
+  const std::string failure = writable_ ? ReadAndWrite(reset) : std::string();
   figures_ = in_file_;
   figures_ += unwritten_;
   // A bad load's notice stays until a write fails; a write that works again clears a
@@ -217,6 +173,33 @@ void AllTimeStatistics::Update(bool reset) {
     notice_.clear();
     write_failed_ = false;
   }
+}
+
+std::string AllTimeStatistics::ReadAndWrite(bool reset) {
+  if (!MakeFolders(FolderOf(path_))) return "its folder cannot be made (" + ErrnoText(errno) + ")";
+  const std::optional<std::string> target = ResolveLinks(path_);
+  if (!target) return "too many symbolic links";
+  // Held from before the read to after the rename: what another program wrote in between
+  // is read here and kept, and its next write reads this one's.
+  const FileLock lock(*target, true);
+  if (!lock.error().empty()) return lock.error();
+  stats::Figures now{};
+  const bool usable = ReadFile(now);
+  in_file_ = now;
+  // Nothing of ours to add: the file read is the figures, and no sync is spent.
+  if (!usable || (!reset && !has_unwritten_)) return {};
+  stats::Figures written{};
+  if (!reset) {
+    written = now;
+    written += unwritten_;
+  }
+  std::string failure = ReplaceFile(*target, stats::FiguresText(written));
+  if (failure.empty()) {
+    in_file_ = written;
+    unwritten_ = {};
+    has_unwritten_ = false;
+  }
+  return failure;
 }
 
 void AllTimeStatistics::WriteFailed(const std::string& failure) {

@@ -44,9 +44,11 @@ class AllTimeStatistics {
 
  private:
   void Load();
-  // Under the lock: the file read anew, then written with the unwritten hands added, or
-  // with zero figures for a reset.
+  // Flush and Reset: ReadAndWrite, then the figures and the notice made to follow.
   void Update(bool reset);
+  // Under the lock: the file read anew, then written with the unwritten hands added, or
+  // with zero figures for a reset. The reason a write failed, empty when none did.
+  std::string ReadAndWrite(bool reset);
   // The figures the file holds now, zero for a missing file; a file that cannot be used is
   // moved aside (and the notice says so) and gives zero as well. False when it could not
   // be moved aside either: it is then never written over.

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "settings/statistics_file.h"
-#include "ui/termination_signals.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/termination_signals.h"
 
 namespace flopwright::testing {
 namespace {
