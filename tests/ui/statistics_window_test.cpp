@@ -114,6 +114,8 @@ TEST_F(TheStatistics, TerminationSignalsEndInTheEventLoopWithTheHandsWritten) {
     const int64_t before = AllTimeStatistics(path).Figures()[Player].hands_dealt;
     FoldHands(*form, 1);
     std::vector<int> received;
+    // As a program started from a desktop has it, also where this one's starter ignores it.
+    std::signal(signal_number, SIG_DFL);
     const TerminationSignals caught([&](int number) {
       received.push_back(number);
       form.reset();
@@ -125,6 +127,16 @@ TEST_F(TheStatistics, TerminationSignalsEndInTheEventLoopWithTheHandsWritten) {
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(AllTimeStatistics(path).Figures()[Player].hands_dealt, before + 2);
   }
+  // A signal that the starting program ignores (a script's background job: SIGINT) stays
+  // ignored.
+  std::signal(SIGINT, SIG_IGN);
+  {
+    const TerminationSignals caught([](int) {});
+    struct sigaction now {};
+    ASSERT_EQ(::sigaction(SIGINT, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+  }
+  std::signal(SIGINT, SIG_DFL);
 }
 
 TEST_F(TheStatistics, GarbledFileIsKeptBesideAndTheResetAsksFirst) {
