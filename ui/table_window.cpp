@@ -27,6 +27,7 @@
 #include "ui/bets_layer.h"
 #include "ui/chance_worker.h"
 #include "ui/focus_ring_style.h"
+#include "ui/hand_hints.h"
 #include "ui/hand_marks.h"
 #include "ui/history_dock.h"
 #include "ui/history_window.h"
@@ -40,6 +41,7 @@
 #include "ui/table_canvas.h"
 #include "ui/table_font.h"
 #include "ui/table_keys.h"
+#include "ui/table_labels.h"
 
 namespace flopwright {
 
@@ -47,42 +49,9 @@ namespace {
 
 const QString& kTitle = kApplicationTitle;
 
-struct Place {
-  int x, y;
-};
-
-// Seat names and their fixed texts along the top and at the lower right.
-struct FixedLabel {
-  const char* name;
-  const char* text;
-  Place place;
-  int pixel_size;
-};
 // How long the hands of all games wait for their write after the first one unwritten: a
 // kill -9 loses at most these seconds of play, and a long run spends one sync on each.
 constexpr std::chrono::milliseconds kStatisticsWriteDelay{3000};
-
-constexpr FixedLabel kFixedLabels[] = {
-    {"freakcash", "Freak:", {32, 16}, 11},      {"geekcash", "Geek:", {200, 16}, 11},
-    {"mastercash", "Master:", {360, 16}, 11},   {"champcash", "Champ:", {528, 16}, 11},
-    {"pinheadcash", "Pinhead:", {696, 16}, 11}, {"Expert", "Expert:", {696, 224}, 11},
-    {"Robot", "Robot:", {528, 224}, 11},        {"Label2", "your cash:", {24, 232}, 11},
-    {"potttt", "POT:", {24, 208}, 12},
-};
-
-constexpr std::array<Place, kSeatCount> kStatusPlaces = {
-    {{30, 256}, {32, 40}, {200, 40}, {360, 40}, {528, 40}, {696, 40}, {696, 248}, {528, 248}}};
-constexpr std::array<Place, kSeatCount> kChipPlaces = {
-    {{88, 232}, {72, 16}, {240, 16}, {408, 16}, {576, 16}, {752, 16}, {744, 224}, {576, 224}}};
-// Where each seat's count has room up to: the next label on its row, or the window's edge.
-constexpr std::array<int, kSeatCount> kChipRoomEnds = {528, 200,          360,          528,
-                                                       696, kClientWidth, kClientWidth, 696};
-constexpr Place kPotPlace = {64, 208};
-constexpr Place kResultPlace = {227, 192};
-// Under the result line, above the board.
-constexpr Place kGameOverPlace = {227, 216};
-constexpr Place kYourHandPlace = {256, 412};
-constexpr Place kChancePlace = {256, 434};
 
 struct ActionButton {
   const char* caption;
@@ -99,62 +68,6 @@ constexpr std::array<ActionButton, kButtonCount> kActionButtons = {{
 }};
 constexpr int kButtonTop = 408;
 constexpr QSize kButtonSize(57, 25);
-
-void SetTextColor(QWidget* widget, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, color);
-  widget->setPalette(palette);
-}
-
-// The result line, in the bold table font. Its bold face is added only once it has a text
-// to measure or paint: at start-up it is empty, and an empty line takes no room.
-class ResultLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-
-  QSize sizeHint() const override {
-    if (text().isEmpty()) return {0, 0};
-    PrepareBoldTableFace();
-    return QLabel::sizeHint();
-  }
-  QSize minimumSizeHint() const override {
-    if (text().isEmpty()) return {0, 0};
-    PrepareBoldTableFace();
-    return QLabel::minimumSizeHint();
-  }
-  int heightForWidth(int width) const override {
-    PrepareBoldTableFace();
-    return QLabel::heightForWidth(width);
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    if (text().isEmpty()) return;
-    PrepareBoldTableFace();
-    QLabel::paintEvent(event);
-  }
-};
-
-QPalette WithTextColor(QPalette palette, const QColor& color) {
-  palette.setColor(QPalette::WindowText, color);
-  return palette;
-}
-
-// An empty label is sized once start-up has written the table (SizeUnwrittenLabels): most
-// get their text then, and measuring them empty first would be wasted.
-QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, Place place,
-                   const QFont& font, const QPalette* colors, QLabel* label = nullptr) {
-  if (label == nullptr) label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(font);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  // White unless told: a palette shared by the labels spares making one for each.
-  label->setPalette(colors ? *colors : WithTextColor(label->palette(), Qt::white));
-  label->move(place.x, place.y);
-  if (!text.isEmpty()) label->adjustSize();
-  return label;
-}
 
 }  // namespace
 
@@ -188,7 +101,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   BuildPracticeMenu();
   // Under the labels and buttons, which are made after it.
   bets_layer_ = new BetsLayer(canvas_);
-  BuildLabels();
+  table_labels_ = std::make_unique<TableLabels>(canvas_);
+  hints_ = new HandHints(canvas_, table_labels_->White());
   BuildButtons();
   BuildShortcuts();
   BuildSpeech();
@@ -223,7 +137,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   // Start-up read the window's own keys with the rest.
   SetPace(window_settings_.pace());
   SetBetsShown(window_settings_.bets_shown());
-  SizeUnwrittenLabels();
+  table_labels_->SizeUnwritten();
   // The history as it was left; made only then, so a start without it builds none of it.
   if (window_settings_.history_shown()) {
     historyDock()->show();
@@ -306,82 +220,9 @@ void TableWindow::BuildPracticeMenu() {
     connect(command, &QAction::toggled, this, &TableWindow::ShowPracticeHints);
 }
 
-namespace {
-
-bool SamePosition(const chance::Position& a, const chance::Position& b) {
-  return a.hole == b.hole && a.shown == b.shown && a.opponents == b.opponents &&
-         std::equal(a.board.begin(), a.board.begin() + a.shown, b.board.begin());
-}
-
-// The same position is always worked out from the same seed, so it shows the same figure.
-uint64_t SeedOf(const chance::Position& p) {
-  uint64_t seed = 1469598103934665603ull;
-  const auto mix = [&seed](int32_t value) {
-    seed = (seed ^ static_cast<uint64_t>(value)) * 1099511628211ull;
-  };
-  for (const Card& c : p.hole) mix(13 * c.suit + c.rank);
-  for (int j = 0; j < p.shown; ++j) mix(13 * p.board[j].suit + p.board[j].rank);
-  mix(p.opponents);
-  return seed;
-}
-
-}  // namespace
-
-void TableWindow::ShowChance(const std::optional<chance::Position>& asked) {
-  const std::optional<chance::Position> position =
-      chance_command_->isChecked() ? asked : std::nullopt;
-  if (!position) {
-    chance_position_.reset();
-    chance_label_->hide();
-    if (chance_worker_ != nullptr) chance_worker_->Cancel();
-    return;
-  }
-  if (chance_position_ && SamePosition(*chance_position_, *position)) return;
-  chance_position_ = position;
-  if (chance_worker_ == nullptr) {
-    chance_worker_ = new ChanceWorker(
-        [this](const chance::Estimate& e) {
-          const QString figure = QString::number(100 * e.win, 'f', 1);
-          chance_label_->setText(
-              e.exact ? tr("Chance to win: %1% (exact)").arg(figure)
-                      : tr("Chance to win: %1% (±%2)").arg(figure).arg(100 * e.margin, 0, 'f', 1));
-          chance_label_->adjustSize();
-        },
-        this);
-  }
-  const int seats = position->opponents;
-  const QString against = seats == 1 ? tr("the one seat") : tr("the %1 seats").arg(seats);
-  chance_label_->setToolTip(
-      tr("Your share of the pot at the showdown against %1 still in, their cards unknown: "
-         "every card you cannot see is as likely as any other, and every seat in is taken to "
-         "the showdown (how they play is not modelled). A split counts as your share. Exact "
-         "on the river against one seat, otherwise sampled to within half a point either "
-         "way, 95 times in 100.")
-          .arg(against));
-  chance_label_->setText(tr("Chance to win: working it out…"));
-  chance_label_->adjustSize();
-  chance_label_->show();
-  chance_worker_->Start(*position, SeedOf(*position));
-}
-
 void TableWindow::ShowPracticeHints() {
-  const std::optional<YourHand>& yours = shown_.your_hand;
-  if (yours && name_hand_command_->isChecked()) {
-    your_hand_->setText(tr("Your hand: %1").arg(QString::fromStdString(yours->name)));
-    your_hand_->adjustSize();
-    your_hand_->show();
-  } else {
-    your_hand_->hide();
-  }
-  if (pick_out_command_->isChecked()) {
-    if (hand_marks_ == nullptr) hand_marks_ = new HandMarks(canvas_);
-    hand_marks_->Show(yours, shown_.board_shown);
-    hand_marks_->show();
-    hand_marks_->raise();
-  } else if (hand_marks_ != nullptr) {
-    hand_marks_->hide();
-  }
-  ShowChance(shown_.chance);
+  hints_->Show(shown_, name_hand_command_->isChecked(), pick_out_command_->isChecked(),
+               chance_command_->isChecked());
 }
 
 void TableWindow::HandEnded(const stats::Figures& hand) {
@@ -423,52 +264,17 @@ void TableWindow::ShowStatistics() {
   window->raise();
 }
 
-void TableWindow::BuildLabels() {
-  const QFont normal = TableFont(11);
-  QPalette white;
-  for (const FixedLabel& fixed : kFixedLabels) {
-    QLabel* made = TableLabel(canvas_, QString::fromLatin1(fixed.name), tr(fixed.text), fixed.place,
-                              fixed.pixel_size == 11 ? normal : TableFont(fixed.pixel_size),
-                              &fixed == kFixedLabels ? nullptr : &white);
-    if (&fixed == kFixedLabels) white = made->palette();
-  }
-  const auto make = [this, &white](Label which, Place place, const QFont& font, const QString& role,
-                                   QLabel* made = nullptr, const QPalette* colors = nullptr) {
-    const QString name = QString::fromLatin1(kLabelNames[static_cast<size_t>(which)].data());
-    QLabel* label =
-        TableLabel(canvas_, name, QString(), place, font, colors ? colors : &white, made);
-    label->setAccessibleDescription(role);
-    labels_[static_cast<size_t>(which)] = label;
-  };
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    const std::string_view owner_name = kSeatNames[static_cast<size_t>(seat)].owner;
-    const QString owner = QString::fromLatin1(owner_name.data(), owner_name.size());
-    make(StatusLabel(static_cast<Seat>(seat)), kStatusPlaces[static_cast<size_t>(seat)], normal,
-         tr("%1 status").arg(owner));
-    make(ChipLabel(static_cast<Seat>(seat)), kChipPlaces[static_cast<size_t>(seat)], normal,
-         tr("%1 chips").arg(owner));
-  }
-  make(Label::Pot, kPotPlace, TableFont(12), tr("Pot"));
-  // The window's own, not the game's: the game and its records never see it.
-  your_hand_ =
-      TableLabel(canvas_, QStringLiteral("yourhand"), QString(), kYourHandPlace, normal, &white);
-  your_hand_->setAccessibleName(tr("Your hand"));
-  your_hand_->setToolTip(
-      tr("Your best hand now: exactly two of your four cards with three of the board's"));
-  your_hand_->hide();
-  chance_label_ =
-      TableLabel(canvas_, QStringLiteral("yourchance"), QString(), kChancePlace, normal, &white);
-  chance_label_->setAccessibleName(tr("Your chance to win"));
-  chance_label_->hide();
-  const QPalette yellow = WithTextColor(white, Qt::yellow);
-  make(Label::Result, kResultPlace, UnpreparedTableFont(16, true), tr("Result of the hand"),
-       new ResultLabel(canvas_), &yellow);
+QLabel* TableWindow::yourHandLabel() const {
+  return hints_->yourHandLabel();
 }
-
-void TableWindow::SizeUnwrittenLabels() {
-  for (QLabel* label : canvas_->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (!label->testAttribute(Qt::WA_Resized)) label->adjustSize();
-  }
+HandMarks* TableWindow::handMarks() const {
+  return hints_->handMarks();
+}
+QLabel* TableWindow::chanceLabel() const {
+  return hints_->chanceLabel();
+}
+ChanceWorker* TableWindow::chanceWorker() const {
+  return hints_->chanceWorker();
 }
 
 void TableWindow::BuildButtons() {
@@ -713,7 +519,7 @@ void TableWindow::PaintFrame(const TableFrame& frame) {
     if (!painted_ || frame.Text(which) != shown_.Text(which))
       ApplyLabelText(which, frame.Text(which));
     if (!painted_ || frame.Color(which) != shown_.Color(which))
-      ApplyLabelColor(which, frame.Color(which));
+      table_labels_->SetColor(which, frame.Color(which));
   }
   for (int i = 0; i < kButtonCount; ++i) {
     const Button which = static_cast<Button>(i);
@@ -940,6 +746,7 @@ void TableWindow::ToggleHistory() {
 }
 
 QLabel* TableWindow::label(Label which) const {
+  if (static_cast<int>(which) < kTableLabelCount) return table_labels_->label(which);
   return labels_[static_cast<size_t>(which)];
 }
 
@@ -1016,44 +823,18 @@ void TableWindow::ApplyLabelText(Label which, std::string_view text) {
     if (edit->text() != shown) edit->setText(shown);
     return;
   }
+  if (static_cast<int>(which) < kTableLabelCount) {
+    table_labels_->SetText(which, text);
+    return;
+  }
   if (QLabel* target = label(which)) {
     target->setText(ToQString(text));
-    FitCount(which, target);
     target->adjustSize();
   }
 }
 
-void TableWindow::FitCount(Label which, QLabel* target) {
-  const int index = static_cast<int>(which) - static_cast<int>(Label::PlayerChips);
-  int room_end = 0;
-  if (which == Label::Pot) {
-    room_end = kResultPlace.x;
-  } else if (index >= 0 && index < kSeatCount) {
-    room_end = kChipRoomEnds[static_cast<size_t>(index)];
-  } else {
-    return;
-  }
-  const int pixel_size = which == Label::Pot ? 12 : 11;
-  const int room = room_end - target->x();
-  const QStringList texts = {target->text()};
-  // A count up to the 32-bit limits ("-2147483648") fits its room: narrowed, then a pixel
-  // or two smaller, only where the table's own size does not fit.
-  QFont font = TableFont(pixel_size);
-  for (int size = pixel_size; size >= pixel_size - 3; --size) {
-    if (QFontMetrics(font).horizontalAdvance(texts[0]) <= room) break;
-    font = NarrowedToFit(TableFont(size), texts, room);
-  }
-  if (target->font() != font) target->setFont(font);
-}
-
 void TableWindow::SetLabelColor(Label, LabelColor) {
   // Only the table's labels have colours, and they come with the frames.
-}
-
-void TableWindow::ApplyLabelColor(Label which, LabelColor color) {
-  if (QLabel* target = label(which)) {
-    SetTextColor(target, color == LabelColor::Yellow ? QColor(Qt::yellow) : QColor(Qt::white));
-  }
 }
 
 void TableWindow::SetButtonEnabled(Button, bool) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -47,6 +48,8 @@ class OptionsPanel;
 class RulesWindow;
 class StatisticsWindow;
 class HandMarks;
+class HandHints;
+class TableLabels;
 class ChanceWorker;
 class Voice;
 
@@ -113,16 +116,16 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
 
   // Beside the table, from the flop on: the name of your best hand (shown unless turned
   // off in the View menu) and, when asked for, marks above its five cards.
-  QLabel* yourHandLabel() const { return your_hand_; }
+  QLabel* yourHandLabel() const;
   QAction* nameHandCommand() const { return name_hand_command_; }
   QAction* pickOutCommand() const { return pick_out_command_; }
   // Made the first time the five cards are picked out.
-  HandMarks* handMarks() const { return hand_marks_; }
+  HandMarks* handMarks() const;
   // The chance to win against the seats still in, on demand (View menu, W): worked out by
   // a worker made the first time it is asked for.
-  QLabel* chanceLabel() const { return chance_label_; }
+  QLabel* chanceLabel() const;
   QAction* chanceCommand() const { return chance_command_; }
-  ChanceWorker* chanceWorker() const { return chance_worker_; }
+  ChanceWorker* chanceWorker() const;
 
   // What the table says to screen readers (and aloud, when asked) after each click.
   Announcer* announcer() const { return announcer_; }
@@ -193,13 +196,7 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // What follows every click once the table shows its end.
   void AfterClick();
   void ApplyLabelText(Label which, std::string_view text);
-  // A chip count or the pot too wide for its room is drawn narrower.
-  void FitCount(Label which, QLabel* target);
-  void ApplyLabelColor(Label which, LabelColor color);
   void ApplyButtonEnabled(Button which, bool enabled);
-  void BuildLabels();
-  // Sizes the labels that start-up left empty to their empty text.
-  void SizeUnwrittenLabels();
   void BuildButtons();
   // Built when first shown, from the values the game gave it until then.
   void BuildPanel();
@@ -279,16 +276,13 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   QAction* statistics_command_ = nullptr;
   QTimer* statistics_write_timer_ = nullptr;
   std::string statistics_notice_;  // the last notice told on standard error
-  QLabel* your_hand_ = nullptr;
-  HandMarks* hand_marks_ = nullptr;
+  // The table's labels, and the hints about your hand beside them.
+  std::unique_ptr<TableLabels> table_labels_;
+  HandHints* hints_ = nullptr;
   QAction* name_hand_command_ = nullptr;
   QAction* pick_out_command_ = nullptr;
-  QLabel* chance_label_ = nullptr;
   QLabel* game_over_line_ = nullptr;
   QAction* chance_command_ = nullptr;
-  ChanceWorker* chance_worker_ = nullptr;
-  std::optional<chance::Position> chance_position_;  // the one last asked about
-  void ShowChance(const std::optional<chance::Position>& position);
   HistoryDock* history_dock_ = nullptr;
   Announcer* announcer_ = nullptr;
   Voice* voice_ = nullptr;
