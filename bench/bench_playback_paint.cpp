@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ui/playback.h"
-#include "ui/table_canvas.h"
-#include "ui/table_window.h"
+#include "ui/app/table_window.h"
+#include "ui/table/playback.h"
+#include "ui/table/table_canvas.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include "build_info.h"
 #include "settings/settings_file.h"
-#include "ui/start_up.h"
-#include "ui/table_canvas.h"
-#include "ui/table_pictures.h"
-#include "ui/termination_signals.h"
+#include "ui/app/start_up.h"
+#include "ui/app/termination_signals.h"
+#include "ui/table/table_canvas.h"
+#include "ui/table/table_pictures.h"
 
 namespace {
 

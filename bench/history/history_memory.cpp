@@ -17,8 +17,8 @@
 #include <fstream>
 #include <string>
 
-#include "ui/history_window.h"
-#include "ui/table_window.h"
+#include "ui/app/table_window.h"
+#include "ui/history/history_window.h"
 
 namespace {
 

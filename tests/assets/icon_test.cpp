@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "ui/table_pictures.h"
+#include "ui/table/table_pictures.h"
 
 namespace {
 

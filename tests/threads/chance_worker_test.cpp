@@ -2,7 +2,7 @@
 // The chance worker: only the newest position's answer is told, on the thread that asked,
 // and equal to the figure worked out directly; cancelled work is never told; the worker
 // stops cleanly in the middle of its work. Run again under ThreadSanitizer.
-#include "ui/chance_worker.h"
+#include "ui/hints/chance_worker.h"
 
 #include <gtest/gtest.h>
 

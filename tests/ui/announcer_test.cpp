@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table by ear: the notification element and what it says after clicks and keys,
 // where the focus goes, the keys that speak the state and the speech settings.
-#include "ui/announcer.h"
+#include "ui/speech/announcer.h"
 
 #include <QAccessible>
 #include <QTest>
 
 #include "game/card_text.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/options_panel.h"
-#include "ui/spoken_state.h"
-#include "ui/voice.h"
+#include "ui/controls/options_panel.h"
+#include "ui/speech/spoken_state.h"
+#include "ui/speech/voice.h"
 
 namespace flopwright::testing {
 namespace {

@@ -2,7 +2,7 @@
 // The bets on the table: where they go (never over a label, a card or a button, however
 // wide the labels' texts), what a hand shows on them, the true button, and the table
 // exactly as without them once they are turned off, but for the mark of the seat that acts.
-#include "ui/bets_layer.h"
+#include "ui/table/bets_layer.h"
 
 #include <QTest>
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include "game/seat_lists.h"
 #include "game/valuation/hand_eval.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/table_canvas.h"
+#include "ui/table/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "game/action.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/options_panel.h"
-#include "ui/rules_window.h"
+#include "ui/controls/options_panel.h"
+#include "ui/controls/rules_window.h"
 
 namespace flopwright::testing {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "tests/game/stepped_game.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/options_panel.h"
-#include "ui/table_canvas.h"
+#include "ui/controls/options_panel.h"
+#include "ui/table/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "game/history/history_text.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/chance_worker.h"
+#include "ui/hints/chance_worker.h"
 
 namespace flopwright::testing {
 namespace {

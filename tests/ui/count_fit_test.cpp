@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/table_canvas.h"
+#include "ui/table/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

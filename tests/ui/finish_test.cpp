@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/history_window.h"
-#include "ui/table_canvas.h"
+#include "ui/history/history_window.h"
+#include "ui/table/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

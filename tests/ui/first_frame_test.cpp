@@ -11,7 +11,7 @@
 #include "game/game.h"
 #include "tests/ui/ui_test_support.h"
 #include "tools/recording/recording_view.h"
-#include "ui/table_canvas.h"
+#include "ui/table/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/options_panel.h"
-#include "ui/table_canvas.h"
+#include "ui/controls/options_panel.h"
+#include "ui/table/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

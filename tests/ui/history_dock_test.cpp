@@ -2,13 +2,13 @@
 // The history docked in the table window: the table's keys wherever the focus is inside
 // it, the focus left where it was when it shows, its place docked and floating, and its
 // state kept for the next start.
-#include "ui/history_dock.h"
+#include "ui/history/history_dock.h"
 
 #include <QTest>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/history_window.h"
-#include "ui/table_canvas.h"
+#include "ui/history/history_window.h"
+#include "ui/table/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history window beside the table, the costs on the Check/Call and Raise tooltips,
 // and what the table tells screen readers about its cards.
-#include "ui/history_window.h"
+#include "ui/history/history_window.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -23,7 +23,7 @@
 #include <csignal>
 #include <functional>
 
-#include "ui/history_dock.h"
+#include "ui/history/history_dock.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the AddressSanitizer runtime, whose allocator the heap is then.
@@ -35,7 +35,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "game/game.h"
 #include "tests/ui/ui_test_support.h"
 #include "tools/recording/recording_view.h"
-#include "ui/table_canvas.h"
+#include "ui/table/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play-back of a click: its steps on the way, the table it ends with (exactly an
 // instant click's), a key or click during it, the pace kept in the settings file.
-#include "ui/playback.h"
+#include "ui/table/playback.h"
 
 #include <QFile>
 #include <QTest>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/bets_layer.h"
-#include "ui/history_window.h"
-#include "ui/table_canvas.h"
+#include "ui/history/history_window.h"
+#include "ui/table/bets_layer.h"
+#include "ui/table/table_canvas.h"
 
 namespace flopwright::testing {
 namespace {

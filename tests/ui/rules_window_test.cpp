@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules window: its texts, its contact link and how it closes.
-#include "ui/rules_window.h"
+#include "ui/controls/rules_window.h"
 
 #include <QDesktopServices>
 #include <QMenuBar>
@@ -11,7 +11,7 @@
 #include <QUrl>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/table_keys.h"
+#include "ui/controls/table_keys.h"
 
 namespace flopwright::testing {
 namespace {

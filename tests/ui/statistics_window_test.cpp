@@ -2,7 +2,7 @@
 // The statistics window: built on first use, opened by its command or its key, showing the
 // figures of the hands played; the file of all games kept beside when it is garbled, and a
 // reset only when the player says yes.
-#include "ui/statistics_window.h"
+#include "ui/statistics/statistics_window.h"
 
 #include <QFile>
 #include <QLabel>
@@ -15,7 +15,7 @@
 
 #include "settings/statistics_file.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/termination_signals.h"
+#include "ui/app/termination_signals.h"
 
 namespace flopwright::testing {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The narrowing of a wide fallback font: the widest stretch that fits, found in a few steps.
-#include "ui/table_font.h"
+#include "ui/text/table_font.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 
 #include "game/valuation/hand_eval.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/table_canvas.h"
-#include "ui/table_font.h"
-#include "ui/table_pictures.h"
+#include "ui/table/table_canvas.h"
+#include "ui/table/table_pictures.h"
+#include "ui/text/table_font.h"
 
 namespace flopwright::testing {
 namespace {

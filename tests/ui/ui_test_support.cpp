@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "settings/settings_file.h"
-#include "ui/table_canvas.h"
-#include "ui/table_pictures.h"
+#include "ui/table/table_canvas.h"
+#include "ui/table/table_pictures.h"
 
 namespace flopwright::testing {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "tests/game/street_numbers.h"
-#include "ui/table_window.h"
+#include "ui/app/table_window.h"
 
 namespace flopwright::testing {
 

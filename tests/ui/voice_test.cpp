@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Self-voicing: off by default, each announcement spoken and cutting off the one before, a
 // rate, and a speech service that cannot speak reported once without a box.
-#include "ui/voice.h"
+#include "ui/speech/voice.h"
 
 #include <QDir>
 #include <QLibrary>
 #include <QTest>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/announcer.h"
+#include "ui/speech/announcer.h"
 
 namespace flopwright::testing {
 namespace {

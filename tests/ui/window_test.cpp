@@ -18,10 +18,10 @@
 
 #include "settings/settings_file.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/options_panel.h"
-#include "ui/start_up.h"
-#include "ui/table_canvas.h"
-#include "ui/table_font.h"
+#include "ui/app/start_up.h"
+#include "ui/controls/options_panel.h"
+#include "ui/table/table_canvas.h"
+#include "ui/text/table_font.h"
 
 namespace flopwright::testing {
 namespace {

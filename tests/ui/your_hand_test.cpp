@@ -8,7 +8,7 @@
 
 #include "game/valuation/hand_hint.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/hand_marks.h"
+#include "ui/hints/hand_marks.h"
 
 namespace flopwright::testing {
 namespace {

@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "ui/history_window.h"
+#include "ui/app/start_up.h"
+#include "ui/history/history_window.h"
 #include "ui/screenshot/offscreen_setup.h"
-#include "ui/start_up.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

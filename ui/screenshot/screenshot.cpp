@@ -17,9 +17,9 @@
 #include <iostream>
 #include <vector>
 
-#include "ui/bets_layer.h"
+#include "ui/app/start_up.h"
 #include "ui/screenshot/offscreen_setup.h"
-#include "ui/start_up.h"
+#include "ui/table/bets_layer.h"
 
 namespace {
 

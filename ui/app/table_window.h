@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table window: the drawn table with its labels and the four action buttons, the
+// menu bar, the options panel; it owns the game, is the game's TableView for the boxes and
+// the options panel, and paints the table from the game's frames.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/action.h"
+#include "game/game.h"
+#include "game/history/history_text.h"
+#include "game/history/play_fan_out.h"
+#include "game/history/statistics.h"
+#include "game/table_frame.h"
+#include "game/table_view.h"
+#include "game/valuation/chance.h"
+#include "settings/settings_file.h"
+#include "settings/statistics_file.h"
+#include "ui/settings/speech_settings.h"
+#include "ui/settings/window_settings.h"
+#include "ui/table/playback.h"
+#include "ui/table/table_canvas.h"
+#include "ui/table/table_pictures.h"
+
+class QAction;
+class QTimer;
+class QLineEdit;
+class QShortcut;
+
+namespace flopwright {
+
+class Announcer;
+class BetsLayer;
+class FocusRingStyle;
+class HistoryDock;
+class HistoryWindow;
+class OptionsPanel;
+class RulesWindow;
+class StatisticsWindow;
+class HandMarks;
+class HandHints;
+class TableLabels;
+class ChanceWorker;
+class Voice;
+
+// The wall clock in whole seconds, the seed of "New game" and of start-up.
+uint32_t SecondsSinceEpoch();
+
+class TableWindow : public QMainWindow, public TableView, public FrameView {
+  Q_OBJECT
+
+ public:
+  using Clock = std::function<uint32_t()>;
+
+  // Builds the window and runs the game's start-up, which deals the first hand. A failed
+  // write of the settings file escapes as SettingsWriteError.
+  explicit TableWindow(Clock clock = SecondsSinceEpoch, QWidget* parent = nullptr);
+  ~TableWindow() override;
+
+  Game& game() { return game_; }
+  TableCanvas* canvas() const { return canvas_; }
+  // The options panel, built here if it has not been shown yet.
+  OptionsPanel* panel();
+  QPushButton* button(Button which) const { return buttons_[static_cast<size_t>(which)]; }
+  QLabel* label(Label which) const;
+  QAction* menuCommand(int index) const { return menu_commands_[static_cast<size_t>(index)]; }
+
+  // The rules window shown by "About", built the first time it is needed.
+  RulesWindow* rulesWindow();
+
+  // The hand history of the run, and its window beside the table (made on first use).
+  const play::HistoryText& history() const { return history_; }
+  HistoryWindow* historyWindow();
+  // The dock that holds it (made with it).
+  HistoryDock* historyDock();
+  // Shows the history docked beside the table (or floating where it was floated), keeping
+  // the focus where it is; the History command and H show and hide it. Either is kept in
+  // the settings file for the next start.
+  void ShowHistory();
+  void HideHistory();
+  void ToggleHistory();
+
+  // How a click is shown: at once, or step by step at a pace (the View menu; kept in the
+  // settings file). SetPace alone writes nothing: the tests play at Instant.
+  Playback* playback() const { return playback_; }
+  void SetPace(Pace pace);
+  QAction* paceCommand(Pace pace) const { return pace_commands_[static_cast<size_t>(pace)]; }
+  // The bets, button and street drawn beside the table (the View menu's "Bets on the
+  // table"). SetBetsShown alone writes nothing.
+  BetsLayer* betsLayer() const { return bets_layer_; }
+  void SetBetsShown(bool shown);
+  QAction* betsCommand() const { return bets_command_; }
+  const WindowSettings& windowSettings() const { return window_settings_; }
+
+  // The statistics of this game and of all games, and their window (made on first use).
+  // The hands of all games go to their file a few seconds after the first one unwritten
+  // (one sync for all that end meanwhile), and before the window shows them, at a reset
+  // and when this window goes.
+  const stats::Statistics& statistics() const { return statistics_; }
+  AllTimeStatistics& allTimeStatistics() { return all_time_; }
+  QTimer* statisticsWriteTimer() const { return statistics_write_timer_; }
+  void WriteStatistics();
+  StatisticsWindow* statisticsWindow();
+  void ShowStatistics();
+  QAction* statisticsCommand() const { return statistics_command_; }
+
+  // Beside the table, from the flop on: the name of your best hand (shown unless turned
+  // off in the View menu) and, when asked for, marks above its five cards.
+  QLabel* yourHandLabel() const;
+  QAction* nameHandCommand() const { return name_hand_command_; }
+  QAction* pickOutCommand() const { return pick_out_command_; }
+  // Made the first time the five cards are picked out.
+  HandMarks* handMarks() const;
+  // The chance to win against the seats still in, on demand (View menu, W): worked out by
+  // a worker made the first time it is asked for.
+  QLabel* chanceLabel() const;
+  QAction* chanceCommand() const { return chance_command_; }
+  ChanceWorker* chanceWorker() const;
+
+  // What the table says to screen readers (and aloud, when asked) after each click.
+  Announcer* announcer() const { return announcer_; }
+  Voice* voice() const { return voice_; }
+  const SpeechSettings& speech() const { return window_settings_.speech(); }
+
+  // Draws the whole table anew, as a forced refresh of the window does.
+  void Refresh();
+
+  // What the widgets show now, read back for the window's tests: a label's or field's
+  // text, a radio group's chosen item (-1 for none). The game never reads them.
+  std::string ShownText(Label field) const;
+  int ShownItem(RadioGroup group) const;
+
+  // The frame on the table now.
+  const TableFrame& shownFrame() const { return shown_; }
+
+  // FrameView: a frame of a click, played back at the pace; outside a click, painted now.
+  void ShowFrame(const TableFrame& frame) override;
+  bool StepsWanted() const override { return !playback_->AtOnce(); }
+
+  // TableView. The table itself (its labels, buttons and cards) is painted from the frames:
+  // its writes here show nothing; those of the options panel show at once.
+  void SetLabelText(Label which, std::string_view text) override;
+  void SetLabelColor(Label which, LabelColor color) override;
+  void SetButtonEnabled(Button which, bool enabled) override;
+  void SetButtonCaption(Button which, std::string_view caption) override;
+  void SelectItem(RadioGroup group, int item) override;
+  void SetSpinPosition(int position) override;
+  void SetPanelVisible(bool visible) override;
+  void PaintBackground(int32_t choice) override;
+  void DrawCard(int x, int y, int32_t picture) override;
+  void ClearCardArea(CardArea area) override;
+  void ShowMessage(std::string_view title, std::string_view text) override;
+  bool Ask(std::string_view title, std::string_view text) override;
+  void ShowError(std::string_view text) override;
+  void ShowRulesWindow() override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenu();
+  // The commands for practice: the statistics, and the View menu's hints about your hand.
+  void BuildPracticeMenu();
+  // After every hand: the figures of all games added, their write due, the window shown anew.
+  void HandEnded(const stats::Figures& hand);
+  // The statistics file's notice, told once on standard error when it changes.
+  void TellStatisticsNotice();
+  // The hand's name, marks and chance of the frame on the table.
+  void ShowPracticeHints();
+  // The history's dock, its keys and its place; the window's size follows it.
+  void BuildHistoryDock();
+  void FitToHistory();
+  void RememberHistory(bool shown);
+  // The View menu: the pace of the play-back and the bets on the table.
+  void BuildViewMenu();
+  void ChoosePace(Pace pace);
+  void ChooseBetsShown(bool shown);
+  // The play-back, and a frame painted on the table: only what differs from the one shown.
+  void BuildPlayback();
+  void PaintFrame(const TableFrame& frame);
+  // The boxes of a click, shown once its final frame is on the table.
+  void ShowDueBoxes();
+  // The history's dock shows the lines the table has shown.
+  void ShowHistoryLines();
+  // What follows every click once the table shows its end.
+  void AfterClick();
+  void ApplyLabelText(Label which, std::string_view text);
+  void ApplyButtonEnabled(Button which, bool enabled);
+  void BuildButtons();
+  // Built when first shown, from the values the game gave it until then.
+  void BuildPanel();
+  void BuildShortcuts();
+  // The announcer, the keys that speak the state and the speech settings' keys.
+  void BuildSpeech();
+  // After each performed action: the focus where a player without sight expects it, and
+  // the announcement of what happened.
+  void AfterAction(const Action& action, ActionResult result, bool steps_told = false);
+  // The speech settings read at start-up put in force; a change kept in the file.
+  void ApplySpeech();
+  bool KeepSpeech(const SpeechSettings& speech);
+  // Performs what the player did; a failed settings write ends it with the error box.
+  void Run(const Action& action);
+  template <typename Sender, typename Signal>
+  void RunOn(Sender* sender, Signal signal, Control control) {
+    connect(sender, signal, this, [this, control] { Run({control}); });
+  }
+  // A table key (D, C, R, F): the click as Run makes it, from the keyboard.
+  void RunOnKey(QShortcut* key, Control control);
+  // The Check/Call and Raise tooltips tell what the click costs now.
+  void ShowCosts();
+  // After a game ends, under the result line: New game starts another. Made at the first end.
+  void ShowWhatStartsAnother(bool game_over);
+  // Keyboard focus to the table's first enabled button; with none enabled the window keeps
+  // it, where the shortcuts still hear the keys.
+  // `reason` ShortcutFocusReason when a key moved it: the focus ring then shows, as it does
+  // after Tab.
+  void FocusTable(Qt::FocusReason reason = Qt::OtherFocusReason);
+  // Focus never stays in a widget that is hidden: keys typed there would vanish into it.
+  void KeepFocusVisible();
+  QLineEdit* EditField(Label field) const;
+  class RadioGroupBox* Group(RadioGroup group) const;
+
+  // The panel's two limit labels while it has not been built; its controls are built
+  // from the game's state.
+  struct UnbuiltLabels {
+    std::string small_bet, big_bet;
+  };
+  std::string* UnbuiltPanelText(Label which);
+
+  // Declared before the game that keeps references to them.
+  Clock clock_;
+  SettingsFile settings_;
+  // The window's own keys ([View], [Speech]) ride on start-up's one read of the file.
+  WindowSettings window_settings_{settings_};
+  play::HistoryText history_;
+  stats::Statistics statistics_;
+  AllTimeStatistics all_time_;
+  play::FanOut listeners_;
+  Game game_;
+  Playback* playback_ = nullptr;
+  BetsLayer* bets_layer_ = nullptr;
+  std::array<QAction*, 3> pace_commands_{};
+  QAction* bets_command_ = nullptr;
+  // The frame on the table, and whether one has been painted yet.
+  TableFrame shown_;
+  bool painted_ = false;
+  // The boxes a click showed, waiting for its final frame (title, text).
+  std::vector<std::pair<std::string, std::string>> due_boxes_;
+  // After a Deal the focus goes to the table, for the reason the Deal was made with: a
+  // table key's (ShortcutFocusReason) shows the focus ring.
+  std::optional<Qt::FocusReason> focus_table_after_;
+  // The click being run came from a table key.
+  bool keyed_click_ = false;
+  // The click whose announcement waits for the table to show its end, and whether a
+  // play-back said its steps.
+  std::optional<std::pair<Action, ActionResult>> announcement_due_;
+  bool steps_said_ = false;
+  // The table's controls' style, with a focus ring that shows on every background.
+  FocusRingStyle* focus_style_ = nullptr;
+  TableCanvas* canvas_ = nullptr;
+  OptionsPanel* panel_ = nullptr;
+  RulesWindow* rules_window_ = nullptr;
+  HistoryWindow* history_window_ = nullptr;
+  StatisticsWindow* statistics_window_ = nullptr;
+  QAction* statistics_command_ = nullptr;
+  QTimer* statistics_write_timer_ = nullptr;
+  std::string statistics_notice_;  // the last notice told on standard error
+  // The table's labels, and the hints about your hand beside them.
+  std::unique_ptr<TableLabels> table_labels_;
+  HandHints* hints_ = nullptr;
+  QAction* name_hand_command_ = nullptr;
+  QAction* pick_out_command_ = nullptr;
+  QLabel* game_over_line_ = nullptr;
+  QAction* chance_command_ = nullptr;
+  HistoryDock* history_dock_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  Voice* voice_ = nullptr;
+  UnbuiltLabels unbuilt_labels_;
+  std::array<QLabel*, kLabelCount> labels_{};
+  std::array<QPushButton*, kButtonCount> buttons_{};
+  std::array<QAction*, 4> menu_commands_{};
+};
+
+}  // namespace flopwright

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/settings/window_settings.h"
+
+#include <algorithm>
+
+namespace flopwright {
+
+void WindowSettings::ReadAndWriteBack(std::span<SettingsValue> values) {
+  // The window's keys, [View] and [Speech], ride on the same read, and are not written back.
+  std::array<SettingsValue, 6> read{};
+  std::copy(values_.begin(), values_.end(), read.begin());
+  const auto speech = SpeechValues(SpeechSettings{});
+  std::copy(speech.begin(), speech.end(), read.begin() + 3);
+  file_.ReadAndWriteBack(values, read);
+  std::copy(read.begin(), read.begin() + 3, values_.begin());
+  speech_ = SpeechOf(std::span<const SettingsValue, 3>(read.data() + 3, 3));
+}
+
+void WindowSettings::WriteSpeech(const SpeechSettings& speech) {
+  const auto values = SpeechValues(speech);
+  file_.WriteIntegers(values);
+  speech_ = speech;
+}
+
+Pace WindowSettings::pace() const {
+  const int32_t value = Value(WindowKey::Pace);
+  // A value the window does not know plays at the default pace.
+  if (value < 0 || value > static_cast<int32_t>(Pace::Slow)) return Pace::Normal;
+  return static_cast<Pace>(value);
+}
+
+void WindowSettings::Write(WindowKey key, int32_t value) {
+  SettingsValue& kept = values_[static_cast<size_t>(key)];
+  file_.WriteInteger(kept.section, kept.key, value);
+  kept.value = value;
+}
+
+}  // namespace flopwright
