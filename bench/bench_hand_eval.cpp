@@ -10,7 +10,7 @@
 #include <new>
 #include <vector>
 
-#include "game/deck.h"
+#include "game/state/deck.h"
 #include "game/valuation/hand_eval.h"
 #include "game/valuation/hand_rank.h"
 

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <new>
 
-#include "game/deck.h"
-#include "game/game.h"
+#include "game/play/game.h"
+#include "game/state/deck.h"
 #include "game/valuation/hand_eval.h"
 
 // Every heap allocation of the process is counted, so that the benchmarks can report how

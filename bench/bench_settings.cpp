@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/settings_keys.h"
+#include "game/ports/settings_keys.h"
 #include "settings/settings_file.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/decimal.h"
+#include "game/state/decimal.h"
 #include "settings/atomic_file.h"
 #include "settings/file_calls.h"
 #include "settings/file_lock.h"

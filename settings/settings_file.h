@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/settings_store.h"
+#include "game/ports/settings_store.h"
 #include "settings/file_lock.h"      // LockFilePath
 #include "settings/settings_text.h"  // ParseSettingsInteger
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "game/parse_integer.h"
+#include "game/state/parse_integer.h"
 #include "settings/file_calls.h"
 
 namespace flopwright {

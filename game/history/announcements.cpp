@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/card_text.h"
-#include "game/decimal.h"
-#include "game/game.h"
-#include "game/saturate.h"
+#include "game/play/game.h"
+#include "game/state/card_text.h"
+#include "game/state/decimal.h"
+#include "game/state/saturate.h"
 #include "game/valuation/hand_eval.h"
 
 namespace flopwright::play {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/controls.h"
 #include "game/history/history_text.h"
-#include "game/play_events.h"
+#include "game/ports/controls.h"
+#include "game/ports/play_events.h"
 
 namespace flopwright {
 

@@ -7,10 +7,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/card_text.h"
-#include "game/decimal.h"
-#include "game/saturate.h"
-#include "game/seat_lists.h"
+#include "game/state/card_text.h"
+#include "game/state/decimal.h"
+#include "game/state/saturate.h"
+#include "game/state/seat_lists.h"
 
 namespace flopwright::play {
 

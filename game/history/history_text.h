@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/play_events.h"
+#include "game/ports/play_events.h"
 
 namespace flopwright::play {
 

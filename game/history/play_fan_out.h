@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/play_events.h"
+#include "game/ports/play_events.h"
 
 namespace flopwright::play {
 

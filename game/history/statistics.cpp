@@ -4,7 +4,7 @@
 #include <charconv>
 #include <type_traits>
 
-#include "game/saturate.h"
+#include "game/state/saturate.h"
 
 namespace flopwright::stats {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/play_events.h"
-#include "game/table_state.h"
+#include "game/ports/play_events.h"
+#include "game/state/table_state.h"
 
 namespace flopwright::stats {
 

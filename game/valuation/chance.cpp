@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 #include "game/valuation/hand_rank.h"
 
 namespace flopwright::chance {

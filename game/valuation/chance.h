@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 
 namespace flopwright::chance {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 
 namespace flopwright {
 

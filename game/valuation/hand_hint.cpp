@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 #include "game/valuation/hand_value_internal.h"
 
 namespace flopwright {

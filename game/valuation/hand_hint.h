@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 #include "game/valuation/hand_rank.h"
 
 namespace flopwright {

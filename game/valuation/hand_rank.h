@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 #include "game/valuation/hand_eval.h"
 
 namespace flopwright {

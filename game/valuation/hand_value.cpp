@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/saturate.h"
+#include "game/state/saturate.h"
 #include "game/valuation/hand_eval.h"
 #include "game/valuation/hand_value_internal.h"
 

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "game/saturate.h"
+#include "game/state/saturate.h"
 #include "game/valuation/hand_value_internal.h"
 
 namespace flopwright::hand_value_internal {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 #include "game/valuation/hand_eval.h"
 
 namespace flopwright::hand_value_internal {

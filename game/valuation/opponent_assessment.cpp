@@ -8,8 +8,8 @@
 #include <limits>
 #include <span>
 
-#include "game/deck.h"
-#include "game/saturate.h"
+#include "game/state/deck.h"
+#include "game/state/saturate.h"
 #include "game/valuation/hand_eval.h"
 
 namespace flopwright {

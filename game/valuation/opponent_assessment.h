@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/deck.h"
-#include "game/table_state.h"
+#include "game/state/deck.h"
+#include "game/state/table_state.h"
 #include "game/valuation/hand_eval.h"
 
 namespace flopwright {

@@ -14,10 +14,10 @@
 #include <iterator>
 #include <string>
 
-#include "game/decimal.h"
-#include "game/game.h"
-#include "game/saturate.h"
-#include "game/settings_keys.h"
+#include "game/play/game.h"
+#include "game/ports/settings_keys.h"
+#include "game/state/decimal.h"
+#include "game/state/saturate.h"
 #include "settings/settings_file.h"
 #include "tools/recording/recording_view.h"
 

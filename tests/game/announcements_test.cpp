@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "game/action.h"
-#include "game/card_text.h"
-#include "game/game.h"
 #include "game/history/history_text.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
+#include "game/state/card_text.h"
 #include "tools/recording/recording_view.h"
 
 namespace flopwright::play {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/play/game.h"
 #include "tests/game/stepped_game.h"
 #include "tools/recording/recording_view.h"
 

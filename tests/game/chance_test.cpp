@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "game/game.h"
+#include "game/play/game.h"
 #include "game/valuation/hand_rank.h"
 
 namespace flopwright {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/deck.h"
+#include "game/state/deck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/edit_integer.h"
+#include "game/state/edit_integer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 #include "tests/game/street_numbers.h"
 
 namespace flopwright::testing {

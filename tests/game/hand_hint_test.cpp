@@ -9,8 +9,8 @@
 #include <memory>
 #include <random>
 
-#include "game/action.h"
-#include "game/game.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
 #include "game/valuation/hand_value_internal.h"
 #include "tools/recording/recording_view.h"
 

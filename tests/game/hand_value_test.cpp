@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/deck.h"
+#include "game/state/deck.h"
 #include "game/valuation/hand_eval.h"
 #include "game/valuation/hand_value_internal.h"
 #include "tests/game/eval_test_cards.h"

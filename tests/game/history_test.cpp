@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "game/action.h"
-#include "game/card_text.h"
-#include "game/game.h"
 #include "game/history/history_text.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
+#include "game/state/card_text.h"
 #include "game/valuation/hand_eval.h"
 #include "game/valuation/hand_value_internal.h"
 #include "tests/soak/reference_hand.h"

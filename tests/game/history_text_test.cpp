@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/card_text.h"
+#include "game/state/card_text.h"
 #include "game/valuation/hand_eval.h"
 #include "game/valuation/hand_rank.h"
 

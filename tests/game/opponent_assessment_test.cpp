@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/deck.h"
+#include "game/state/deck.h"
 #include "game/valuation/hand_eval.h"
 #include "tests/game/eval_test_cards.h"
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "game/action.h"
-#include "game/deck.h"
-#include "game/game.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
+#include "game/state/deck.h"
 #include "tests/game/stepped_game.h"
 #include "tests/game/street_numbers.h"
 #include "tools/recording/recording_view.h"

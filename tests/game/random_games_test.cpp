@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/action.h"
-#include "game/game.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
 #include "tests/soak/table_checker.h"
 #include "tools/recording/recording_view.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "game/deck.h"
 #include "game/history/history_text.h"
+#include "game/state/deck.h"
 #include "tests/game/eval_test_cards.h"
 #include "tests/game/play_fixture.h"
 #include "tests/soak/reference_hand.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "game/settings_keys.h"
+#include "game/ports/settings_keys.h"
 #include "tests/game/play_fixture.h"
 
 namespace flopwright {

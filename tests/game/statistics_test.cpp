@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "game/action.h"
-#include "game/game.h"
 #include "game/history/play_fan_out.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
 #include "tools/recording/recording_view.h"
 #include "tools/replay/replay_parse.h"
 

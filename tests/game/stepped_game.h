@@ -2,7 +2,7 @@
 // The game with its steps of play opened up, so that a test can run one step on its own.
 #pragma once
 
-#include "game/game.h"
+#include "game/play/game.h"
 
 namespace flopwright {
 

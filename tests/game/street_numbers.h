@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 
 namespace flopwright {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/action.h"
-#include "game/decimal.h"
-#include "game/game.h"
-#include "game/table_frame.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
+#include "game/presentation/table_frame.h"
+#include "game/state/decimal.h"
 #include "tools/recording/recording_view.h"
 
 namespace flopwright {

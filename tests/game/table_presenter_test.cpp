@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The presenter alone: the table's labels follow from the events and the state, with no
 // handler run. The goldens pin whole games; these pin the rules the presenter keeps.
-#include "game/table_presenter.h"
+#include "game/presentation/table_presenter.h"
 
 #include <gtest/gtest.h>
 

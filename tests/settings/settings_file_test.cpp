@@ -34,7 +34,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/settings_keys.h"
+#include "game/ports/settings_keys.h"
 #include "settings/file_calls.h"
 
 namespace flopwright {

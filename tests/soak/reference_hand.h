@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 
 namespace flopwright::reference {
 

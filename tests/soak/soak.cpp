@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/action.h"
-#include "game/game.h"
-#include "game/parse_integer.h"
-#include "game/table_frame.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
+#include "game/presentation/table_frame.h"
+#include "game/state/parse_integer.h"
 #include "tests/soak/table_checker.h"
 #include "tools/recording/recording_view.h"
 

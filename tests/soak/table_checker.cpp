@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string_view>
 
-#include "game/decimal.h"
-#include "game/edit_integer.h"
-#include "game/saturate.h"
+#include "game/state/decimal.h"
+#include "game/state/edit_integer.h"
+#include "game/state/saturate.h"
 #include "game/valuation/hand_eval.h"
 #include "tests/soak/reference_hand.h"
 

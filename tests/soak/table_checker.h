@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game.h"
+#include "game/play/game.h"
 #include "tools/recording/recording_view.h"
 #include "tools/replay/replay_parse.h"
 

@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "game/card_text.h"
+#include "game/state/card_text.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/controls/options_panel.h"
 #include "ui/speech/spoken_state.h"

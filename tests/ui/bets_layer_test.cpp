@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/seat_lists.h"
+#include "game/state/seat_lists.h"
 #include "game/valuation/hand_eval.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/table/table_canvas.h"

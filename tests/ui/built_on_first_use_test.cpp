@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "game/action.h"
+#include "game/ports/action.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/controls/options_panel.h"
 #include "ui/controls/rules_window.h"

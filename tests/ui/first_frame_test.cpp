@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/action.h"
-#include "game/game.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
 #include "tests/ui/ui_test_support.h"
 #include "tools/recording/recording_view.h"
 #include "ui/table/table_canvas.h"

@@ -30,9 +30,9 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "game/action.h"
-#include "game/card_text.h"
-#include "game/game.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
+#include "game/state/card_text.h"
 #include "tests/ui/ui_test_support.h"
 #include "tools/recording/recording_view.h"
 #include "ui/table/table_canvas.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/settings_store.h"
-#include "game/table_view.h"
+#include "game/ports/settings_store.h"
+#include "game/ports/table_view.h"
 
 namespace flopwright {
 

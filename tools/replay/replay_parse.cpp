@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "game/controls.h"
-#include "game/parse_integer.h"
+#include "game/ports/controls.h"
+#include "game/state/parse_integer.h"
 
 namespace flopwright::replay {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "game/action.h"
+#include "game/ports/action.h"
 
 namespace flopwright::replay {
 

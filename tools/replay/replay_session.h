@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.h"
+#include "game/play/game.h"
 #include "tools/replay/replay_parse.h"
 #include "tools/replay/replay_view.h"
 #include "tools/replay/snapshot_store.h"

@@ -3,7 +3,7 @@
 // either can show the file as it stands for the records.
 #pragma once
 
-#include "game/settings_store.h"
+#include "game/ports/settings_store.h"
 #include "tools/replay/ini_snapshot.h"
 
 namespace flopwright::replay {

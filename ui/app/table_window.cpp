@@ -21,7 +21,7 @@
 #include <exception>
 #include <iostream>
 
-#include "game/decimal.h"
+#include "game/state/decimal.h"
 #include "game/valuation/hand_hint.h"
 #include "ui/controls/focus_ring_style.h"
 #include "ui/controls/options_panel.h"

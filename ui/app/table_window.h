@@ -16,13 +16,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/action.h"
-#include "game/game.h"
 #include "game/history/history_text.h"
 #include "game/history/play_fan_out.h"
 #include "game/history/statistics.h"
-#include "game/table_frame.h"
-#include "game/table_view.h"
+#include "game/play/game.h"
+#include "game/ports/action.h"
+#include "game/ports/table_view.h"
+#include "game/presentation/table_frame.h"
 #include "game/valuation/chance.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <optional>
 
-#include "game/table_frame.h"
+#include "game/presentation/table_frame.h"
 #include "game/valuation/chance.h"
 
 namespace flopwright {

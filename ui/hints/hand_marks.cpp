@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "game/table_view.h"
+#include "game/ports/table_view.h"
 #include "ui/table/table_pictures.h"
 
 namespace flopwright {

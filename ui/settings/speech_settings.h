@@ -10,7 +10,7 @@
 #include <span>
 
 #include "game/history/announcements.h"
-#include "game/settings_store.h"
+#include "game/ports/settings_store.h"
 
 namespace flopwright {
 

@@ -5,7 +5,7 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
-#include "game/game.h"
+#include "game/play/game.h"
 #include "ui/text/qt_text.h"
 
 namespace flopwright {

@@ -10,8 +10,8 @@
 #include <QString>
 #include <functional>
 
-#include "game/action.h"
 #include "game/history/announcements.h"
+#include "game/ports/action.h"
 
 namespace flopwright {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "game/game.h"
+#include "game/play/game.h"
 #include "ui/controls/table_keys.h"
 #include "ui/speech/announcer.h"
 #include "ui/text/qt_text.h"

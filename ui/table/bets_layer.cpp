@@ -6,8 +6,8 @@
 #include <QPainterPath>
 #include <QRegion>
 
-#include "game/decimal.h"
-#include "game/seat_lists.h"
+#include "game/state/decimal.h"
+#include "game/state/seat_lists.h"
 #include "ui/table/table_canvas.h"
 #include "ui/table/table_pictures.h"
 #include "ui/text/table_font.h"

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "game/table_frame.h"
+#include "game/presentation/table_frame.h"
 
 namespace flopwright {
 

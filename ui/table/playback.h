@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/table_frame.h"
+#include "game/presentation/table_frame.h"
 #include "ui/settings/window_settings.h"
 
 namespace flopwright {

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "game/cards_shown.h"
-#include "game/table_view.h"
+#include "game/ports/table_view.h"
+#include "game/presentation/cards_shown.h"
 #include "ui/table/table_pictures.h"
 
 namespace flopwright {

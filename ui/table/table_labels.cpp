@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-#include "game/table_state.h"
+#include "game/state/table_state.h"
 #include "ui/table/table_canvas.h"
 #include "ui/text/qt_text.h"
 #include "ui/text/table_font.h"

@@ -9,8 +9,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/table_frame.h"
-#include "game/table_view.h"
+#include "game/ports/table_view.h"
+#include "game/presentation/table_frame.h"
 
 namespace flopwright {
 

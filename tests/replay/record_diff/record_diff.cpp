@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "game/card_text.h"
+#include "game/state/card_text.h"
 
 namespace flopwright::replay {
 
