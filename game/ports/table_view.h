@@ -66,6 +66,12 @@ enum class RadioGroup : int { AiLevel, Background, CardBack };
 inline constexpr std::array<std::string_view, 3> kRadioGroupNames = {"Levels", "background",
                                                                      "cardbacks"};
 
+// The items of the background and card back groups, as the options panel shows them and the
+// announcements say them (the AI levels' are kLevelNames, play_events.h).
+inline constexpr std::array<std::string_view, 4> kBackgroundNames = {"Casino", "Bricks", "Navy",
+                                                                     "Wood"};
+inline constexpr std::array<std::string_view, 2> kCardBackNames = {"Egypt", "Palm tree"};
+
 // Card areas that ClearCardArea erases: the community cards, then one per seat.
 enum class CardArea : int { Community, Player, Freak, Geek, Master, Champ, Pinhead, Expert, Robot };
 inline constexpr std::array<std::string_view, 9> kCardAreaNames = [] {

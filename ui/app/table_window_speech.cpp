@@ -3,22 +3,25 @@
 // settings, and where the focus goes after a click. Kept apart from the window's layout.
 #include <QShortcut>
 
+#include "game/ports/play_events.h"
+#include "game/ports/table_view.h"
 #include "ui/app/table_window.h"
 #include "ui/controls/options_panel.h"
-#include "ui/controls/radio_group.h"
 #include "ui/controls/table_keys.h"
 #include "ui/speech/announcer.h"
 #include "ui/speech/spoken_state.h"
 #include "ui/speech/voice.h"
+#include "ui/text/qt_text.h"
 
 namespace flopwright {
 
 namespace {
 
-// The item's caption without its mnemonic mark.
-QString ItemText(RadioGroupBox* group, int item) {
-  QRadioButton* button = group != nullptr ? group->Item(item) : nullptr;
-  return button != nullptr ? button->text().remove(QLatin1Char('&')) : QString();
+// An item's name in the game's table of them; nothing for one outside it.
+template <size_t N>
+QString ItemName(const std::array<std::string_view, N>& names, int item) {
+  return item >= 0 && item < static_cast<int>(N) ? ToQString(names[static_cast<size_t>(item)])
+                                                 : QString();
 }
 
 }  // namespace
@@ -103,11 +106,11 @@ void TableWindow::AfterAction(const Action& action, ActionResult result, bool st
   if (result == ActionResult::Performed && panel_ != nullptr) {
     const int item = static_cast<int>(action.number);
     if (control == Control::Background)
-      extra = tr("Background %1.").arg(ItemText(panel_->Background(), item));
+      extra = tr("Background %1.").arg(ItemName(kBackgroundNames, item));
     if (control == Control::Level)
-      extra = tr("AI level %1 from the next deal.").arg(ItemText(panel_->Levels(), item));
+      extra = tr("AI level %1 from the next deal.").arg(ItemName(play::kLevelNames, item));
     if (control == Control::CardBack)
-      extra = tr("Card back %1.").arg(ItemText(panel_->CardBacks(), item));
+      extra = tr("Card back %1.").arg(ItemName(kCardBackNames, item));
   }
   announcer_->AfterAction(game_, action, result, extra, steps_told);
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/options_panel.h"
 
+#include "game/ports/play_events.h"
+#include "game/ports/table_view.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/table_font.h"
 
 namespace flopwright {
@@ -55,6 +58,14 @@ QPushButton* PanelButton(QWidget* parent, const char* name, const QString& text,
   return button;
 }
 
+// A group's items from the game's table of their names.
+template <size_t N>
+QStringList Items(const std::array<std::string_view, N>& names) {
+  QStringList items;
+  for (std::string_view name : names) items << ToQString(name);
+  return items;
+}
+
 RadioGroupBox* Group(QWidget* parent, const char* name, const QString& accessible_name,
                      const QStringList& items, const QRect& geometry) {
   auto* group = new RadioGroupBox(QString::fromLatin1(name), items, parent);
@@ -88,14 +99,13 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
 
   QFrame* panel5 = SubPanel(this, "Panel5", QRect(288, 16, 137, 105));
   PanelLabel(panel5, "Label1", tr("Card back"), 40, 8);
-  cardbacks_ = Group(panel5, "cardbacks", tr("Card back"), {tr("Egypt"), tr("Palm tree")},
-                     QRect(24, 32, 89, 57));
+  cardbacks_ =
+      Group(panel5, "cardbacks", tr("Card back"), Items(kCardBackNames), QRect(24, 32, 89, 57));
 
   QFrame* panel2 = SubPanel(this, "Panel2", QRect(16, 120, 137, 177));
   PanelLabel(panel2, "Label12", tr("AI level"), 48, 16);
   levels_ =
-      Group(panel2, "Levels", tr("AI level"),
-            {tr("Amateur"), tr("Expert"), tr("Master"), tr("Genius")}, QRect(24, 40, 89, 113));
+      Group(panel2, "Levels", tr("AI level"), Items(play::kLevelNames), QRect(24, 40, 89, 113));
 
   QFrame* panel4 = SubPanel(this, "Panel4", QRect(152, 120, 137, 177));
   PanelLabel(panel4, "Label15", tr("Betting limits"), 32, 16);
@@ -116,8 +126,8 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
 
   QFrame* panel6 = SubPanel(this, "Panel6", QRect(288, 120, 137, 177));
   PanelLabel(panel6, "Label11", tr("Background"), 40, 16);
-  background_ = Group(panel6, "background", tr("Background"),
-                      {tr("Casino"), tr("Bricks"), tr("Navy"), tr("Wood")}, QRect(24, 40, 89, 113));
+  background_ = Group(panel6, "background", tr("Background"), Items(kBackgroundNames),
+                      QRect(24, 40, 89, 113));
 
   close_ = PanelButton(this, "Close", tr("Close"), tr("Hide the options"), QRect(176, 312, 89, 33));
   hide();
