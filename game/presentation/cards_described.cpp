@@ -27,7 +27,10 @@ std::string JoinSpoken(const CardsOnTable::Area& area, int from, int to) {
 }  // namespace
 
 std::string DescribeCardsShown(const TableState& s) {
-  const CardsOnTable shown = CardsShownOn(s);
+  return DescribeCards(CardsShownOn(s));
+}
+
+std::string DescribeCards(const CardsOnTable& shown) {
   std::string out;
   const auto& yours = shown.area[static_cast<size_t>(CardArea::Player)];
   out += "Your cards: ";

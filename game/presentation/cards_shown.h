@@ -33,5 +33,7 @@ CardsOnTable CardsShownOn(const TableState& s);
 // Those cards in words, for screen readers: "Your cards: Queen of diamonds, …. Flop: …;
 // turn: …; river: …. Freak: 4 cards face down. Geek shows …".
 std::string DescribeCardsShown(const TableState& s);
+// The same words for the cards of a frame, as the table shows them at that moment.
+std::string DescribeCards(const CardsOnTable& shown);
 
 }  // namespace flopwright

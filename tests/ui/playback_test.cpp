@@ -86,6 +86,10 @@ TEST_F(Playing, EachStepOnTheWayAndThenExactlyTheInstantTable) {
         EXPECT_EQ(frame.acting, static_cast<int>(frame.acted.seat));
       } else if (frame.step == FrameStep::StreetOpens) {
         ++street_steps;
+        // Screen readers hear the cards of the step, not of the end the game has reached.
+        const std::string told = paced->canvas()->CardsText().toStdString();
+        EXPECT_EQ(told.find("; river:") != std::string::npos, frame.opened.shown >= 5) << told;
+        EXPECT_EQ(told.find("; turn:") != std::string::npos, frame.opened.shown >= 4) << told;
         // The hints are of the new street's cards.
         if (frame.your_hand && paced->nameHandCommand()->isChecked()) {
           EXPECT_EQ(paced->yourHandLabel()->text().toStdString(),

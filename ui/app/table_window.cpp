@@ -93,7 +93,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   canvas_ = new TableCanvas(this);
   canvas_->setObjectName(QStringLiteral("table"));
   canvas_->setAccessibleName(tr("Table"));
-  canvas_->SetDescribe([this] { return DescribeCardsShown(game_.state()); });
+  // The cards the table shows now: during a play-back, those of its step.
+  canvas_->SetDescribe([this] { return DescribeCards(shown_.cards); });
   setCentralWidget(canvas_);
 
   BuildMenu();
