@@ -105,6 +105,10 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   table_labels_ = std::make_unique<TableLabels>(canvas_);
   hints_ = new HandHints(canvas_, table_labels_->White());
   BuildButtons();
+  // The table as built, empty and white (the result line yellow), the buttons enabled with
+  // their first captions: the first frame paints only what differs from it.
+  shown_.color[static_cast<size_t>(Label::Result)] = LabelColor::Yellow;
+  for (size_t i = 0; i < kButtonCount; ++i) shown_.buttons[i] = {kActionButtons[i].caption, true};
   BuildShortcuts();
   BuildSpeech();
 
@@ -517,25 +521,22 @@ void TableWindow::ShowFrame(const TableFrame& frame) {
 void TableWindow::PaintFrame(const TableFrame& frame) {
   for (int i = 0; i < kTableLabelCount; ++i) {
     const Label which = static_cast<Label>(i);
-    if (!painted_ || frame.Text(which) != shown_.Text(which))
-      ApplyLabelText(which, frame.Text(which));
-    if (!painted_ || frame.Color(which) != shown_.Color(which))
+    if (frame.Text(which) != shown_.Text(which)) ApplyLabelText(which, frame.Text(which));
+    if (frame.Color(which) != shown_.Color(which))
       table_labels_->SetColor(which, frame.Color(which));
   }
   for (int i = 0; i < kButtonCount; ++i) {
     const Button which = static_cast<Button>(i);
     const FrameButton& now = frame.ButtonOf(which);
-    if (!painted_ || now.caption != shown_.ButtonOf(which).caption)
+    if (now.caption != shown_.ButtonOf(which).caption)
       button(which)->setText(ToQString(now.caption));
-    if (!painted_ || now.enabled != shown_.ButtonOf(which).enabled)
-      ApplyButtonEnabled(which, now.enabled);
+    if (now.enabled != shown_.ButtonOf(which).enabled) ApplyButtonEnabled(which, now.enabled);
   }
   canvas_->ShowTable(frame.background, frame.cards);
   bets_layer_->Show(frame);
   const bool step = playback_->Running() &&
                     (frame.step == FrameStep::SeatActs || frame.step == FrameStep::StreetOpens);
   shown_ = frame;
-  painted_ = true;
   ShowPracticeHints();
   if (step) {
     steps_said_ = true;

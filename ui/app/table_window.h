@@ -252,9 +252,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   BetsLayer* bets_layer_ = nullptr;
   std::array<QAction*, 3> pace_commands_{};
   QAction* bets_command_ = nullptr;
-  // The frame on the table, and whether one has been painted yet.
+  // The frame on the table.
   TableFrame shown_;
-  bool painted_ = false;
   // The boxes a click showed, waiting for its final frame (title, text).
   std::vector<std::pair<std::string, std::string>> due_boxes_;
   // After a Deal the focus goes to the table, for the reason the Deal was made with: a
