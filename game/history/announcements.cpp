@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/play/game.h"
+#include "game/ports/table_now.h"
+#include "game/ports/table_view.h"
+#include "game/presentation/cards_shown.h"
 #include "game/state/card_text.h"
+#include "game/state/costs.h"
 #include "game/state/decimal.h"
 #include "game/state/saturate.h"
 #include "game/valuation/hand_eval.h"
@@ -235,7 +238,7 @@ void Announcements::Add(std::string& out, const Event& event, Verbosity verbosit
       event);
 }
 
-std::string Announcements::Take(const Game& game, Verbosity verbosity, bool facing,
+std::string Announcements::Take(const TableNow& game, Verbosity verbosity, bool facing,
                                 bool steps_told) {
   std::vector<Event> events;
   events.swap(pending_);
@@ -275,11 +278,11 @@ std::string Announcements::HandSoFar() const {
   return out.empty() ? std::string("No hand dealt yet.") : out;
 }
 
-std::string Facing(const Game& game) {
-  const ControlState& c = game.controls();
-  const int32_t pot = game.state().Pot;
+std::string Facing(const TableNow& game) {
+  const ControlState& c = game.controls;
+  const int32_t pot = game.state.Pot;
   if (c.Enabled(Button::CheckOrCall)) {
-    const int32_t cost = game.CallCost();
+    const int32_t cost = CallCost(game.state);
     const bool raise = c.Enabled(Button::Raise);
     std::string out = "Your turn: ";
     if (cost > 0) {
@@ -294,7 +297,7 @@ std::string Facing(const Game& game) {
   return {};
 }
 
-std::string Refusal(const Game& game, Control control) {
+std::string Refusal(const TableNow& game, Control control) {
   std::string_view what = "That";
   switch (control) {
     case Control::Deal:
@@ -347,16 +350,16 @@ std::string SpeakBoard(const TableState& s) {
   return out + ".";
 }
 
-std::string SpeakMoney(const Game& game) {
-  const TableState& s = game.state();
-  const ControlState& c = game.controls();
+std::string SpeakMoney(const TableNow& game) {
+  const TableState& s = game.state;
+  const ControlState& c = game.controls;
   std::string out = "Pot " + std::to_string(s.Pot) + ".";
   if (c.Enabled(Button::CheckOrCall)) {
-    const int32_t cost = game.CallCost();
+    const int32_t cost = CallCost(game.state);
     AddSentence(out,
                 cost > 0 ? "A call costs " + std::to_string(cost) : std::string("Nothing to call"));
-    if (c.Enabled(Button::Raise) && game.RaiseCost() > 0)
-      AddSentence(out, "A raise costs " + std::to_string(game.RaiseCost()));
+    if (c.Enabled(Button::Raise) && RaiseCost(game.state) > 0)
+      AddSentence(out, "A raise costs " + std::to_string(RaiseCost(game.state)));
     else
       AddSentence(out, "No raise");
   } else {

@@ -11,10 +11,10 @@
 #include "game/history/history_text.h"
 #include "game/ports/controls.h"
 #include "game/ports/play_events.h"
+#include "game/ports/table_now.h"
 
 namespace flopwright {
 
-class Game;
 struct TableState;
 
 namespace play {
@@ -35,7 +35,7 @@ class Announcements final : public PlayListener {
   // faces now. Empty with Verbosity::Off; the events are taken either way.
   // With `steps_told`, the computer seats' actions and the new streets are left out: a
   // play-back has said them one by one as it showed them.
-  std::string Take(const Game& game, Verbosity verbosity, bool facing = true,
+  std::string Take(const TableNow& game, Verbosity verbosity, bool facing = true,
                    bool steps_told = false);
   // One event in words, as a play-back step says it ("Freak raises 2.").
   std::string Describe(const Event& event, Verbosity verbosity) const;
@@ -56,15 +56,15 @@ class Announcements final : public PlayListener {
 
 // What the player faces now: "Your turn: call 2, pot 11", "Your turn: check or raise, pot
 // 11", "Deal: D", or the game's end and the key of "New game".
-std::string Facing(const Game& game);
+std::string Facing(const TableNow& game);
 
 // A key whose button is disabled: "Raise is not possible now. " and what is.
-std::string Refusal(const Game& game, Control control);
+std::string Refusal(const TableNow& game, Control control);
 
 // The keys that speak the state.
 std::string SpeakYourCards(const TableState& s);
 std::string SpeakBoard(const TableState& s);
-std::string SpeakMoney(const Game& game);  // the pot, what a call and a raise cost, your chips
+std::string SpeakMoney(const TableNow& game);  // the pot, what a call and a raise cost, your chips
 std::string SpeakSeats(const TableState& s);
 
 // A line of the history read aloud: cards in words, the columns' padding as one space.

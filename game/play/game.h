@@ -13,6 +13,7 @@
 #include "game/ports/controls.h"
 #include "game/ports/play_events.h"
 #include "game/ports/settings_store.h"
+#include "game/ports/table_now.h"
 #include "game/ports/table_view.h"
 #include "game/presentation/cards_shown.h"
 #include "game/presentation/frame_keeper.h"
@@ -39,6 +40,8 @@ class Game {
   TableView& view() { return view_; }
   // Every control as the game last set it; the window shows this and holds nothing else.
   const ControlState& controls() const { return controls_; }
+  // Both, read only, for those that answer from the table as it stands.
+  operator TableNow() const { return {state_, controls_}; }
 
   // Whether `action` would run now (Performed) or why not; Perform asks before it runs.
   ActionResult Allows(const Action& action) const;

@@ -2,38 +2,18 @@
 // The human's three action buttons: Raise, Check/Call and Fold, and the raise statistic
 // that the computer seats consult.
 #include "game/play/game.h"
+#include "game/state/costs.h"
 #include "game/state/saturate.h"
 #include "game/state/seat_lists.h"
 
 namespace flopwright {
 
-namespace {
-
-// One unit of the street's bet: the small bet up to the flop, the big bet after.
-int32_t RaiseUnit(const TableState& s) {
-  return s.Street <= Street::Flop ? s.SmallBet : s.BigBet;
-}
-
-bool RaisePending(const TableState& s) {
-  for (Seat seat : kComputerSeats)
-    if (s.Raiser[seat]) return true;
-  return false;
-}
-
-}  // namespace
-
 int32_t Game::RaiseCost() const {
-  const TableState& s = state_;
-  if (s.Chips[Player] < 2) return 0;  // the raise does nothing then
-  // Pre-flop the human's raise pays the small bet on top of the unit.
-  return SaturatingAdd(RaiseUnit(s), s.Street == Street::PreFlop ? s.SmallBet : 0);
+  return flopwright::RaiseCost(state_);
 }
 
 int32_t Game::CallCost() const {
-  const TableState& s = state_;
-  if (!RaisePending(s)) return 0;  // a check: nothing to pay
-  // Pre-flop the answer to a raise (or to the big blind's flag) is the small bet.
-  return s.Street == Street::PreFlop ? s.SmallBet : s.CurrentBet;
+  return flopwright::CallCost(state_);
 }
 
 void Game::Raise() {
