@@ -583,7 +583,8 @@ HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent, 
   view_->setFont(HistoryFont());
   view_->setModel(model_);
 
-  save_ = new QPushButton(tr("&Save\u2026"), this);
+  // Alt+E: the table window's menu bar has Alt+S for Statistics, and the dock lives in it.
+  save_ = new QPushButton(tr("Sav&e\u2026"), this);
   save_->setObjectName(QStringLiteral("historySave"));
   save_->setToolTip(tr("Save the whole history as a text file"));
   save_->setAccessibleDescription(save_->toolTip());
