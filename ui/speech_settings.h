@@ -23,8 +23,7 @@ struct SpeechSettings {
 
 // The one rule for the window's own keys ([View] and [Speech]): a value outside its range
 // reads as the key's default.
-constexpr int32_t ValidOrDefault(int32_t value, int32_t lowest, int32_t highest,
-                                 int32_t fallback) {
+constexpr int32_t ValidOrDefault(int32_t value, int32_t lowest, int32_t highest, int32_t fallback) {
   return value >= lowest && value <= highest ? value : fallback;
 }
 
