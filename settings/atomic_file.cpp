@@ -209,8 +209,7 @@ namespace {
 std::string Canonical(const std::string& path) {
   std::string resolved = ResolveLinks(path).value_or(AbsolutePath(path));
   const std::string folder = FolderOf(resolved);
-  std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr),
-                                                   &std::free);
+  std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr), &std::free);
   if (!real) return resolved;
   std::string canonical = real.get();
   if (!canonical.ends_with('/')) canonical += '/';

@@ -239,7 +239,7 @@ TEST_F(TheHistory, SaveRefusesReadOnlyFilesAndTheGamesOwnAndKeepsTheMode) {
   const auto mode_of = [](const QString& path) {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
-                                                                       : 07777u;
+                                                                     : 07777u;
   };
   const QString read_only = dir.filePath(QStringLiteral("read-only.txt"));
   make(read_only, 0444);
