@@ -12,6 +12,7 @@
 
 #include "game/deck.h"
 #include "game/game.h"
+#include "game/history/history_text.h"
 #include "game/valuation/hand_eval.h"
 
 // Every heap allocation of the process is counted, so that the benchmarks can report how
@@ -218,6 +219,26 @@ void BM_WholeHand(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(clicks) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholeHand);
+
+// The same hand told to the hand history, as the window's history hears it: what a long run
+// adds to each hand's end (the history's lines, and their compaction once they are old).
+void BM_WholeHandWithHistory(benchmark::State& state) {
+  NullView view;
+  NullSettings settings;
+  Game game(view, settings);
+  play::HistoryText history;
+  game.SetPlayListener(&history);
+  game.StartUp(1);
+  TableState& s = game.state();
+  for (auto _ : state) {
+    s.Chips.fill(1200);
+    game.Deal();
+    for (int n = 0; n < 12 && view.Enabled(Button::CheckOrCall); ++n) game.CheckOrCall();
+  }
+  state.counters["history_bytes_per_hand"] = benchmark::Counter(
+      static_cast<double>(history.StoredBytes()) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_WholeHandWithHistory);
 
 }  // namespace
 }  // namespace flopwright
