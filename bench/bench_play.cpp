@@ -240,6 +240,34 @@ void BM_WholeHandWithHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeHandWithHistory);
 
+// Reading a line of an older hand, whose block of lines is kept compressed: each read here
+// is of another block than the last few, so each decodes a whole block (as the first line
+// read of a hand long past does, when the history is scrolled back or saved).
+void BM_HistoryLineOfAnOlderBlock(benchmark::State& state) {
+  NullView view;
+  NullSettings settings;
+  Game game(view, settings);
+  play::HistoryText history;
+  game.SetPlayListener(&history);
+  game.StartUp(1);
+  TableState& s = game.state();
+  while (history.size() < 40 * 4096) {
+    s.Chips.fill(1200);
+    game.Deal();
+    for (int n = 0; n < 12 && view.Enabled(Button::CheckOrCall); ++n) game.CheckOrCall();
+  }
+  history.FinishPacking();
+  const std::size_t blocks = history.PackedLines() / 4096;
+  if (blocks < 8) state.SkipWithError("too few blocks packed");
+  std::size_t block = 0;
+  for (auto _ : state) {
+    block = (block + 5) % blocks;
+    const play::HistoryLine line = history.line(block * 4096 + 100);
+    benchmark::DoNotOptimize(line.text.data());
+  }
+}
+BENCHMARK(BM_HistoryLineOfAnOlderBlock);
+
 }  // namespace
 }  // namespace flopwright
 
