@@ -25,8 +25,13 @@ if [ ${#missing[@]} -ne 0 ]; then
   printf 'check-tidy: not in %s/compile_commands.json: %s\n' "$build" "${missing[*]}" >&2
   exit 1
 fi
+# The build's commands without its precompiled headers, which are GCC's and which clang
+# cannot read; every file includes what it needs itself.
+mkdir -p "$build/tidy"
+sed -e 's# -Winvalid-pch##g' -e 's# -include [^ ]*/cmake_pch\.hxx##g' \
+  "$build/compile_commands.json" >"$build/tidy/compile_commands.json"
 if ! printf '%s\n' "${files[@]}" |
-  xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet >"$build/clang-tidy.log" 2>&1; then
+  xargs -P "$(nproc)" -n 4 clang-tidy -p "$build/tidy" --quiet >"$build/clang-tidy.log" 2>&1; then
   grep -E 'warning:|error:' "$build/clang-tidy.log" | sort -u >&2 || cat "$build/clang-tidy.log" >&2
   echo "check-tidy: clang-tidy reports the findings above" >&2
   exit 1
