@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -401,9 +402,15 @@ void HistoryText::PackOlderLines() {
   if (packing_failed_) return;
   // A block goes to the packer once its newest line is kRecentLines behind the newest.
   if (count_ >= blocks_to_packer_ * kEntryBlock + kEntryBlock + kRecentLines) {
-    if (!packer_) packer_ = std::make_unique<Packer>();
-    packer_->Pack(entry_blocks_[blocks_to_packer_ - packed_.size()].get());
-    ++blocks_to_packer_;
+    try {
+      if (!packer_) packer_ = std::make_unique<Packer>();
+      packer_->Pack(entry_blocks_[blocks_to_packer_ - packed_.size()].get());
+      ++blocks_to_packer_;
+    } catch (const std::exception&) {
+      // No thread or no memory for one: the lines stay as they are, as they always could.
+      packing_failed_ = true;
+      return;
+    }
   }
   if (!packer_ || !packer_->HasPacked()) return;
   for (PackedBlock& block : packer_->TakePacked()) {

@@ -117,7 +117,7 @@ class HistoryText : public PlayListener {
     uint32_t length = 0;  // bytes of text
     uint8_t cards = 0;
     uint8_t flags = 0;   // the kind, yours, winner
-    uint16_t block = 0;  // the record's block, by its number's low bits
+    uint16_t block = 0;  // the record's block, by its number's low bits (a few dozen live)
   };
   // Shared with the lines read from it, so that a line outlives the packing of its block.
   struct RecordBlock {
