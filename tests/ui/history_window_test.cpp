@@ -429,6 +429,8 @@ size_t HeapInUse() {
 TEST(HistoryAtLength, OpensAfter100000HandsReadingOnlyWhatShows) {
   play::HistoryText history;
   TellHands(history, PlayedEvents(40), 100000);
+  // The packer's thread done, so that its buffers come and go outside the heap measured.
+  history.FinishPacking();
   const int lines = static_cast<int>(history.size());
   ASSERT_GT(lines, 100000 * 20);
 
