@@ -14,8 +14,4 @@ namespace flopwright::replay {
 // Returns the reason it failed, empty on success; the old file then stays as it was.
 std::string WriteHistoryFile(const std::string& path, std::string_view text);
 
-// Whether `a` and `b` name the same file: the same path, the same file by device and inode
-// (a hard link, a symbolic link), or links that end at the same name not made yet.
-bool NameSameFile(const std::string& a, const std::string& b);
-
 }  // namespace flopwright::replay

@@ -647,6 +647,8 @@ HistoryDock* TableWindow::historyDock() {
 void TableWindow::BuildHistoryDock() {
   history_window_ = new HistoryWindow(history_, nullptr,
                                       playback_ != nullptr ? playback_->LinesShown() : SIZE_MAX);
+  history_window_->SetOwnFiles(
+      {{settings_.Path(), "settings file"}, {all_time_.Path(), "statistics file"}});
   history_dock_ = new HistoryDock(history_window_, this);
   history_dock_->hide();
   const QRect screen_room = screen() != nullptr ? screen()->availableGeometry() : QRect();
