@@ -13,6 +13,7 @@ namespace flopwright {
 void Game::StartUp(uint32_t seed) {
   TableState& s = state_;
   s.PotAwarded = false;
+  s.CarriedPot = 0;
   SetButtonEnabled(Button::Deal, false);
   SetPanelVisible(false);
   s.LeadSeat = Robot;

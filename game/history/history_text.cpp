@@ -272,6 +272,12 @@ void HistoryText::On(const HandStarted& e) {
     }
     Add(std::move(line));
   }
+  if (e.pot > 0)
+    Add(std::move(Line()
+                      .At(kIndent)
+                      .Text("The pot of ")
+                      .Number(e.pot)
+                      .Text(" from the last hand is in this hand's pot")));
   Add(std::move(Line(LineKind::StreetHeading).Text("Blinds")));
 }
 
@@ -332,7 +338,7 @@ void HistoryText::On(const ShowdownHeld& e) {
                       .At(kIndent)
                       .Text("Nobody is left in the hand; the pot of ")
                       .Number(e.pot)
-                      .Text(" stays")));
+                      .Text(e.carried ? " goes to the next hand" : " stays")));
     return;
   }
   for (int seat = 0; seat < kSeatCount; ++seat) {
