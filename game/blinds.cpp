@@ -59,8 +59,10 @@ void Game::OpenHand(bool first_of_game) {
   SetHandStakes();
   ShuffleAndDeal(state_);
   showdown_told_ = false;
+  const HandStamp stamp = clock_->Stamp(startup_seed_, ++hands_stamped_);
   Tell(play::HandStarted{state_.BigBlindSeat, state_.SmallBet, state_.BigBet, state_.Pot,
-                         state_.Chips, state_.HoleCards[Player], first_of_game});
+                         state_.Chips, state_.HoleCards[Player], first_of_game, stamp.id,
+                         stamp.dealt_at_ms});
   DrawCards();
   SetButtonCaption(Button::CheckOrCall, "Call");
   SetButtonEnabled(Button::Raise, true);

@@ -11,6 +11,7 @@
 
 #include "game/action.h"
 #include "game/controls.h"
+#include "game/hand_clock.h"
 #include "game/play_events.h"
 #include "game/settings_store.h"
 #include "game/table_presenter.h"
@@ -61,6 +62,9 @@ class Game {
 
   // Who hears what happens, as it happens, besides the presenter, which always hears it
   // last; nobody by default (nullptr). Not owned.
+  // The clock that stamps each hand with its id and time; by default the fixed one, so that
+  // a replay gives the same stamps every time.
+  void SetHandClock(HandClock* clock) { clock_ = clock != nullptr ? clock : &kFixedHandClock; }
   void SetPlayListener(play::PlayListener* listener) {
     listener_ = listener != nullptr ? listener : &play::kNobodyListening;
   }
@@ -156,6 +160,9 @@ class Game {
   void TellSeatActed(Seat seat, play::Move move, int32_t paid, bool cannot_pay = false);
   void TellGameStarted(bool new_game);
   play::PlayListener* listener_ = &play::kNobodyListening;
+  HandClock* clock_ = &kFixedHandClock;
+  uint32_t startup_seed_ = 0;
+  int64_t hands_stamped_ = 0;  // since start-up
   TablePresenter presenter_;
   // The showdown code may run more than once in a hand; the history tells it once.
   bool showdown_told_ = false;

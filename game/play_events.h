@@ -34,6 +34,8 @@ struct HandStarted {
   std::array<int32_t, kSeatCount> chips{};
   std::array<Card, 4> your_cards{};
   bool first_of_game = false;  // dealt by start-up or "New game", not by a Deal
+  int64_t hand_id = 0;         // unique in the run (hand_clock.h)
+  int64_t dealt_at_ms = 0;     // UTC, milliseconds since 1970
 };
 
 // The human presses one of the four action buttons, before anything of the click happens.

@@ -42,6 +42,8 @@ void Game::StartUp(uint32_t seed) {
   SelectItem(RadioGroup::AiLevel, 0);
 
   SeedRandom(s, seed);
+  startup_seed_ = seed;
+  hands_stamped_ = 0;
 
   s.Street = Street::PreFlop;
   s.Folded = {};

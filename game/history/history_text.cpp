@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/card_text.h"
+#include "game/hand_clock.h"
 #include "game/saturate.h"
 #include "game/seat_lists.h"
 
@@ -258,6 +259,9 @@ void HistoryText::On(const HandStarted& e) {
   heading.Text("Hand ").Number(hand_);
   heading.Text("   limits ").Number(e.small_bet).Text("/").Number(e.big_bet);
   heading.Text("   button: ").Text(Who(DealerSeat(e.big_blind)));
+  // The id and time a tracker's export gives the hand, so that the two can be matched.
+  heading.Text("   #").Text(std::to_string(e.hand_id));
+  heading.Text("   ").Text(DateTimeText(UtcTimeOf(e.dealt_at_ms))).Text(" UTC");
   Add(std::move(heading));
   for (int seat = 0; seat < kSeatCount; ++seat) {
     Line line;
