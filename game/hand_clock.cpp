@@ -37,7 +37,8 @@ int64_t DaysOfDate(int64_t year, int month, int day) {
 // The day of the month of the n-th Sunday (1-based) of a month.
 int NthSunday(int64_t year, int month, int n) {
   const int64_t first = DaysOfDate(year, month, 1);
-  const int weekday = static_cast<int>(((first % 7) + 11) % 7);  // 0 = Sunday; 1970-01-01 was a Thursday
+  const int weekday =
+      static_cast<int>(((first % 7) + 11) % 7);  // 0 = Sunday; 1970-01-01 was a Thursday
   const int first_sunday = 1 + (7 - weekday) % 7;
   return first_sunday + 7 * (n - 1);
 }
@@ -52,10 +53,14 @@ HandStamp FixedHandClock::Stamp(uint32_t seed, int64_t number) {
   return {int64_t{seed} * 1000000000 + number, kStartMs + (number - 1) * 60000};
 }
 
+int64_t WallHandClock::SystemNowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 HandStamp WallHandClock::Stamp(uint32_t /*seed*/, int64_t /*number*/) {
-  const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
+  const int64_t now = now_ms_();
   last_id_ = now > last_id_ ? now : last_id_ + 1;
   return {last_id_, now};
 }

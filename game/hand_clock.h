@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace flopwright {
@@ -31,13 +32,17 @@ class FixedHandClock final : public HandClock {
 };
 inline FixedHandClock kFixedHandClock;
 
-// The time of the system clock; the id is that time in milliseconds, one more than the
-// last id where the clock has not moved on (or went back).
+// The time of a clock (the system's by default); the id is that time in milliseconds, one
+// more than the last id where the clock has not moved on (or went back).
 class WallHandClock final : public HandClock {
  public:
+  static int64_t SystemNowMs();
+  explicit WallHandClock(std::function<int64_t()> now_ms = SystemNowMs)
+      : now_ms_(std::move(now_ms)) {}
   HandStamp Stamp(uint32_t seed, int64_t number) override;
 
  private:
+  std::function<int64_t()> now_ms_;
   int64_t last_id_ = 0;
 };
 

@@ -41,4 +41,8 @@ std::string ReplaceFile(const std::string& target, std::string_view data);
 // this and nothing more.
 std::string CheckReplaceable(const std::string& target);
 
+// Whether `a` and `b` name the same file: the same path, the same file by device and inode
+// (a hard link, a symbolic link), or links that end at the same name not made yet.
+bool NameSameFile(const std::string& a, const std::string& b);
+
 }  // namespace flopwright

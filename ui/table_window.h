@@ -20,6 +20,7 @@
 #include "game/history/statistics.h"
 #include "game/table_view.h"
 #include "game/valuation/chance.h"
+#include "settings/hand_history_files.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
 #include "ui/playback.h"
@@ -96,6 +97,16 @@ class TableWindow : public QMainWindow, public TableView {
   QAction* betsCommand() const { return bets_command_; }
   const WindowSettings& windowSettings() const { return window_settings_; }
 
+  // The run's finished hands as trackers import them. ExportForTrackers writes them to
+  // `path` (Open Hand History where the name ends in ".ohh", else the tracker text format)
+  // and says in a box how many it wrote and left out; a failure says so in an error box.
+  // Returns whether the file was written.
+  const play::TrackerExport& trackerExport() const { return tracker_export_; }
+  bool ExportForTrackers(const QString& path);
+  // Each hand written into the hand-histories folder as it ends (kept in the settings).
+  void SetTrackerFolder(bool on);
+  const HandHistoryFolder& handHistoryFolder() const { return hand_folder_; }
+
   // The statistics of this game and of all games, and their window (made on first use).
   const stats::Statistics& statistics() const { return statistics_; }
   AllTimeStatistics& allTimeStatistics() { return all_time_; }
@@ -155,6 +166,8 @@ class TableWindow : public QMainWindow, public TableView {
   void BuildPracticeMenu();
   // After every hand: the figures of all games saved, the window shown anew.
   void HandEnded(const stats::Figures& hand);
+  // A hand for trackers, written into the folder when the option is on.
+  void WriteToFolder(const play::ExportedHand& hand);
   // The hand's name and marks as the table stands now; after every action.
   void ShowPracticeHints();
   // The history's dock, its keys and its place; the window's size follows it.
@@ -231,6 +244,12 @@ class TableWindow : public QMainWindow, public TableView {
   // The window's own keys ([View], [Speech]) ride on start-up's one read of the file.
   WindowSettings window_settings_{settings_};
   play::HistoryText history_;
+  play::TrackerExport tracker_export_;
+  HandHistoryFolder hand_folder_{HandHistoryFolder::DefaultFolder()};
+  // A failed write of the folder is told once, until a write succeeds again.
+  bool folder_failed_ = false;
+  // The hands are dealt at the window's clock, which the tests fix.
+  WallHandClock hand_clock_{[this] { return int64_t{clock_()} * 1000; }};
   stats::Statistics statistics_;
   AllTimeStatistics all_time_;
   play::FanOut listeners_;

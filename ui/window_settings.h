@@ -16,7 +16,7 @@ namespace flopwright {
 // How the window plays back what a click did.
 enum class Pace : int32_t { Instant = 0, Normal = 1, Slow = 2 };
 
-enum class WindowKey : int { Pace, Bets, History };
+enum class WindowKey : int { Pace, Bets, History, TrackerFolder };
 
 class WindowSettings : public SettingsStore {
  public:
@@ -36,6 +36,8 @@ class WindowSettings : public SettingsStore {
   Pace pace() const;
   bool bets_shown() const { return Value(WindowKey::Bets) != 0; }
   bool history_shown() const { return Value(WindowKey::History) != 0; }
+  // Each hand written for trackers into the hand-histories folder as it ends.
+  bool tracker_folder() const { return Value(WindowKey::TrackerFolder) != 0; }
   const SpeechSettings& speech() const { return speech_; }
   // Throws SettingsWriteError, keeping the value it had.
   void Write(WindowKey key, int32_t value);
@@ -46,11 +48,13 @@ class WindowSettings : public SettingsStore {
   int32_t Value(WindowKey key) const { return values_[static_cast<size_t>(key)].value; }
 
   SettingsFile& file_;
-  // The play-back at Normal, the bets on the table, the history hidden.
-  std::array<SettingsValue, 3> values_{{
+  // The play-back at Normal, the bets on the table, the history hidden, no hands written
+  // for trackers.
+  std::array<SettingsValue, 4> values_{{
       {"View", "pace", static_cast<int32_t>(Pace::Normal)},
       {"View", "bets", 1},
       {"View", "history", 0},
+      {"View", "trackers", 0},
   }};
   SpeechSettings speech_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/history/tracker_export.h"
 
+#include <initializer_list>
 #include <limits>
 #include <type_traits>
 #include <variant>
@@ -59,6 +60,7 @@ void TrackerExport::Tell(const Event& event) {
         using E = std::decay_t<decltype(e)>;
         if constexpr (std::is_same_v<E, GameStarted>) {
           if (open_) Drop(&LeftOut::cut_by_new_game);
+          ++games_;
         } else if constexpr (std::is_same_v<E, HandStarted>) {
           if (open_) Drop(&LeftOut::cut_by_new_game);
           Start(e);
@@ -84,6 +86,7 @@ void TrackerExport::Tell(const Event& event) {
 
 void TrackerExport::Start(const HandStarted& e) {
   hand_ = ExportedHand{};
+  hand_.game = games_;
   hand_.id = e.hand_id;
   hand_.dealt_at_ms = e.dealt_at_ms;
   hand_.small_bet = e.small_bet;
@@ -219,16 +222,15 @@ void TrackerExport::NoteShortSeats(const std::string& what_comes) {
         hand_.out_of_chips[seat] || on_street_[seat] >= highest_)
       continue;
     if (count++ > 0) short_seats += ", ";
-    short_seats += Name(static_cast<Seat>(seat)) + " (in for " + std::to_string(on_street_[seat]) +
-                   ")";
+    short_seats +=
+        Name(static_cast<Seat>(seat)) + " (in for " + std::to_string(on_street_[seat]) + ")";
   }
   if (short_seats.empty()) return;
   const bool you_alone = count == 1 && on_street_[Player] < highest_ &&
-                        hand_.folded_on[Player] == Street::HandOver && !hand_.out_of_chips[Player];
+                         hand_.folded_on[Player] == Street::HandOver && !hand_.out_of_chips[Player];
   Note(what_comes + " while " + short_seats + (count > 1 || you_alone ? " have" : " has") +
-       " not matched the " +
-       std::string(StreetName(street_)) + "'s bet of " + std::to_string(highest_) +
-       ": the game's order");
+       " not matched the " + std::string(StreetName(street_)) + "'s bet of " +
+       std::to_string(highest_) + ": the game's order");
 }
 
 void TrackerExport::OpenStreet(Street street) {
@@ -275,6 +277,12 @@ void TrackerExport::Drop(int LeftOut::*reason) {
 
 namespace {
 
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view part : parts) out += part;
+  return out;
+}
+
 std::string Cards(const Card* cards, int count) {
   std::string out = "[";
   for (int i = 0; i < count; ++i) {
@@ -287,8 +295,8 @@ std::string Cards(const Card* cards, int count) {
 // "2020/01/01 0:00:00", the site's way: the hour unpadded.
 std::string SiteTime(const CivilTime& t) {
   char text[48];
-  std::snprintf(text, sizeof text, "%04lld/%02d/%02d %d:%02d:%02d",
-                static_cast<long long>(t.year), t.month, t.day, t.hour, t.minute, t.second);
+  std::snprintf(text, sizeof text, "%04lld/%02d/%02d %d:%02d:%02d", static_cast<long long>(t.year),
+                t.month, t.day, t.hour, t.minute, t.second);
   return text;
 }
 
@@ -353,23 +361,23 @@ std::string TrackerText(const ExportedHand& hand) {
     }
     switch (e.kind) {
       case Kind::SmallBlind:
-        line(who + "posts small blind " + std::to_string(e.paid) + all_in);
+        line(Join({who, "posts small blind ", std::to_string(e.paid), all_in}));
         break;
       case Kind::BigBlind:
-        line(who + "posts big blind " + std::to_string(e.paid) + all_in);
+        line(Join({who, "posts big blind ", std::to_string(e.paid), all_in}));
         break;
       case Kind::Check:
         line(who + "checks");
         break;
       case Kind::Call:
-        line(who + "calls " + std::to_string(e.paid) + all_in);
+        line(Join({who, "calls ", std::to_string(e.paid), all_in}));
         break;
       case Kind::Bet:
-        line(who + "bets " + std::to_string(e.paid) + all_in);
+        line(Join({who, "bets ", std::to_string(e.paid), all_in}));
         break;
       case Kind::Raise:
-        line(who + "raises " + std::to_string(e.raise_by > 0 ? e.raise_by : 0) + " to " +
-             std::to_string(e.raise_to) + all_in);
+        line(Join({who, "raises ", std::to_string(e.raise_by > 0 ? e.raise_by : 0), " to ",
+                   std::to_string(e.raise_to), all_in}));
         break;
       case Kind::Fold:
         line(who + "folds");
@@ -505,9 +513,9 @@ std::string OpenHandHistory(const ExportedHand& hand) {
     out += first ? "" : ",";
     first = false;
     const std::string name = Quoted(Name(static_cast<Seat>(seat)));
-    out += "{\"id\":" + std::to_string(seat) + ",\"seat\":" + std::to_string(seat + 1) +
-           ",\"name\":" + name + ",\"display\":" + name +
-           ",\"starting_stack\":" + std::to_string(hand.stack[seat]) + "}";
+    out += Join({"{\"id\":", std::to_string(seat), ",\"seat\":", std::to_string(seat + 1),
+                 ",\"name\":", name, ",\"display\":", name,
+                 ",\"starting_stack\":", std::to_string(hand.stack[seat]), "}"});
   }
   out += "],\"rounds\":[";
 
@@ -534,8 +542,8 @@ std::string OpenHandHistory(const ExportedHand& hand) {
            ",\"player_id\":" + std::to_string(static_cast<int>(seat)) + ",\"action\":\"" +
            std::string(what) + "\"";
     if (cards.empty()) {
-      out += ",\"amount\":" + std::to_string(amount) + ",\"is_allin\":" +
-             (all_in ? "true" : "false");
+      out +=
+          ",\"amount\":" + std::to_string(amount) + ",\"is_allin\":" + (all_in ? "true" : "false");
     } else {
       out += ",\"cards\":" + cards;
     }
@@ -577,9 +585,9 @@ std::string OpenHandHistory(const ExportedHand& hand) {
         add_action(e.seat, "Fold", 0, false, {});
         break;
       case Kind::Note:
-        notes += (notes.empty() ? "" : ",") +
-                 Quoted(std::string(OhhStreet(street)) + ", after action " +
-                        std::to_string(action) + ": " + e.note);
+        notes +=
+            (notes.empty() ? "" : ",") + Quoted(std::string(OhhStreet(street)) + ", after action " +
+                                                std::to_string(action) + ": " + e.note);
         break;
       case Kind::Street:
         break;

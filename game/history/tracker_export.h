@@ -36,6 +36,7 @@ struct ExportedShownHand {
 };
 
 struct ExportedHand {
+  int64_t game = 0;  // the run's games are counted from 1: start-up, then each New game
   int64_t id = 0;
   int64_t dealt_at_ms = 0;
   int32_t small_bet = 0;
@@ -43,7 +44,7 @@ struct ExportedHand {
   Seat dealer = Player;
   Seat small_blind = Player;
   Seat big_blind = Player;
-  std::array<bool, kSeatCount> seated{};  // dealt in: chips at the start, and always the human
+  std::array<bool, kSeatCount> seated{};    // dealt in: chips at the start, and always the human
   std::array<int64_t, kSeatCount> stack{};  // before the blinds
   std::array<Card, 4> your_cards{};
   std::vector<HandEntry> entries;
@@ -104,6 +105,7 @@ class TrackerExport : public PlayListener {
   std::vector<ExportedHand> hands_;
   LeftOut left_out_;
   std::function<void(const ExportedHand&)> finished_;
+  int64_t games_ = 0;
   bool open_ = false;
   bool tainted_ = false;  // the cash or the limits changed while the hand was open
   ExportedHand hand_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tracker exports of random games, read back by a reader of their own and held against
 // the game: every exported hand adds up, ends with the game's chips and shows its cards.
+#include "game/history/tracker_export.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <set>
 
 #include "game/game.h"
-#include "game/history/tracker_export.h"
 #include "tests/game/tracker_reader.h"
 #include "tools/recording/recording_view.h"
 
@@ -208,7 +209,8 @@ void PlayAndRead(uint32_t number, int clicks, ExportRun& run) {
   run.left_out += out.total();
   for (const play::ExportedHand& hand : hands.hands()) {
     run.showdowns += hand.showdown ? 1 : 0;
-    for (const play::HandEntry& e : hand.entries) run.notes += e.kind == play::HandEntry::Kind::Note;
+    for (const play::HandEntry& e : hand.entries)
+      run.notes += e.kind == play::HandEntry::Kind::Note;
   }
 }
 

@@ -36,7 +36,8 @@ std::vector<std::string> Words(const std::string& text) {
 std::vector<ReadHand> ReadTrackerText(const std::string& text, std::vector<std::string>& faults) {
   static const std::regex header(
       R"(PokerStars Hand #(\d+):  Omaha Limit \((\d+)/(\d+)\) - (\d{4})/(\d\d)/(\d\d) (\d{1,2}):(\d\d):(\d\d) UTC \[.* ET\])");
-  static const std::regex table(R"(Table 'Flopwright' 8-max \(Play Money\) Seat #[1-8] is the button)");
+  static const std::regex table(
+      R"(Table 'Flopwright' 8-max \(Play Money\) Seat #[1-8] is the button)");
   static const std::regex seat_line(R"(Seat ([1-8]): (\w+) \((-?\d+) in chips\))");
   static const std::regex blind(R"((\w+): posts (small|big) blind (\d+)( and is all-in)?)");
   static const std::regex quiet(R"((\w+): (checks|folds))");

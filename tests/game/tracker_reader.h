@@ -13,10 +13,10 @@ namespace flopwright::testing {
 
 struct ReadHand {
   std::string id;
-  int64_t utc_seconds = 0;  // since 1970
-  std::map<std::string, int> seat;          // name -> seat number
-  std::map<std::string, int64_t> stack;     // name -> chips before the hand
-  std::map<std::string, int64_t> put_in;    // name -> chips put into the pot
+  int64_t utc_seconds = 0;                   // since 1970
+  std::map<std::string, int> seat;           // name -> seat number
+  std::map<std::string, int64_t> stack;      // name -> chips before the hand
+  std::map<std::string, int64_t> put_in;     // name -> chips put into the pot
   std::map<std::string, int64_t> collected;  // name -> chips won
   std::vector<std::string> board;            // "Kd", in order
   std::vector<std::string> dealt_to_you;

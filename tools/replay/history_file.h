@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/history/history_text.h"
+#include "settings/atomic_file.h"
 
 namespace flopwright::replay {
 
@@ -14,8 +15,6 @@ namespace flopwright::replay {
 // Returns the reason it failed, empty on success; the old file then stays as it was.
 std::string WriteHistoryFile(const std::string& path, std::string_view text);
 
-// Whether `a` and `b` name the same file: the same path, the same file by device and inode
-// (a hard link, a symbolic link), or links that end at the same name not made yet.
-bool NameSameFile(const std::string& a, const std::string& b);
+using ::flopwright::NameSameFile;
 
 }  // namespace flopwright::replay
