@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Chip arithmetic that stops at the signed 32-bit limits instead of overflowing.
+// Arithmetic that stops at the signed limits instead of overflowing: the chips' 32 bits,
+// and the 64 bits of the statistics' sums.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,13 @@ constexpr int32_t SaturatingSub(int32_t a, int32_t b) {
 }
 constexpr int32_t SaturatingMul(int32_t a, int32_t b) {
   return ClampToInt32(static_cast<int64_t>(a) * b);
+}
+
+// The 64-bit sum, held at the limit it would pass.
+constexpr int64_t SaturatingAdd64(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 }  // namespace flopwright

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails when a tracked C++ file differs from what clang-format makes of it with the
-# repository's .clang-format; `scripts/check-format.sh --fix` rewrites them instead.
+# Fails when a C++ file of the project differs from what clang-format makes of it with the
+# repository's .clang-format; `scripts/check-format.sh --fix` rewrites them instead. The
+# files are found in the tree (scripts/source-files.sh), so no .git is needed; finding none
+# fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
+list=$(scripts/source-files.sh all) || exit 1
+mapfile -t files <<<"$list"
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0

@@ -29,7 +29,7 @@ targets=()
 for row in "${table[@]}"; do targets+=("${row%%|*}"); done
 cmake --build "$build" --target "${targets[@]}"
 
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 ctest --test-dir "$build" -R '^fuzz-.*-corpus$' \
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 ctest --test-dir "$build" -R '^fuzz-.*-corpus$' --no-tests=error \
   --output-on-failure
 
 mkdir -p "$artifacts"

@@ -31,7 +31,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-build() {  # build PRESET (CMakePresets.json: default, asan, fuzz)
+build() {  # build PRESET (CMakePresets.json: default, asan, tsan, fuzz)
   cmake --preset "$1"
   cmake --build --preset "$1"
 }
@@ -57,6 +57,9 @@ case "$mode" in
     # UndefinedBehaviorSanitizer, stopping at the first report.
     build asan
     ctest --preset asan -j "$(nproc)"
+    # The tests that start threads (the chance worker) under ThreadSanitizer.
+    build tsan
+    ctest --preset tsan -j "$(nproc)"
     # The libFuzzer targets, built with clang, for ten seconds each: the test command stays
     # well under twenty minutes on two cores.
     scripts/fuzz.sh 10

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +22,7 @@
 #include "game/decimal.h"
 #include "settings/atomic_file.h"
 #include "settings/file_calls.h"
+#include "settings/file_lock.h"
 
 namespace flopwright {
 
@@ -34,10 +33,6 @@ constexpr int kEmptyFileLooks = 5;
 constexpr std::chrono::milliseconds kEmptyFileWait{20};
 }  // namespace
 namespace {
-
-std::string ErrnoText(int error) {
-  return std::generic_category().message(error);
-}
 
 [[noreturn]] void ThrowWriteError(const std::string& shown_path, const std::string& reason) {
   throw SettingsWriteError("The settings file \"" + shown_path + "\" cannot be written: " + reason +
@@ -98,53 +93,7 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-  return path.substr(path.find_last_of('/') + 1);
-}
-
-// The one advisory lock of the settings file: every write, and the clean-up of leftovers,
-// hold it. A lock file of its own survives the rename that replaces the settings file, so
-// every program locks the same inode.
-class SettingsLock {
- public:
-  // Empty `error()` when the lock is held. `wait` says whether to wait for another
-  // program's write to end; without it, a lock held elsewhere is an error "busy".
-  SettingsLock(const std::string& target, bool wait) {
-    const FileCalls& calls = SettingsFileCalls();
-    const std::string path = LockFilePath(target);
-    constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
-    fd_ = calls.open(path.c_str(), O_RDWR | kFlags, 0666);
-    // Another user's lock file, readable only: a read-only descriptor locks as well.
-    if (fd_ < 0 && errno == EACCES) fd_ = calls.open(path.c_str(), O_RDONLY | kFlags, 0);
-    if (fd_ < 0) {
-      error_ = "its lock file cannot be opened (" + ErrnoText(errno) + ")";
-      return;
-    }
-    int result = 0;
-    do {
-      result = calls.flock(fd_, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) error_ = "it cannot be locked (" + ErrnoText(errno) + ")";
-  }
-  ~SettingsLock() {
-    // The close releases the lock; the write it guarded is done, whatever the close says.
-    if (fd_ >= 0) SettingsFileCalls().close(fd_);
-  }
-  SettingsLock(const SettingsLock&) = delete;
-  SettingsLock& operator=(const SettingsLock&) = delete;
-
-  const std::string& error() const { return error_; }
-
- private:
-  int fd_ = -1;
-  std::string error_;
-};
-
 }  // namespace
-
-std::string LockFilePath(const std::string& target) {
-  return FolderOf(target) + "/." + NameOf(target) + ".lock";
-}
 
 SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
 
@@ -233,7 +182,7 @@ void SettingsFile::Update(std::span<SettingsValue> read_into,
     }
     // Held from before the read to after the rename: the file read is the file replaced,
     // and a write of another key by another program lands before or after this one whole.
-    const SettingsLock lock(*target, true);
+    const FileLock lock(*target, true);
     if (!lock.error().empty()) ThrowWriteError(shown_path, lock.error());
     SettingsBytes file = ReadSettingsBytes(*target);
     // An empty file that is there may be another program's rewrite in place, caught between
@@ -273,33 +222,7 @@ void SettingsFile::Update(std::span<SettingsValue> read_into,
 }
 
 void SettingsFile::RemoveStrayTemporaryFiles() const {
-  const std::optional<std::string> target = ResolveLinks(path_);
-  if (!target) return;
-  const std::string folder_path = FolderOf(*target);
-  const std::string target_name = NameOf(*target);
-  struct stat folder_info {};
-  // No folder yet: nothing was ever written, and the lock file is not made for nothing.
-  if (::stat(folder_path.c_str(), &folder_info) != 0 || !S_ISDIR(folder_info.st_mode)) return;
-  // Under the writes' lock no write of this program is in progress, so every temporary
-  // file found is one that a killed write left. While another program writes, the
-  // clean-up waits for the next start rather than holding this one up.
-  const SettingsLock lock(*target, false);
-  if (!lock.error().empty()) return;
-  DIR* folder = ::opendir(folder_path.c_str());
-  if (folder == nullptr) return;
-  const int dir = ::dirfd(folder);
-  while (const dirent* entry = ::readdir(folder)) {
-    if (!IsTemporaryName(entry->d_name, target_name)) continue;
-    const int fd =
-        ::openat(dir, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) continue;  // a link, or no file of ours
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
-      ::unlinkat(dir, entry->d_name, 0);
-    }
-    ::close(fd);
-  }
-  ::closedir(folder);
+  flopwright::RemoveStrayTemporaryFiles(path_);
 }
 
 void IgnoreFileSizeSignal() {

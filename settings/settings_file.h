@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "game/settings_store.h"
+#include "settings/file_lock.h"      // LockFilePath
 #include "settings/settings_text.h"  // ParseSettingsInteger
 
 namespace flopwright {
@@ -79,9 +80,6 @@ class SettingsFile : public SettingsStore {
 // The user's data folder: $XDG_DATA_HOME, else ~/.local/share; a relative XDG_DATA_HOME or
 // HOME is ignored, as for the settings' folder.
 std::string DataFolder();
-
-// The lock file of the settings file at `target` (links already followed).
-std::string LockFilePath(const std::string& target);
 
 // Ignores SIGXFSZ, so that a write past the file size limit (ulimit -f) fails with EFBIG
 // and is reported, instead of killing the process. For main() of each program.

@@ -12,6 +12,7 @@
 
 #include "settings/atomic_file.h"
 #include "settings/file_calls.h"
+#include "settings/file_lock.h"
 #include "settings/settings_file.h"
 
 namespace flopwright {
@@ -99,27 +100,44 @@ const stats::Figures& AllTimeStatistics::Figures() {
 }
 
 void AllTimeStatistics::AddHand(const stats::Figures& hand) {
-  if (!loaded_) Load();
+  unwritten_ += hand;
+  has_unwritten_ = true;
   figures_ += hand;
-  Save();
+}
+
+void AllTimeStatistics::Flush() {
+  Update(false);
 }
 
 void AllTimeStatistics::Reset() {
-  if (!loaded_) Load();
-  figures_ = {};
-  Save();
+  Update(true);
+}
+
+void AllTimeStatistics::RemoveStrayTemporaryFiles() const {
+  flopwright::RemoveStrayTemporaryFiles(path_);
 }
 
 void AllTimeStatistics::Load() {
   loaded_ = true;
-  figures_ = {};
+  // The lock only keeps the moving aside of a bad file from crossing another program's
+  // write; a read goes ahead without it (a folder not made yet, one that takes no file).
+  const std::optional<std::string> target = ResolveLinks(path_);
+  const FileLock lock(target.value_or(path_), true);
+  in_file_ = {};
+  ReadFile(in_file_);
+  figures_ = in_file_;
+  figures_ += unwritten_;
+}
+
+bool AllTimeStatistics::ReadFile(stats::Figures& figures) {
+  figures = {};
   const ReadResult read = ReadWhole(path_);
-  if (read.missing) return;
+  if (read.missing) return true;
   std::string problem = read.error;
   if (problem.empty()) {
-    if (std::optional<stats::Figures> figures = stats::ParseFiguresText(read.text)) {
-      figures_ = *figures;
-      return;
+    if (std::optional<stats::Figures> parsed = stats::ParseFiguresText(read.text)) {
+      figures = *parsed;
+      return true;
     }
     problem = "it does not hold the statistics";
   }
@@ -127,33 +145,66 @@ void AllTimeStatistics::Load() {
     notice_ = "The statistics file \"" + path_ + "\" could not be used (" + problem +
               "); it has been kept as \"" + *aside + "\", and the statistics of all games " +
               "start afresh.";
-  } else {
-    writable_ = false;
-    notice_ = "The statistics file \"" + path_ + "\" could not be used (" + problem +
-              ") nor moved aside (" + ErrnoText(errno) + "); it is left as it is, and the " +
-              "statistics of all games are kept for this session only.";
+    write_failed_ = false;
+    return true;
   }
+  writable_ = false;
+  notice_ = "The statistics file \"" + path_ + "\" could not be used (" + problem +
+            ") nor moved aside (" + ErrnoText(errno) + "); it is left as it is, and the " +
+            "statistics of all games are kept for this session only.";
+  return false;
 }
 
-void AllTimeStatistics::Save() {
-  if (!writable_) return;
-  std::string failure;
-  if (!MakeFolders(FolderOf(path_))) {
-    failure = "its folder cannot be made (" + ErrnoText(errno) + ")";
-  } else if (const std::optional<std::string> target = ResolveLinks(path_); !target) {
-    failure = "too many symbolic links";
-  } else {
-    failure = ReplaceFile(*target, stats::FiguresText(figures_));
+void AllTimeStatistics::Update(bool reset) {
+  loaded_ = true;
+  if (reset) {
+    unwritten_ = {};
+    has_unwritten_ = false;
   }
+  // A bad file that could not be moved aside: the figures live in this session only.
+  const std::string failure = writable_ ? ReadAndWrite(reset) : std::string();
+  figures_ = in_file_;
+  figures_ += unwritten_;
   // A bad load's notice stays until a write fails; a write that works again clears a
   // failed write's notice.
   if (!failure.empty()) {
-    notice_ = "The statistics file \"" + path_ + "\" cannot be written: " + failure + ".";
-    write_failed_ = true;
-  } else if (write_failed_) {
+    WriteFailed(failure);
+  } else if (write_failed_ && writable_) {
     notice_.clear();
     write_failed_ = false;
   }
+}
+
+std::string AllTimeStatistics::ReadAndWrite(bool reset) {
+  if (!MakeFolders(FolderOf(path_))) return "its folder cannot be made (" + ErrnoText(errno) + ")";
+  const std::optional<std::string> target = ResolveLinks(path_);
+  if (!target) return "too many symbolic links";
+  // Held from before the read to after the rename: what another program wrote in between
+  // is read here and kept, and its next write reads this one's.
+  const FileLock lock(*target, true);
+  if (!lock.error().empty()) return lock.error();
+  stats::Figures now{};
+  const bool usable = ReadFile(now);
+  in_file_ = now;
+  // Nothing of ours to add: the file read is the figures, and no sync is spent.
+  if (!usable || (!reset && !has_unwritten_)) return {};
+  stats::Figures written{};
+  if (!reset) {
+    written = now;
+    written += unwritten_;
+  }
+  std::string failure = ReplaceFile(*target, stats::FiguresText(written));
+  if (failure.empty()) {
+    in_file_ = written;
+    unwritten_ = {};
+    has_unwritten_ = false;
+  }
+  return failure;
+}
+
+void AllTimeStatistics::WriteFailed(const std::string& failure) {
+  notice_ = "The statistics file \"" + path_ + "\" cannot be written: " + failure + ".";
+  write_failed_ = true;
 }
 
 }  // namespace flopwright

@@ -17,6 +17,7 @@
 #include "ui/start_up.h"
 #include "ui/table_canvas.h"
 #include "ui/table_pictures.h"
+#include "ui/termination_signals.h"
 
 namespace {
 
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
   // The launcher entry and the installed icon carry the reverse-DNS id.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(flopwright::kApplicationId));
 
+  // A logout or a kill ends the game as closing its window does: the window goes after the
+  // loop, and writes what it holds.
+  const flopwright::TerminationSignals termination([](int) { QApplication::quit(); });
   std::unique_ptr<flopwright::TableWindow> form = flopwright::CreateTableWindow(std::cerr);
   if (!form) return 1;
   new AfterFirstPaint(form->canvas());

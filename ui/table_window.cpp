@@ -14,8 +14,10 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <iostream>
 
@@ -54,6 +56,10 @@ struct FixedLabel {
   Place place;
   int pixel_size;
 };
+// How long the hands of all games wait for their write after the first one unwritten: a
+// kill -9 loses at most these seconds of play, and a long run spends one sync on each.
+constexpr std::chrono::milliseconds kStatisticsWriteDelay{3000};
+
 constexpr FixedLabel kFixedLabels[] = {
     {"freakcash", "Freak:", {32, 16}, 11},      {"geekcash", "Geek:", {200, 16}, 11},
     {"mastercash", "Master:", {360, 16}, 11},   {"champcash", "Champ:", {528, 16}, 11},
@@ -217,6 +223,11 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   history_.SetLineAdded([this](const play::HistoryLine&) { ShowHistoryLines(); });
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
   settings_.RemoveStrayTemporaryFiles();
+  all_time_.RemoveStrayTemporaryFiles();
+  statistics_write_timer_ = new QTimer(this);
+  statistics_write_timer_->setSingleShot(true);
+  statistics_write_timer_->setInterval(kStatisticsWriteDelay);
+  connect(statistics_write_timer_, &QTimer::timeout, this, &TableWindow::WriteStatistics);
   const Action start_up{Control::StartUp, clock_()};
   const ActionResult started = Perform(game_, start_up);
   // Start-up read the window's own keys with the rest.
@@ -234,6 +245,11 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
 }
 
 TableWindow::~TableWindow() {
+  // Every hand played is in the file when the window goes (a quit, a close, SIGTERM).
+  if (all_time_.HasUnwrittenHands()) {
+    all_time_.Flush();
+    TellStatisticsNotice();
+  }
   // A play-back cut short by the window's end leaves no filter behind.
   qApp->removeEventFilter(this);
   // The widgets go before the members they show and call: the canvas draws and describes
@@ -381,12 +397,26 @@ void TableWindow::ShowPracticeHints() {
 
 void TableWindow::HandEnded(const stats::Figures& hand) {
   all_time_.AddHand(hand);
+  // A sync and a rename per hand would stall the end of every hand; the hands of the next
+  // few seconds go to the file together.
+  if (!statistics_write_timer_->isActive()) statistics_write_timer_->start();
+  if (statistics_window_ != nullptr) statistics_window_->Refresh();
+}
+
+void TableWindow::WriteStatistics() {
+  statistics_write_timer_->stop();
+  // Also with nothing to add: the file is read anew, with the other windows' hands.
+  all_time_.Flush();
+  TellStatisticsNotice();
+  if (statistics_window_ != nullptr) statistics_window_->Refresh();
+}
+
+void TableWindow::TellStatisticsNotice() {
   // Told once on standard error too, for a player who never opens the window.
   if (all_time_.Notice() != statistics_notice_) {
     statistics_notice_ = all_time_.Notice();
     if (!statistics_notice_.empty()) std::cerr << "flopwright: " << statistics_notice_ << '\n';
   }
-  if (statistics_window_ != nullptr) statistics_window_->Refresh();
 }
 
 void TableWindow::WriteToFolder(const play::ExportedHand& hand) {
@@ -443,6 +473,8 @@ StatisticsWindow* TableWindow::statisticsWindow() {
 }
 
 void TableWindow::ShowStatistics() {
+  // The window shows what the file holds now, this run's hands in it.
+  WriteStatistics();
   StatisticsWindow* window = statisticsWindow();
   window->Refresh();
   window->show();

@@ -31,6 +31,7 @@
 #include "ui/window_settings.h"
 
 class QAction;
+class QTimer;
 class QLineEdit;
 class QShortcut;
 
@@ -108,8 +109,13 @@ class TableWindow : public QMainWindow, public TableView {
   const HandHistoryFolder& handHistoryFolder() const { return hand_folder_; }
 
   // The statistics of this game and of all games, and their window (made on first use).
+  // The hands of all games go to their file a few seconds after the first one unwritten
+  // (one sync for all that end meanwhile), and before the window shows them, at a reset
+  // and when this window goes.
   const stats::Statistics& statistics() const { return statistics_; }
   AllTimeStatistics& allTimeStatistics() { return all_time_; }
+  QTimer* statisticsWriteTimer() const { return statistics_write_timer_; }
+  void WriteStatistics();
   StatisticsWindow* statisticsWindow();
   void ShowStatistics();
   QAction* statisticsCommand() const { return statistics_command_; }
@@ -164,10 +170,12 @@ class TableWindow : public QMainWindow, public TableView {
   void BuildMenu();
   // The commands for practice: the statistics, and the View menu's hints about your hand.
   void BuildPracticeMenu();
-  // After every hand: the figures of all games saved, the window shown anew.
+  // After every hand: the figures of all games added, their write due, the window shown anew.
   void HandEnded(const stats::Figures& hand);
   // A hand for trackers, written into the folder when the option is on.
   void WriteToFolder(const play::ExportedHand& hand);
+  // The statistics file's notice, told once on standard error when it changes.
+  void TellStatisticsNotice();
   // The hand's name and marks as the table stands now; after every action.
   void ShowPracticeHints();
   // The history's dock, its keys and its place; the window's size follows it.
@@ -283,6 +291,7 @@ class TableWindow : public QMainWindow, public TableView {
   HistoryWindow* history_window_ = nullptr;
   StatisticsWindow* statistics_window_ = nullptr;
   QAction* statistics_command_ = nullptr;
+  QTimer* statistics_write_timer_ = nullptr;
   std::string statistics_notice_;  // the last notice told on standard error
   QLabel* your_hand_ = nullptr;
   HandMarks* hand_marks_ = nullptr;

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     }
   }
   // A settings file and a statistics file of its own, so that the run leaves the player's
-  // alone (the statistics of all games are written after every hand).
+  // alone (the statistics of all games are written as it plays).
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   qputenv("XDG_DATA_HOME", (config.path() + QStringLiteral("/data")).toLocal8Bit());

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <type_traits>
 
+#include "game/saturate.h"
+
 namespace flopwright::stats {
 
 namespace {
@@ -33,7 +35,9 @@ bool Consistent(const SeatFigures& f) {
 }  // namespace
 
 SeatFigures& SeatFigures::operator+=(const SeatFigures& other) {
-  for (auto field : kFields) this->*field += other.*field;
+  // A file of ours may hold figures at the limits: the sum stops there, and saturated
+  // counts stay consistent (each count that grows grows with hands_dealt).
+  for (auto field : kFields) this->*field = SaturatingAdd64(this->*field, other.*field);
   return *this;
 }
 
@@ -70,11 +74,11 @@ void Statistics::Tell(const play::Event& event) {
     return;
   } else if (const auto* blind = std::get_if<play::BlindPosted>(&event)) {
     hand_[blind->seat].net_chips -= blind->paid;
-    chips_[blind->seat] -= blind->paid;
+    chips_[blind->seat] = SaturatingSub(chips_[blind->seat], blind->paid);
   } else if (const auto* acted = std::get_if<play::SeatActed>(&event)) {
     SeatFigures& seat = hand_[acted->seat];
     seat.net_chips -= acted->paid;
-    chips_[acted->seat] -= acted->paid;
+    chips_[acted->seat] = SaturatingSub(chips_[acted->seat], acted->paid);
     if (preflop_ &&
         (acted->move == play::Move::Raise || (acted->move == play::Move::Call && acted->paid > 0)))
       seat.voluntary = 1;
@@ -84,7 +88,7 @@ void Statistics::Tell(const play::Event& event) {
   } else if (const auto* won = std::get_if<play::WonUncontested>(&event)) {
     hand_[won->seat].hands_won = 1;
     hand_[won->seat].net_chips += won->amount;
-    chips_[won->seat] += won->amount;
+    chips_[won->seat] = SaturatingAdd(chips_[won->seat], won->amount);
     EndHand();
   } else if (const auto* held = std::get_if<play::ShowdownHeld>(&event)) {
     const bool contested = held->hand_count >= 2;
@@ -99,9 +103,9 @@ void Statistics::Tell(const play::Event& event) {
       if (!held->winner[seat]) continue;
       hand_[seat].hands_won = 1;
       if (held->paid_now) {
-        const int32_t paid = held->share + (held->odd_chip[seat] ? 1 : 0);
+        const int32_t paid = SaturatingAdd(held->share, held->odd_chip[seat] ? 1 : 0);
         hand_[seat].net_chips += paid;
-        chips_[seat] += paid;
+        chips_[seat] = SaturatingAdd(chips_[seat], paid);
       }
     }
     EndHand();

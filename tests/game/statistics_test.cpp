@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -207,10 +208,53 @@ TEST(Statistics, SavedTextThatIsNotExactlyTheFiguresIsRefused) {
       replaced("Geek 12 5 2", "Geek 12 5 9"),          // raised more often than in
       replaced("Geek 12 5 2 4 1", "Geek 12 5 2 4 7"),  // more showdowns won than held
       replaced("Geek 12", "Geek 99999999999999999999"),
+      replaced("Geek 12", "Geek 9223372036854775808"),  // one past the 64-bit limit
+      replaced("-98", "-9223372036854775809"),          // one below it
       replaced("statistics 1", "statistics 2"),
       replaced("\n", "\r\n"),
   };
   for (const std::string& text : bad) EXPECT_FALSE(stats::ParseFiguresText(text)) << text;
+}
+
+// A file may hold figures at the 64-bit limits: they read back exactly, and a hand added
+// stops every sum at its limit, never wrapping, so that the figures still belong together
+// and the file written from them is read again.
+TEST(Statistics, FiguresAtThe64BitLimitsReadBackAndSumsStopThere) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  Figures figures{};
+  figures[Player] = {kMax, kMax, kMax, kMax, kMax, kMax, kMax};
+  figures[Freak] = {kMax, 0, 0, kMax - 1, kMax - 1, kMax - 1, kMin};
+  figures[Geek] = {kMax - 1, kMax - 1, 0, 0, 0, 0, kMin + 5};
+  ASSERT_EQ(stats::ParseFiguresText(stats::FiguresText(figures)), figures);
+
+  Figures hand{};
+  hand[Player] = {1, 1, 1, 1, 1, 1, 40};
+  hand[Freak] = {1, 1, 1, 1, 1, 1, -40};
+  hand[Geek] = {1, 1, 0, 0, 0, 0, -6};
+  hand[Master] = {1, 0, 0, 0, 0, 0, -2};
+  Figures sum = figures;
+  sum += hand;
+  sum += hand;
+  EXPECT_EQ(sum[Player], (SeatFigures{kMax, kMax, kMax, kMax, kMax, kMax, kMax}));
+  EXPECT_EQ(sum[Freak], (SeatFigures{kMax, 2, 2, kMax, kMax, kMax, kMin}));
+  EXPECT_EQ(sum[Geek], (SeatFigures{kMax, kMax, 0, 0, 0, 0, kMin}));
+  EXPECT_EQ(sum[Master], (SeatFigures{2, 0, 0, 0, 0, 0, -4}));
+  EXPECT_EQ(stats::ParseFiguresText(stats::FiguresText(sum)), sum);
+}
+
+// The plot's chips follow the table's rule at the 32-bit limits: a win stops at the most
+// a seat can hold.
+TEST(Statistics, PlotChipsStopAtThe32BitLimit) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  stats::Statistics statistics;
+  play::HandStarted started;
+  started.chips.fill(kMax - 3);
+  statistics.Tell(started);
+  statistics.Tell(play::WonUncontested{Player, 10});
+  ASSERT_EQ(statistics.ChipsByHand().size(), 2u);
+  EXPECT_EQ(statistics.ChipsByHand().back()[Player], kMax);
+  EXPECT_EQ(statistics.Told()[Player].net_chips, 10);
 }
 
 TEST(Statistics, JsonHasAnObjectPerSeatByName) {

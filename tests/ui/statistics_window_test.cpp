@@ -9,9 +9,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <vector>
 
 #include "settings/statistics_file.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/termination_signals.h"
 
 namespace flopwright::testing {
 namespace {
@@ -53,7 +57,7 @@ TEST_F(TheStatistics, OpenByTheirKeyAndShowTheHandsPlayed) {
   EXPECT_EQ(Cell(window->ThisGameTable(), Player, 6),
             QString::number(form->statistics().ThisGame()[Player].net_chips));
   EXPECT_FALSE(window->Notice()->isVisible());
-  // Saved after every hand.
+  // Written before the window showed them.
   EXPECT_EQ(AllTimeStatistics(config.StatisticsPath().toStdString()).Figures()[Player].hands_dealt,
             3);
 
@@ -67,6 +71,72 @@ TEST_F(TheStatistics, OpenByTheirKeyAndShowTheHandsPlayed) {
   EXPECT_EQ(Cell(window->AllGamesTable(), Player, 0), "4");
   EXPECT_EQ(form->statistics().ChipsByHand().size(), 2u);
   EXPECT_TRUE(answers.AllUsed());
+}
+
+// The hands of all games are written a few seconds after the first one unwritten, all
+// together, and when the window goes: a hand's end spends no sync of the disk.
+TEST_F(TheStatistics, HandsGoToTheFileTogetherAfterAWhileAndWhenTheWindowGoes) {
+  Open();
+  const std::string path = config.StatisticsPath().toStdString();
+  FoldHands(*form, 2);
+  QTimer* timer = form->statisticsWriteTimer();
+  ASSERT_TRUE(timer->isActive());
+  EXPECT_GE(timer->remainingTime(), 1000);
+  EXPECT_LE(timer->interval(), 5000);
+  EXPECT_FALSE(QFile::exists(config.StatisticsPath())) << "written at a hand's end";
+  EXPECT_EQ(form->allTimeStatistics().Figures()[Player].hands_dealt, 3);
+
+  // Another window's hands written meanwhile are kept, and shown after the write.
+  {
+    AllTimeStatistics other(path);
+    for (int i = 0; i < 5; ++i) other.AddHand(form->statistics().ThisGame());
+    other.Flush();
+  }
+  timer->start(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->allTimeStatistics().HasUnwrittenHands(); }));
+  EXPECT_EQ(AllTimeStatistics(path).Figures()[Player].hands_dealt, 3 + 5 * 3);
+  EXPECT_EQ(form->allTimeStatistics().Figures()[Player].hands_dealt, 3 + 5 * 3);
+
+  QTest::mouseClick(form->button(Button::Deal), Qt::LeftButton);
+  FoldHands(*form, 0);
+  EXPECT_TRUE(timer->isActive());
+  form.reset();
+  EXPECT_EQ(AllTimeStatistics(path).Figures()[Player].hands_dealt, 3 + 5 * 3 + 1);
+}
+
+// SIGTERM and SIGINT are answered in the event loop, where the program lets its window go
+// (as main's quit does), and the hands not written yet are in the file.
+TEST_F(TheStatistics, TerminationSignalsEndInTheEventLoopWithTheHandsWritten) {
+  for (const int signal_number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal_number);
+    Open();
+    const std::string path = config.StatisticsPath().toStdString();
+    const int64_t before = AllTimeStatistics(path).Figures()[Player].hands_dealt;
+    FoldHands(*form, 1);
+    std::vector<int> received;
+    // As a program started from a desktop has it, also where this one's starter ignores it.
+    std::signal(signal_number, SIG_DFL);
+    const TerminationSignals caught([&](int number) {
+      received.push_back(number);
+      form.reset();
+    });
+    ASSERT_EQ(std::raise(signal_number), 0);
+    EXPECT_TRUE(received.empty()) << "answered inside the handler";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<int>{signal_number});
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(AllTimeStatistics(path).Figures()[Player].hands_dealt, before + 2);
+  }
+  // A signal that the starting program ignores (a script's background job: SIGINT) stays
+  // ignored.
+  std::signal(SIGINT, SIG_IGN);
+  {
+    const TerminationSignals caught([](int) {});
+    struct sigaction now {};
+    ASSERT_EQ(::sigaction(SIGINT, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+  }
+  std::signal(SIGINT, SIG_DFL);
 }
 
 TEST_F(TheStatistics, GarbledFileIsKeptBesideAndTheResetAsksFirst) {
