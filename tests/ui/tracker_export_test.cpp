@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history window's exports for poker trackers: "Export for trackers…" and the folder
 // that a tracker watches, written as each hand ends.
+#include "game/history/tracker_export.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include "game/history/tracker_export.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/history_window.h"
 
