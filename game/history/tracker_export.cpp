@@ -152,10 +152,11 @@ void TrackerExport::Acted(const SeatActed& e) {
   PutIn(e.seat, e.paid, e.pot);
   hand_.entries.push_back(entry);
   if (e.cannot_pay)
-    Note(Name(e.seat) + " holds less than the bet and folds: the game has no partial call");
+    Note(Name(e.seat) + (e.seat == Player ? " hold" : " holds") +
+         " less than the bet and folds: the game has no partial call");
   if (entry.kind == HandEntry::Kind::Raise && entry.raise_by <= 0)
-    Note(Name(e.seat) + "'s raise puts in " + std::to_string(e.paid) + ", to " +
-         std::to_string(entry.raise_to) + ": no more than the street's bet of " +
+    Note(std::string(kSeatNames[e.seat].owner) + " raise puts in " + std::to_string(e.paid) +
+         ", to " + std::to_string(entry.raise_to) + ": no more than the street's bet of " +
          std::to_string(bet_before) + " (the game's raise is one unit on the seat's own chips)");
   if (e.out_of_chips) OutOfChips(e.seat);
 }
@@ -205,7 +206,9 @@ void TrackerExport::Uncontested(const WonUncontested& e) {
 
 void TrackerExport::OutOfChips(Seat seat) {
   hand_.out_of_chips[seat] = true;
-  Note(Name(seat) + " has no chips left and so is out of the hand: it cannot win the pot");
+  Note(seat == Player
+           ? "You have no chips left and so are out of the hand: you cannot win the pot"
+           : Name(seat) + " has no chips left and so is out of the hand: it cannot win the pot");
 }
 
 void TrackerExport::Note(std::string text) {
