@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/hand_history_files.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "game/hand_clock.h"
 #include "settings/atomic_file.h"
@@ -23,7 +27,28 @@ std::string HandHistoryFolder::DefaultFolder() {
   return DataFolder() + "/flopwright/hand-histories";
 }
 
+void HandHistoryFolder::RemoveStrayTemporaryFiles() const {
+  DIR* folder = ::opendir(folder_.c_str());
+  if (folder == nullptr) return;
+  std::vector<std::string> strays;
+  constexpr std::string_view kPrefix = "flopwright-";
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    // ".NAME" + mark + suffix, where NAME is one of this folder's game files.
+    const std::size_t dot_txt = name.find(".txt");
+    if (!name.starts_with('.') || dot_txt == std::string_view::npos) continue;
+    const std::string_view target = name.substr(1, dot_txt + 3);
+    if (target.starts_with(kPrefix) && IsTemporaryName(name, target)) strays.emplace_back(name);
+  }
+  ::closedir(folder);
+  for (const std::string& stray : strays) ::unlink((folder_ + "/" + stray).c_str());
+}
+
 std::string HandHistoryFolder::Add(const play::ExportedHand& hand) {
+  if (!cleaned_) {
+    cleaned_ = true;
+    RemoveStrayTemporaryFiles();
+  }
   if (hand.game != game_) {
     game_ = hand.game;
     const CivilTime t = UtcTimeOf(hand.dealt_at_ms);

@@ -29,6 +29,10 @@ class HandHistoryFolder {
   // "flopwright-20200101-000000-ID.txt" (UTC, ASCII only). Returns the reason it failed,
   // empty on success; a later hand writes the whole file again, this hand included.
   std::string Add(const play::ExportedHand& hand);
+  // Removes the temporary files that a killed write left in the folder, and only those, so
+  // that a tracker watching it never finds an old copy of a game's hands. The first Add of
+  // a run does it.
+  void RemoveStrayTemporaryFiles() const;
   // The file of the game being played, empty before its first hand.
   const std::string& CurrentFile() const { return file_; }
 
@@ -37,6 +41,7 @@ class HandHistoryFolder {
   int64_t game_ = -1;
   std::string file_;
   std::string text_;
+  bool cleaned_ = false;
 };
 
 }  // namespace flopwright
