@@ -26,7 +26,15 @@ table=(
   "fuzz-replay-input|replay_input|4096|tests/fuzz/replay.dict"
 )
 targets=()
-for row in "${table[@]}"; do targets+=("${row%%|*}"); done
+for row in "${table[@]}"; do
+  targets+=("${row%%|*}")
+  IFS='|' read -r _ corpus _ _ <<<"$row"
+  # A seed corpus that is empty or missing would replay nothing and pass.
+  if [ -z "$(find "tests/fuzz/corpus/$corpus" -type f -print -quit 2>/dev/null)" ]; then
+    echo "fuzz: the seed corpus tests/fuzz/corpus/$corpus holds no input" >&2
+    exit 1
+  fi
+done
 cmake --build "$build" --target "${targets[@]}"
 
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 ctest --test-dir "$build" -R '^fuzz-.*-corpus$' --no-tests=error \

@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/scripts" "$work/build"
 cp "$source_dir"/scripts/{source-files.sh,check-format.sh,check-tidy.sh} "$work/scripts/"
-cp "$source_dir/.clang-format" "$work/"
+cp "$source_dir/.clang-format" "$source_dir/.clang-tidy" "$work/"
 echo '[]' >"$work/build/compile_commands.json"
 
 failures=0
@@ -44,6 +44,33 @@ expect '!0' 'not in build/compile_commands.json: game/answer.cpp' "$work/scripts
 expect 0 'check-format: 1 files formatted' "$work/scripts/check-format.sh"
 printf 'int  Answer( ) {return 42;}\n' >"$work/game/answer.cpp"
 expect '!0' 'drift from .clang-format' "$work/scripts/check-format.sh"
+
+# The tidy check takes a target's files together: two that define a helper of the same name
+# are split apart, and a finding in either is still found, with no compile error reported.
+rm -rf "$work/build-old"
+helper='namespace {\nint Helper() {\n  return 1;\n}\n}  // namespace\n'
+printf "$helper"'int A() {\n  return Helper();\n}\n' >"$work/game/answer.cpp"
+printf "$helper"'int B(int x) {\n  if (x) {\n    return Helper();\n  }\n  return 0;\n}\n' >"$work/game/b.cpp"
+printf 'int C() {\n  return 3;\n}\n' >"$work/game/c.cpp"
+{
+  echo "["
+  for name in answer b c; do
+    [ "$name" = answer ] || echo ","
+    printf '{\n  "directory": "%s",\n  "command": "/usr/bin/c++ -std=c++20 -o game/CMakeFiles/t.dir/%s.cpp.o -c %s",\n  "file": "%s"\n}\n' \
+      "$work/build" "$name" "$work/game/$name.cpp" "$work/game/$name.cpp"
+  done
+  echo "]"
+} >"$work/build/compile_commands.json"
+expect 0 'check-tidy: 3 files clean' "$work/scripts/check-tidy.sh" build
+printf "$helper"'int B(int x) {\n  if (x) {\n    return Helper();\n  } else {\n    return Helper();\n  }\n}\n' \
+  >"$work/game/b.cpp"
+expect '!0' 'game/b.cpp:7:3: error: if with identical then and else branches' \
+  "$work/scripts/check-tidy.sh" build
+if grep -q 'clang-diagnostic-error' "$work/out"; then
+  echo "FAIL: the files checked together did not compile:" >&2
+  cat "$work/out" >&2
+  failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ] && echo "source checks: every case as expected"
 exit $((failures != 0))
