@@ -213,7 +213,8 @@ void TrackerExport::OutOfChips(Seat seat) {
 
 void TrackerExport::Note(std::string text) {
   HandEntry entry = EntryOf(HandEntry::Kind::Note);
-  entry.note = std::move(text);
+  entry.paid = static_cast<int64_t>(hand_.notes.size());
+  hand_.notes.push_back(std::move(text));
   hand_.entries.push_back(std::move(entry));
 }
 
@@ -266,6 +267,8 @@ void TrackerExport::Finish() {
     ++left_out_.at_chip_limit;
     return;
   }
+  hand_.entries.shrink_to_fit();
+  hand_.notes.shrink_to_fit();
   hands_.push_back(std::move(hand_));
   if (finished_) finished_(hands_.back());
 }
@@ -386,7 +389,7 @@ std::string TrackerText(const ExportedHand& hand) {
         line(who + "folds");
         break;
       case Kind::Note:
-        line("# " + e.note);
+        line("# " + hand.notes[static_cast<size_t>(e.paid)]);
         break;
       case Kind::Street: {
         if (e.street == Street::PreFlop) break;
@@ -588,9 +591,9 @@ std::string OpenHandHistory(const ExportedHand& hand) {
         add_action(e.seat, "Fold", 0, false, {});
         break;
       case Kind::Note:
-        notes +=
-            (notes.empty() ? "" : ",") + Quoted(std::string(OhhStreet(street)) + ", after action " +
-                                                std::to_string(action) + ": " + e.note);
+        notes += (notes.empty() ? "" : ",") +
+                 Quoted(std::string(OhhStreet(street)) + ", after action " +
+                        std::to_string(action) + ": " + hand.notes[static_cast<size_t>(e.paid)]);
         break;
       case Kind::Street:
         break;

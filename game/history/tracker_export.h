@@ -17,16 +17,16 @@
 namespace flopwright::play {
 
 // One line of a hand as it happened: a blind, an action, a new street or a comment.
+// Kept small: a run's hands stay in memory for the export.
 struct HandEntry {
-  enum class Kind { SmallBlind, BigBlind, Check, Call, Bet, Raise, Fold, Street, Note };
+  enum class Kind : uint8_t { SmallBlind, BigBlind, Check, Call, Bet, Raise, Fold, Street, Note };
   Kind kind = Kind::Note;
+  bool all_in = false;  // the seat has no chips left after it
   Seat seat = Player;
-  int64_t paid = 0;      // the chips the action put into the pot
-  int64_t raise_to = 0;  // Raise: the seat's chips in on this street after it
-  int64_t raise_by = 0;  // Raise: how far that goes above the street's highest bet before it
-  bool all_in = false;   // the seat has no chips left after it
   Street street = Street::PreFlop;  // Street: the street that begins
-  std::string note;                 // Note: the comment, without the comment mark
+  int64_t paid = 0;                 // the chips the action put into the pot; Note: its index
+  int64_t raise_to = 0;             // Raise: the seat's chips in on this street after it
+  int64_t raise_by = 0;  // Raise: how far that goes above the street's highest bet before it
 };
 
 struct ExportedShownHand {
@@ -48,6 +48,7 @@ struct ExportedHand {
   std::array<int64_t, kSeatCount> stack{};  // before the blinds
   std::array<Card, 4> your_cards{};
   std::vector<HandEntry> entries;
+  std::vector<std::string> notes;  // the comments, without the comment mark
   std::array<Card, 5> board{};
   int board_count = 0;
   bool showdown = false;  // hands were shown
