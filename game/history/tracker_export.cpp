@@ -215,7 +215,7 @@ void TrackerExport::Note(std::string text) {
   HandEntry entry = EntryOf(HandEntry::Kind::Note);
   entry.paid = static_cast<int64_t>(hand_.notes.size());
   hand_.notes.push_back(std::move(text));
-  hand_.entries.push_back(std::move(entry));
+  hand_.entries.push_back(entry);
 }
 
 void TrackerExport::NoteShortSeats(const std::string& what_comes) {
