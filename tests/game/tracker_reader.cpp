@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/game/tracker_reader.h"
 
+#include <cstdio>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <variant>
 
@@ -19,11 +19,6 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
   return era * 146097 + doe - 719468;
 }
 
-int64_t Seconds(const std::smatch& m, int first) {
-  const auto n = [&](int i) { return std::stoll(m[first + i].str()); };
-  return DaysFromCivil(n(0), n(1), n(2)) * 86400 + n(3) * 3600 + n(4) * 60 + n(5);
-}
-
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
@@ -33,43 +28,89 @@ std::vector<std::string> Words(const std::string& text) {
 
 }  // namespace
 
-std::vector<ReadHand> ReadTrackerText(const std::string& text, std::vector<std::string>& faults) {
-  static const std::regex header(
-      R"(PokerStars Hand #(\d+):  Omaha Limit \((\d+)/(\d+)\) - (\d{4})/(\d\d)/(\d\d) (\d{1,2}):(\d\d):(\d\d) UTC \[.* ET\])");
-  static const std::regex table(
-      R"(Table 'Flopwright' 8-max \(Play Money\) Seat #[1-8] is the button)");
-  static const std::regex seat_line(R"(Seat ([1-8]): (\w+) \((-?\d+) in chips\))");
-  static const std::regex blind(R"((\w+): posts (small|big) blind (\d+)( and is all-in)?)");
-  static const std::regex quiet(R"((\w+): (checks|folds))");
-  static const std::regex pays(R"((\w+): (calls|bets) (\d+)( and is all-in)?)");
-  static const std::regex raises(R"((\w+): raises (\d+) to (\d+)( and is all-in)?)");
-  static const std::regex street(R"(\*\*\* (FLOP|TURN|RIVER) \*\*\* \[([^\]]*)\](?: \[(\w\w)\])?)");
-  static const std::regex dealt(R"(Dealt to You \[([^\]]*)\])");
-  static const std::regex shows(R"((\w+): shows \[([^\]]*)\] \(.*\))");
-  static const std::regex collected(R"((\w+) collected (\d+) from pot)");
-  static const std::regex total(R"(Total pot (\d+) \| Rake 0)");
-  static const std::regex board_line(R"(Board \[([^\]]*)\])");
-  static const std::regex summary_seat(R"(Seat [1-8]: \w+.*)");
+namespace {
 
+// Small matchers over a line, each taking what it matched off its front.
+bool Take(std::string_view& s, std::string_view prefix) {
+  if (!s.starts_with(prefix)) return false;
+  s.remove_prefix(prefix.size());
+  return true;
+}
+
+bool TakeNumber(std::string_view& s, int64_t& n) {
+  std::size_t i = s.starts_with('-') ? 1 : 0;
+  const std::size_t digits = i;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+  if (i == digits) return false;
+  n = std::stoll(std::string(s.substr(0, i)));
+  s.remove_prefix(i);
+  return true;
+}
+
+// A name: letters only, as the seats are named.
+bool TakeName(std::string_view& s, std::string& name) {
+  std::size_t i = 0;
+  while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
+  if (i == 0) return false;
+  name = std::string(s.substr(0, i));
+  s.remove_prefix(i);
+  return true;
+}
+
+// "[Ah Kd]" at the front, as its cards.
+bool TakeCards(std::string_view& s, std::vector<std::string>& cards) {
+  if (!Take(s, "[")) return false;
+  const std::size_t close = s.find(']');
+  if (close == std::string_view::npos) return false;
+  cards = Words(std::string(s.substr(0, close)));
+  s.remove_prefix(close + 1);
+  return true;
+}
+
+// "2020/01/01 0:00:00" as seconds since 1970.
+bool TakeSiteTime(std::string_view& s, int64_t& seconds) {
+  int64_t y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+  if (!TakeNumber(s, y) || !Take(s, "/") || !TakeNumber(s, mo) || !Take(s, "/") ||
+      !TakeNumber(s, d) || !Take(s, " ") || !TakeNumber(s, h) || !Take(s, ":") ||
+      !TakeNumber(s, mi) || !Take(s, ":") || !TakeNumber(s, se))
+    return false;
+  seconds = DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + se;
+  return true;
+}
+
+// What is left of an action line after its amount: nothing, or that the seat is all-in.
+bool Ends(std::string_view s) {
+  return s.empty() || s == " and is all-in";
+}
+
+}  // namespace
+
+std::vector<ReadHand> ReadTrackerText(const std::string& text, std::vector<std::string>& faults) {
   std::vector<ReadHand> hands;
   std::istringstream in(text);
   ReadHand* hand = nullptr;
   bool in_summary = false;
   std::map<std::string, int64_t> on_street;  // as a tracker counts "raises X to Y"
   int line_number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string whole; std::getline(in, whole);) {
     ++line_number;
-    std::smatch m;
     const auto fault = [&](const std::string& what) {
-      faults.push_back("text line " + std::to_string(line_number) + ": " + what + ": " + line);
+      faults.push_back("text line " + std::to_string(line_number) + ": " + what + ": " + whole);
     };
-    if (line.empty() || line.rfind("# ", 0) == 0) continue;
-    if (std::regex_match(line, m, header)) {
+    std::string_view s = whole;
+    if (s.empty() || s.starts_with("# ")) continue;
+    int64_t a = 0;
+    int64_t b = 0;
+    if (Take(s, "PokerStars Hand #")) {
       hand = &hands.emplace_back();
-      hand->id = m[1];
-      hand->utc_seconds = Seconds(m, 4);
       in_summary = false;
       on_street.clear();
+      int64_t id = 0;
+      if (!TakeNumber(s, id) || !Take(s, ":  Omaha Limit (") || !TakeNumber(s, a) ||
+          !Take(s, "/") || !TakeNumber(s, b) || !Take(s, ") - ") ||
+          !TakeSiteTime(s, hand->utc_seconds) || !Take(s, " UTC [") || !s.ends_with(" ET]"))
+        fault("not a hand's header");
+      hand->id = std::to_string(id);
       continue;
     }
     if (hand == nullptr) {
@@ -81,45 +122,74 @@ std::vector<ReadHand> ReadTrackerText(const std::string& text, std::vector<std::
       hand->put_in[who] += amount;
       on_street[who] += amount;
     };
+    std::string name;
+    std::vector<std::string> cards;
     if (in_summary) {
-      if (std::regex_match(line, m, total)) {
-        hand->pot = std::stoll(m[1]);
-      } else if (std::regex_match(line, m, board_line)) {
-        if (Words(m[1]) != hand->board) fault("the summary's board is not the streets'");
-      } else if (!std::regex_match(line, summary_seat)) {
+      if (Take(s, "Total pot ")) {
+        if (!TakeNumber(s, hand->pot) || s != " | Rake 0") fault("not a total");
+      } else if (Take(s, "Board ")) {
+        if (!TakeCards(s, cards) || cards != hand->board)
+          fault("the summary's board is not the streets'");
+      } else if (!Take(s, "Seat ") || !TakeNumber(s, a) || !Take(s, ": ") || !TakeName(s, name)) {
         fault("not a summary line");
       }
-    } else if (std::regex_match(line, table)) {
-    } else if (std::regex_match(line, m, seat_line)) {
-      hand->seat[m[2]] = std::stoi(m[1]);
-      hand->stack[m[2]] = std::stoll(m[3]);
-    } else if (std::regex_match(line, m, blind)) {
-      put(m[1], std::stoll(m[3]));
-    } else if (std::regex_match(line, m, quiet)) {
-      if (!hand->seat.contains(m[1])) fault("a player not seated");
-    } else if (std::regex_match(line, m, pays)) {
-      put(m[1], std::stoll(m[3]));
-    } else if (std::regex_match(line, m, raises)) {
-      put(m[1], std::stoll(m[3]) - on_street[m[1]]);
-    } else if (line == "*** HOLE CARDS ***" || line == "*** SHOW DOWN ***") {
-    } else if (std::regex_match(line, m, street)) {
-      std::vector<std::string> cards = Words(m[2]);
-      if (m[1] == "FLOP") {
-        if (cards.size() != 3 || !hand->board.empty()) fault("a flop out of place");
+      continue;
+    }
+    if (Take(s, "Table 'Flopwright' 8-max (Play Money) Seat #")) {
+      if (!TakeNumber(s, a) || s != " is the button") fault("not the table line");
+    } else if (Take(s, "Seat ")) {
+      if (!TakeNumber(s, a) || !Take(s, ": ") || !TakeName(s, name) || !Take(s, " (") ||
+          !TakeNumber(s, b) || s != " in chips)") {
+        fault("not a seat");
+      } else {
+        hand->seat[name] = static_cast<int>(a);
+        hand->stack[name] = b;
+      }
+    } else if (s == "*** HOLE CARDS ***" || s == "*** SHOW DOWN ***") {
+    } else if (s == "*** SUMMARY ***") {
+      in_summary = true;
+    } else if (Take(s, "*** ")) {
+      const bool flop = Take(s, "FLOP *** ");
+      const bool later = !flop && (Take(s, "TURN *** ") || Take(s, "RIVER *** "));
+      if (!flop && !later) {
+        fault("not a street");
+      } else if (!TakeCards(s, cards)) {
+        fault("a street without its cards");
+      } else if (flop) {
+        if (cards.size() != 3 || !hand->board.empty() || !s.empty()) fault("a flop out of place");
         hand->board = cards;
       } else {
-        if (cards != hand->board || !m[3].matched) fault("a street that does not follow the board");
-        hand->board.push_back(m[3]);
+        std::vector<std::string> card;
+        if (cards != hand->board || !Take(s, " ") || !TakeCards(s, card) || card.size() != 1 ||
+            !s.empty()) {
+          fault("a street that does not follow the board");
+        } else {
+          hand->board.push_back(card[0]);
+        }
       }
       on_street.clear();
-    } else if (std::regex_match(line, m, dealt)) {
-      hand->dealt_to_you = Words(m[1]);
-    } else if (std::regex_match(line, m, shows)) {
-      hand->shown[m[1]] = Words(m[2]);
-    } else if (std::regex_match(line, m, collected)) {
-      hand->collected[m[1]] += std::stoll(m[2]);
-    } else if (line == "*** SUMMARY ***") {
-      in_summary = true;
+    } else if (Take(s, "Dealt to You ")) {
+      if (!TakeCards(s, hand->dealt_to_you) || !s.empty()) fault("not your cards");
+    } else if (!TakeName(s, name)) {
+      fault("not a line of the format");
+    } else if (Take(s, " collected ")) {
+      if (!TakeNumber(s, a) || s != " from pot") fault("not a collection");
+      hand->collected[name] += a;
+    } else if (!Take(s, ": ")) {
+      fault("not a line of the format");
+    } else if (Take(s, "posts small blind ") || Take(s, "posts big blind ") || Take(s, "calls ") ||
+               Take(s, "bets ")) {
+      if (!TakeNumber(s, a) || !Ends(s)) fault("not an amount");
+      put(name, a);
+    } else if (Take(s, "raises ")) {
+      if (!TakeNumber(s, a) || !Take(s, " to ") || !TakeNumber(s, b) || !Ends(s))
+        fault("not a raise");
+      put(name, b - on_street[name]);
+    } else if (s == "checks" || s == "folds") {
+      if (!hand->seat.contains(name)) fault("a player not seated");
+    } else if (Take(s, "shows ")) {
+      if (!TakeCards(s, cards) || !s.starts_with(" (") || !s.ends_with(")")) fault("not a show");
+      hand->shown[name] = cards;
     } else {
       fault("not a line of the format");
     }
@@ -284,7 +354,6 @@ std::vector<ReadHand> ReadOpenHandHistory(const std::string& text,
                                           std::vector<std::string>& faults) {
   std::vector<ReadHand> hands;
   JsonParser parser(text);
-  static const std::regex date(R"((\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d)Z)");
   while (!parser.AtEnd()) {
     Json wrapper;
     if (!parser.Parse(wrapper)) {
@@ -301,10 +370,13 @@ std::vector<ReadHand> ReadOpenHandHistory(const std::string& text,
     if (h["spec_version"].text().empty() || h["game_type"].text() != "Omaha" ||
         h["bet_limit"]["bet_type"].text() != "FL" || h["table_size"].number() != 8)
       faults.push_back("ohh " + hand.id + ": not a fixed-limit Omaha hand at 8 seats");
-    std::smatch m;
     const std::string when = h["start_date_utc"].text();
-    if (std::regex_match(when, m, date)) {
-      hand.utc_seconds = Seconds(m, 1);
+    int y = 0, mo = 0, d = 0, hh = 0, mi = 0, se = 0;
+    char zone = 0;
+    if (std::sscanf(when.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &hh, &mi, &se, &zone) ==
+            7 &&
+        zone == 'Z' && when.size() == 20) {
+      hand.utc_seconds = DaysFromCivil(y, mo, d) * 86400 + hh * 3600 + mi * 60 + se;
     } else {
       faults.push_back("ohh " + hand.id + ": start_date_utc " + when);
     }
