@@ -12,6 +12,7 @@
 
 #include "game/deck.h"
 #include "game/game.h"
+#include "game/history/history_text.h"
 #include "game/valuation/hand_eval.h"
 
 // Every heap allocation of the process is counted, so that the benchmarks can report how
@@ -218,6 +219,54 @@ void BM_WholeHand(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(clicks) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholeHand);
+
+// The same hand told to the hand history, as the window's history hears it: what a long run
+// adds to each hand's end (the history's lines, and their compaction once they are old).
+void BM_WholeHandWithHistory(benchmark::State& state) {
+  NullView view;
+  NullSettings settings;
+  Game game(view, settings);
+  play::HistoryText history;
+  game.SetPlayListener(&history);
+  game.StartUp(1);
+  TableState& s = game.state();
+  for (auto _ : state) {
+    s.Chips.fill(1200);
+    game.Deal();
+    for (int n = 0; n < 12 && view.Enabled(Button::CheckOrCall); ++n) game.CheckOrCall();
+  }
+  state.counters["history_bytes_per_hand"] = benchmark::Counter(
+      static_cast<double>(history.StoredBytes()) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_WholeHandWithHistory);
+
+// Reading a line of an older hand, whose block of lines is kept compressed: each read here
+// is of another block than the last few, so each decodes a whole block (as the first line
+// read of a hand long past does, when the history is scrolled back or saved).
+void BM_HistoryLineOfAnOlderBlock(benchmark::State& state) {
+  NullView view;
+  NullSettings settings;
+  Game game(view, settings);
+  play::HistoryText history;
+  game.SetPlayListener(&history);
+  game.StartUp(1);
+  TableState& s = game.state();
+  while (history.size() < 40 * 4096) {
+    s.Chips.fill(1200);
+    game.Deal();
+    for (int n = 0; n < 12 && view.Enabled(Button::CheckOrCall); ++n) game.CheckOrCall();
+  }
+  history.FinishPacking();
+  const std::size_t blocks = history.PackedLines() / 4096;
+  if (blocks < 8) state.SkipWithError("too few blocks packed");
+  std::size_t block = 0;
+  for (auto _ : state) {
+    block = (block + 5) % blocks;
+    const play::HistoryLine line = history.line(block * 4096 + 100);
+    benchmark::DoNotOptimize(line.text.data());
+  }
+}
+BENCHMARK(BM_HistoryLineOfAnOlderBlock);
 
 }  // namespace
 }  // namespace flopwright

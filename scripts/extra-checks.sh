@@ -176,8 +176,9 @@ if [ "$started" = yes ] && kill -0 "$game_pid" 2>/dev/null; then
   status=0
   wait "$game_pid" || status=$?
   game_pid=
-  # 143: ended by our SIGTERM; anything else means it died on its own first.
-  [ "$status" -eq 143 ] && pass "extracted game starts headless" ||
+  # The game ends on SIGTERM as on a closed window, with status 0; anything else means it
+  # died on its own first, or did not end cleanly.
+  [ "$status" -eq 0 ] && pass "extracted game starts headless and ends cleanly on SIGTERM" ||
     fail "extracted game ended with status $status"
 else
   status=0

@@ -11,7 +11,7 @@ packages=(
   # Self-voicing; Qt Speech's CMake package asks for QmlIntegration, which qt6-speech-dev
   # does not pull in.
   qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev
-  libgtest-dev libbenchmark-dev
+  zlib1g-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
   xvfb xauth libx11-dev libxdamage-dev dbus-daemon fontconfig xdotool
   desktop-file-utils appstream dpkg-dev file lintian

@@ -154,6 +154,15 @@ std::string CheckReplaceable(const std::string& target) {
 }
 
 std::string ReplaceFile(const std::string& target, std::string_view data) {
+  bool given = false;
+  return ReplaceFileFrom(target, [&]() -> std::string_view {
+    if (given) return {};
+    given = true;
+    return data;
+  });
+}
+
+std::string ReplaceFileFrom(const std::string& target, const FilePieces& next) {
   const FileCalls& calls = SettingsFileCalls();
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -173,12 +182,14 @@ std::string ReplaceFile(const std::string& target, std::string_view data) {
     }
   }
   if (exists && calls.fchmod(temp.fd, old.st_mode & 0777) != 0) return ErrnoText(errno);
-  for (std::size_t done = 0; done < data.size();) {
-    // After a short write (file size limit, full disk) the next call fails and says why.
-    const ssize_t count = calls.write(temp.fd, data.data() + done, data.size() - done);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return ErrnoText(count < 0 ? errno : ENOSPC);
-    done += static_cast<std::size_t>(count);
+  for (std::string_view data = next(); !data.empty(); data = next()) {
+    for (std::size_t done = 0; done < data.size();) {
+      // After a short write (file size limit, full disk) the next call fails and says why.
+      const ssize_t count = calls.write(temp.fd, data.data() + done, data.size() - done);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) return ErrnoText(count < 0 ? errno : ENOSPC);
+      done += static_cast<std::size_t>(count);
+    }
   }
   // The one sync of the write; a full disk or a failing device may show only here. A file
   // system that cannot sync at all (EINVAL) has nothing to report.
@@ -193,32 +204,36 @@ std::string ReplaceFile(const std::string& target, std::string_view data) {
 }
 
 namespace {
-
 // The path with its links followed and its folder spelled canonically, for a file that may
 // not exist yet.
 std::string Canonical(const std::string& path) {
   std::string resolved = ResolveLinks(path).value_or(AbsolutePath(path));
-  const std::size_t slash = resolved.find_last_of('/');
-  if (slash == std::string::npos) return resolved;
-  const std::string folder = slash == 0 ? "/" : resolved.substr(0, slash);
-  char* real = ::realpath(folder.c_str(), nullptr);
-  if (real == nullptr) return resolved;
-  std::string canonical = real;
-  std::free(real);
+  const std::string folder = FolderOf(resolved);
+  std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr), &std::free);
+  if (!real) return resolved;
+  std::string canonical = real.get();
   if (!canonical.ends_with('/')) canonical += '/';
-  return canonical + resolved.substr(slash + 1);
+  return canonical + NameOf(resolved);
 }
-
 }  // namespace
 
 bool NameSameFile(const std::string& a, const std::string& b) {
   if (AbsolutePath(a) == AbsolutePath(b)) return true;
   struct stat info_a {};
   struct stat info_b {};
-  if (::stat(a.c_str(), &info_a) == 0 && ::stat(b.c_str(), &info_b) == 0) {
+  if (::stat(a.c_str(), &info_a) == 0 && ::stat(b.c_str(), &info_b) == 0)
     return info_a.st_dev == info_b.st_dev && info_a.st_ino == info_b.st_ino;
-  }
   return Canonical(a) == Canonical(b);
+}
+
+std::string WriteNamedFile(const std::string& path, std::span<const OwnFile> own,
+                           const FilePieces& next) {
+  for (const OwnFile& file : own)
+    if (!file.path.empty() && NameSameFile(path, file.path))
+      return "it is the game's " + std::string(file.what);
+  const std::optional<std::string> target = ResolveLinks(path);
+  if (!target) return "too many symbolic links";
+  return ReplaceFileFrom(*target, next);
 }
 
 }  // namespace flopwright

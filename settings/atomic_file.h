@@ -4,7 +4,9 @@
 // Paths are bytes as the system takes them; no text encoding is assumed.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,14 +37,31 @@ bool IsTemporaryName(std::string_view name, std::string_view target_name);
 // the old file stays as it was and no temporary file is left.
 std::string ReplaceFile(const std::string& target, std::string_view data);
 
+// Gives a write its bytes piece by piece: each call the next piece, an empty one at the end.
+using FilePieces = std::function<std::string_view()>;
+// ReplaceFile with the bytes in pieces, so that a long text need never be held whole.
+std::string ReplaceFileFrom(const std::string& target, const FilePieces& next);
+
+// Whether `a` and `b` name the same file: the same path, the same file by device and inode
+// (a hard link, a symbolic link), or links that end at the same name not made yet.
+bool NameSameFile(const std::string& a, const std::string& b);
+
+// A file of the game's own that a file the player names must never replace.
+struct OwnFile {
+  std::string path;
+  std::string_view what;  // "settings file"
+};
+
+// Writes a file the player named (a saved history, a replay's outputs) as the settings file
+// is written: through links to their target, refused where ReplaceFile refuses, and never
+// over one of `own`, by any spelling or link ("it is the game's settings file").
+std::string WriteNamedFile(const std::string& path, std::span<const OwnFile> own,
+                           const FilePieces& next);
+
 // What would make ReplaceFile fail before it writes a byte: `target` is a folder or no
 // regular file, it is not writable (as ReplaceFile judges it), or its folder takes no new
 // file. Empty when a replace may go ahead. A write of the very bytes the file holds needs
 // this and nothing more.
 std::string CheckReplaceable(const std::string& target);
-
-// Whether `a` and `b` name the same file: the same path, the same file by device and inode
-// (a hard link, a symbolic link), or links that end at the same name not made yet.
-bool NameSameFile(const std::string& a, const std::string& b);
 
 }  // namespace flopwright

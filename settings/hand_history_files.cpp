@@ -15,12 +15,13 @@
 namespace flopwright {
 
 std::string WriteHandsFile(const std::string& path, std::string_view text,
-                           const std::string& settings_path) {
-  // The hands would replace the settings with their text.
-  if (NameSameFile(path, settings_path)) return "it is the settings file";
-  const std::optional<std::string> target = ResolveLinks(path);
-  if (!target) return "too many symbolic links";
-  return ReplaceFile(*target, text);
+                           std::span<const OwnFile> own) {
+  bool given = false;
+  return WriteNamedFile(path, own, [&]() -> std::string_view {
+    if (given) return {};
+    given = true;
+    return text;
+  });
 }
 
 std::string HandHistoryFolder::DefaultFolder() {

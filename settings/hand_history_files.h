@@ -6,18 +6,20 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "game/history/tracker_export.h"
+#include "settings/atomic_file.h"
 
 namespace flopwright {
 
-// Writes `text` to the file at `path` (through links to their target), refusing the
-// settings file at `settings_path`. Returns the reason it failed, empty on success; the old
-// file then stays as it was.
+// Writes `text` to the file at `path` as every file the player names is written
+// (WriteNamedFile), never over one of `own`. Returns the reason it failed, empty on
+// success; the old file then stays as it was.
 std::string WriteHandsFile(const std::string& path, std::string_view text,
-                           const std::string& settings_path);
+                           std::span<const OwnFile> own);
 
 class HandHistoryFolder {
  public:

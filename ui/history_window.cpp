@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history_window.h"
 
-#include <sys/stat.h>
-
 #include <QAbstractItemDelegate>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,16 +10,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QtMath>
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstring>
 #include <string>
 
 #include "ui/message_box.h"
@@ -523,46 +518,25 @@ QSize HistoryListView::viewportSizeHint() const {
 }
 // NOLINTEND(bugprone-parent-virtual-call)
 
-QString SaveHistoryText(const play::HistoryText& history, const QString& path) {
-  // A FIFO, a device or a folder would be replaced by a new file, or never be written.
-  struct stat status {};
-  if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-    return HistoryWindow::tr("it is not a regular file");
-
-  QSaveFile file(path);
-  // Unbuffered, so that every write is checked where it happens: a buffered tail that
-  // fails at the commit's flush would otherwise be committed as if it had been written.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-  const auto failed = [&file](int error) {
-    QString why = file.error() != QFileDevice::NoError ? file.errorString()
-                  : error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                               : HistoryWindow::tr("the file could not be written whole");
-    file.cancelWriting();
-    return why;
-  };
+QString SaveHistoryText(const play::HistoryText& history, const QString& path,
+                        std::span<const OwnFile> own) {
+  // The lines go out in pieces of about 64 KiB: a long run's history is never copied whole.
   constexpr std::size_t kPiece = 64 * 1024;
   std::string piece;
   piece.reserve(kPiece + 1024);
-  const auto write_piece = [&] {
-    errno = 0;
-    const qint64 size = static_cast<qint64>(piece.size());
-    const bool whole = file.write(piece.data(), size) == size;
-    piece.clear();
-    return whole;
-  };
-  for (const play::HistoryLine line : history.lines()) {
-    piece += line.text;
-    piece += '\n';
-    if (piece.size() >= kPiece && !write_piece()) return failed(errno);
-  }
-  if (!piece.empty() && !write_piece()) return failed(errno);
-  errno = 0;
-  if (!file.flush() || file.error() != QFileDevice::NoError) return failed(errno);
-  // The commit does not report a failed sync, which is where some file systems tell that
-  // the data did not fit.
-  if (::fsync(file.handle()) != 0) return failed(errno);
-  if (!file.commit()) return file.errorString();
-  return {};
+  const play::HistoryText::Lines lines = history.lines();
+  auto at = lines.begin();
+  const std::string error =
+      WriteNamedFile(QFile::encodeName(path).toStdString(), own, [&]() -> std::string_view {
+        piece.clear();
+        for (; at != lines.end() && piece.size() < kPiece; ++at) {
+          const play::HistoryLine line = *at;
+          piece += line.text;
+          piece += '\n';
+        }
+        return piece;
+      });
+  return QString::fromLocal8Bit(error.data(), static_cast<qsizetype>(error.size()));
 }
 
 HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent, std::size_t shown)
@@ -583,14 +557,15 @@ HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent, 
   view_->setFont(HistoryFont());
   view_->setModel(model_);
 
-  save_ = new QPushButton(tr("&Save\u2026"), this);
+  // Alt+E: the table window's menu bar has Alt+S for Statistics, and the dock lives in it.
+  save_ = new QPushButton(tr("Sav&e\u2026"), this);
   save_->setObjectName(QStringLiteral("historySave"));
   save_->setToolTip(tr("Save the whole history as a text file"));
   save_->setAccessibleDescription(save_->toolTip());
   save_->setAutoDefault(false);
   connect(save_, &QPushButton::clicked, this, [this] { Save(); });
 
-  export_ = new QPushButton(tr("&Export for trackers\u2026"), this);
+  export_ = new QPushButton(tr("Export for &trackers\u2026"), this);
   export_->setObjectName(QStringLiteral("historyExport"));
   export_->setToolTip(
       tr("Write this run's hands as a poker tracker imports them: the text format of the "
@@ -684,7 +659,7 @@ bool HistoryWindow::Save() {
 bool HistoryWindow::SaveTo(const QString& path) {
   // Written beside the target and then put in its place: a failed write leaves whatever
   // the file held before.
-  const QString error = SaveHistoryText(history_, path);
+  const QString error = SaveHistoryText(history_, path, own_files_);
   if (!error.isEmpty()) {
     ShowPlainBox(this, QMessageBox::Critical, kApplicationTitle,
                  tr("The history could not be saved to %1: %2").arg(path, error));

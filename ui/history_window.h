@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "game/history/history_text.h"
+#include "settings/atomic_file.h"
 
 namespace flopwright {
 
@@ -109,9 +112,11 @@ class HistoryListView : public QListView {
 };
 
 // Writes every line of `history`, each ended by "\n", to the file at `path` in place of
-// what it held; a failure leaves the file as it was and returns why (empty on success).
-// Only a regular file (or a new one) is written.
-QString SaveHistoryText(const play::HistoryText& history, const QString& path);
+// what it held, as omaha-replay writes its --history (settings/atomic_file.h): a regular
+// file (or a new one) with its owner's write bit, never one of `own`, its mode kept. A
+// failure leaves the file as it was and returns why (empty on success).
+QString SaveHistoryText(const play::HistoryText& history, const QString& path,
+                        std::span<const OwnFile> own = {});
 
 class HistoryWindow : public QWidget {
   Q_OBJECT
@@ -133,6 +138,8 @@ class HistoryWindow : public QWidget {
   // Puts the window beside `table` (to its right, or to its left where the screen ends).
   void PlaceBeside(const QWidget* table);
 
+  // The game's own files, which Save… refuses to write over.
+  void SetOwnFiles(std::vector<OwnFile> own) { own_files_ = std::move(own); }
   // The file dialog by default; the tests answer without one.
   void SetFileChooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
   // Asks for a file and writes the history there; a failed write says so in an error box
@@ -167,6 +174,7 @@ class HistoryWindow : public QWidget {
   FileChooser choose_export_;
   std::function<void(const QString&)> exported_;
   std::function<void(bool)> folder_toggled_;
+  std::vector<OwnFile> own_files_;
 };
 
 }  // namespace flopwright

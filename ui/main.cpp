@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 
 #ifdef __GLIBC__
@@ -14,6 +13,7 @@
 
 #include "build_info.h"
 #include "settings/settings_file.h"
+#include "ui/command_line.h"
 #include "ui/start_up.h"
 #include "ui/table_canvas.h"
 #include "ui/table_pictures.h"
@@ -59,15 +59,6 @@ bool IsSet(const char* name) {
   return value != nullptr && value[0] != '\0';
 }
 
-// Whether the arguments choose a platform for Qt (-platform NAME).
-bool PlatformArgument(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-      return true;
-  }
-  return false;
-}
-
 // Qt ends a program whose platform cannot be opened (a display that is gone, a plugin that
 // does not load) with a fatal message and abort(), which leaves a core dump. During the
 // making of the application that is a start-up that failed: said so, and exit status 1.
@@ -85,11 +76,28 @@ void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before Qt is started, so that --help works without a display and a mistyped
+  // option opens no window and touches no file.
+  const flopwright::CommandLine command_line = flopwright::ReadCommandLine(argc, argv);
+  switch (command_line.outcome) {
+    case flopwright::CommandLine::Outcome::Help:
+      std::fputs(flopwright::HelpText().c_str(), stdout);
+      return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+    case flopwright::CommandLine::Outcome::Version:
+      std::fputs(flopwright::VersionText().c_str(), stdout);
+      return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+    case flopwright::CommandLine::Outcome::Refused:
+      std::fprintf(stderr, "flopwright: %s\nTry 'flopwright --help' for the options.\n",
+                   command_line.problem.c_str());
+      return 2;
+    case flopwright::CommandLine::Outcome::Run:
+      break;
+  }
   flopwright::IgnoreFileSizeSignal();
   // Qt's default on Linux is xcb, which needs DISPLAY; with neither display named and no
   // platform chosen, nothing can be shown.
   if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
-      !PlatformArgument(argc, argv)) {
+      !command_line.platform_chosen) {
     std::fputs(kNoDisplay, stderr);
     return 1;
   }

@@ -11,13 +11,13 @@ std::array<SettingsValue, 3> SpeechValues(const SpeechSettings& speech) {
 }
 
 SpeechSettings SpeechOf(std::span<const SettingsValue, 3> values) {
+  const SpeechSettings defaults;
   SpeechSettings read;
-  if (values[0].value >= 0 && values[0].value < play::kVerbosityCount)
-    read.verbosity = static_cast<play::Verbosity>(values[0].value);
-  read.aloud = values[1].value == 1;
-  if (values[2].value >= -SpeechSettings::kRateSteps &&
-      values[2].value <= SpeechSettings::kRateSteps)
-    read.rate = values[2].value;
+  read.verbosity = static_cast<play::Verbosity>(ValidOrDefault(
+      values[0].value, 0, play::kVerbosityCount - 1, static_cast<int32_t>(defaults.verbosity)));
+  read.aloud = ValidOrDefault(values[1].value, 0, 1, defaults.aloud ? 1 : 0) == 1;
+  read.rate = ValidOrDefault(values[2].value, -SpeechSettings::kRateSteps,
+                             SpeechSettings::kRateSteps, defaults.rate);
   return read;
 }
 

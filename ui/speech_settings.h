@@ -21,6 +21,12 @@ struct SpeechSettings {
   static constexpr int kRateSteps = 5;
 };
 
+// The one rule for the window's own keys ([View] and [Speech]): a value outside its range
+// reads as the key's default.
+constexpr int32_t ValidOrDefault(int32_t value, int32_t lowest, int32_t highest, int32_t fallback) {
+  return value >= lowest && value <= highest ? value : fallback;
+}
+
 // The three keys of [Speech] with these values.
 std::array<SettingsValue, 3> SpeechValues(const SpeechSettings& speech);
 // The settings of three values read from the file; one out of range reads as its default.

@@ -439,7 +439,9 @@ bool TableWindow::ExportForTrackers(const QString& path) {
   const bool ohh = path.endsWith(QStringLiteral(".ohh"), Qt::CaseInsensitive);
   const std::string text = ohh ? play::OpenHandHistoryOf(tracker_export_.hands())
                                : play::TrackerTextOf(tracker_export_.hands());
-  const std::string failure = WriteHandsFile(target, text, settings_.Path());
+  const OwnFile own[] = {{settings_.Path(), "settings file"},
+                         {all_time_.Path(), "statistics file"}};
+  const std::string failure = WriteHandsFile(target, text, own);
   if (!failure.empty()) {
     ShowPlainBox(this, QMessageBox::Critical, kTitle,
                  tr("The hands could not be exported to %1: %2").arg(path, ToQString(failure)));
@@ -930,6 +932,8 @@ void TableWindow::BuildHistoryDock() {
   history_window_->SetTrackerExport([this](const QString& path) { ExportForTrackers(path); },
                                     [this](bool on) { SetTrackerFolder(on); },
                                     window_settings_.tracker_folder());
+  history_window_->SetOwnFiles(
+      {{settings_.Path(), "settings file"}, {all_time_.Path(), "statistics file"}});
   history_dock_ = new HistoryDock(history_window_, this);
   history_dock_->hide();
   const QRect screen_room = screen() != nullptr ? screen()->availableGeometry() : QRect();

@@ -13,7 +13,10 @@ void WindowSettings::ReadAndWriteBack(std::span<SettingsValue> values) {
   const auto speech = SpeechValues(SpeechSettings{});
   std::copy(speech.begin(), speech.end(), read.begin() + kView);
   file_.ReadAndWriteBack(values, read);
-  std::copy(read.begin(), read.begin() + kView, values_.begin());
+  for (size_t i = 0; i < values_.size(); ++i) {
+    const KeyRange& range = kRanges[i];
+    values_[i].value = ValidOrDefault(read[i].value, range.lowest, range.highest, range.fallback);
+  }
   speech_ = SpeechOf(std::span<const SettingsValue, 3>(read.data() + kView, 3));
 }
 
@@ -21,13 +24,6 @@ void WindowSettings::WriteSpeech(const SpeechSettings& speech) {
   const auto values = SpeechValues(speech);
   file_.WriteIntegers(values);
   speech_ = speech;
-}
-
-Pace WindowSettings::pace() const {
-  const int32_t value = Value(WindowKey::Pace);
-  // A value the window does not know plays at the default pace.
-  if (value < 0 || value > static_cast<int32_t>(Pace::Slow)) return Pace::Normal;
-  return static_cast<Pace>(value);
 }
 
 void WindowSettings::Write(WindowKey key, int32_t value) {

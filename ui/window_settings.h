@@ -33,7 +33,7 @@ class WindowSettings : public SettingsStore {
 
   // The window's values as start-up read them (their defaults before it, or when the file
   // holds none or a bad one), or as last written.
-  Pace pace() const;
+  Pace pace() const { return static_cast<Pace>(Value(WindowKey::Pace)); }
   bool bets_shown() const { return Value(WindowKey::Bets) != 0; }
   bool history_shown() const { return Value(WindowKey::History) != 0; }
   // Each hand written for trackers into the hand-histories folder as it ends.
@@ -48,13 +48,25 @@ class WindowSettings : public SettingsStore {
   int32_t Value(WindowKey key) const { return values_[static_cast<size_t>(key)].value; }
 
   SettingsFile& file_;
+  // Each key's default and the values it may hold, in WindowKey's order.
+  struct KeyRange {
+    int32_t fallback;
+    int32_t lowest;
+    int32_t highest;
+  };
   // The play-back at Normal, the bets on the table, the history hidden, no hands written
   // for trackers.
+  static constexpr std::array<KeyRange, 4> kRanges{{
+      {static_cast<int32_t>(Pace::Normal), 0, static_cast<int32_t>(Pace::Slow)},
+      {1, 0, 1},
+      {0, 0, 1},
+      {0, 0, 1},
+  }};
   std::array<SettingsValue, 4> values_{{
-      {"View", "pace", static_cast<int32_t>(Pace::Normal)},
-      {"View", "bets", 1},
-      {"View", "history", 0},
-      {"View", "trackers", 0},
+      {"View", "pace", kRanges[0].fallback},
+      {"View", "bets", kRanges[1].fallback},
+      {"View", "history", kRanges[2].fallback},
+      {"View", "trackers", kRanges[3].fallback},
   }};
   SpeechSettings speech_;
 };

@@ -5,7 +5,10 @@
 // open and painted after every click; without it the window is opened once at the end,
 // to show what opening late costs.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench-history-memory --hands 10000 [--shown]
+// With --save FILE the whole history is then saved there, as Save… does, and the time and
+// the resident set after it are printed.
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench-history-memory --hands 10000 [--shown] [--save FILE]
 #include <QApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -43,13 +46,16 @@ void Report(const char* when, int hands, const flopwright::TableWindow& form) {
 int main(int argc, char** argv) {
   int hands = 10000;
   bool shown = false;
+  const char* save_to = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--hands") == 0 && i + 1 < argc) {
       hands = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--shown") == 0) {
       shown = true;
+    } else if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc) {
+      save_to = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s [--hands N] [--shown]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--hands N] [--shown] [--save FILE]\n", argv[0]);
       return 2;
     }
   }
@@ -115,6 +121,17 @@ int main(int argc, char** argv) {
             .count();
     Report("opened at the end", played, form);
     std::printf("opening the history took %.1f ms\n", open_ms);
+  }
+  if (save_to != nullptr) {
+    const auto saving = std::chrono::steady_clock::now();
+    const QString error =
+        flopwright::SaveHistoryText(form.history(), QString::fromLocal8Bit(save_to));
+    const double save_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - saving)
+            .count();
+    if (!error.isEmpty()) std::printf("saving failed: %s\n", error.toLocal8Bit().constData());
+    Report("saved", played, form);
+    std::printf("saving the history took %.0f ms\n", save_ms);
   }
   std::printf("%d hands played in %.1f s\n", played, seconds);
   return 0;

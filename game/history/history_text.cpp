@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/history/history_text.h"
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/card_text.h"
@@ -120,7 +131,7 @@ class HistoryText::Line {
       text_.pop_back();
       --columns_;
     }
-    return {text_, kind_, yours_, winner_, cards_};
+    return {text_, kind_, yours_, winner_, cards_, nullptr};
   }
   std::size_t Width() const { return columns_; }
 
@@ -139,7 +150,128 @@ constexpr uint8_t kKindMask = 0x07;
 constexpr uint8_t kYoursFlag = 0x08;
 constexpr uint8_t kWinnerFlag = 0x10;
 
+// A packed line: its text's length (4 bytes), its cards and flags (a byte each), its card
+// marks and its text, padded to an even size so that every line's marks stay aligned.
+constexpr std::size_t kPackedHead = 6;
+static_assert(alignof(CardSpan) <= 2);
+
+// zlib's default level: about a ninth of the text's size, some 4 ms a block off the
+// window's thread.
+constexpr int kPackLevel = Z_DEFAULT_COMPRESSION;
+
+HistoryLine LineFrom(const char* record, uint32_t length, uint8_t cards, uint8_t flags,
+                     std::shared_ptr<const void> keep) {
+  const auto* spans = reinterpret_cast<const CardSpan*>(record);
+  const char* text = record + cards * sizeof(CardSpan);
+  return {std::string_view(text, length),
+          static_cast<LineKind>(flags & kKindMask),
+          (flags & kYoursFlag) != 0,
+          (flags & kWinnerFlag) != 0,
+          std::span<const CardSpan>(spans, cards),
+          std::move(keep)};
+}
+
 }  // namespace
+
+// Compresses whole blocks of lines on a thread of its own, so that no click waits for it.
+// A block's entries and records are complete when it is handed over and are neither
+// changed nor freed until its packed form has been taken back.
+class HistoryText::Packer {
+ public:
+  Packer() : thread_([this] { Work(); }) {}
+  ~Packer() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Packer(const Packer&) = delete;
+  Packer& operator=(const Packer&) = delete;
+
+  void Pack(const Entry* entries) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      jobs_.push_back(entries);
+    }
+    wake_.notify_one();
+  }
+  bool HasPacked() const { return has_packed_.load(std::memory_order_acquire); }
+  void WaitUntilIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty(); });
+  }
+  // The blocks packed since the last call, oldest first; an empty one could not be packed.
+  std::vector<PackedBlock> TakePacked() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    has_packed_.store(false, std::memory_order_relaxed);
+    return std::exchange(packed_, {});
+  }
+
+ private:
+  void Work() {
+    std::vector<unsigned char> lines;
+    for (;;) {
+      const Entry* entries = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        if (stop_) return;
+        entries = jobs_.front();
+      }
+      PackedBlock block = PackBlock(entries, lines);
+      {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.pop_front();
+        packed_.push_back(std::move(block));
+        has_packed_.store(true, std::memory_order_release);
+      }
+      idle_.notify_all();
+    }
+  }
+
+  static PackedBlock PackBlock(const Entry* entries, std::vector<unsigned char>& lines) {
+    lines.clear();
+    for (std::size_t i = 0; i < kEntryBlock; ++i) {
+      const Entry& entry = entries[i];
+      unsigned char head[kPackedHead];
+      std::memcpy(head, &entry.length, sizeof entry.length);
+      head[4] = entry.cards;
+      head[5] = entry.flags;
+      lines.insert(lines.end(), head, head + kPackedHead);
+      const auto* record = reinterpret_cast<const unsigned char*>(entry.record);
+      lines.insert(lines.end(), record, record + entry.cards * sizeof(CardSpan) + entry.length);
+      if ((entry.length & 1) != 0) lines.push_back(0);
+    }
+    PackedBlock block;
+    uLongf size = compressBound(static_cast<uLong>(lines.size()));
+    std::vector<unsigned char> out(size);
+    if (compress2(out.data(), &size, lines.data(), static_cast<uLong>(lines.size()), kPackLevel) !=
+        Z_OK) {
+      return block;
+    }
+    block.bytes = std::make_unique<unsigned char[]>(size);
+    std::copy(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(size), block.bytes.get());
+    block.size = static_cast<uint32_t>(size);
+    block.unpacked_size = static_cast<uint32_t>(lines.size());
+    return block;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<const Entry*> jobs_;  // the front one is being packed
+  std::vector<PackedBlock> packed_;
+  std::atomic<bool> has_packed_{false};
+  bool stop_ = false;
+  std::thread thread_;  // last: it starts once the rest is made
+};
+
+struct HistoryText::DecodedBlock {
+  std::unique_ptr<unsigned char[]> bytes;
+  std::array<uint32_t, kEntryBlock> at{};  // where each line starts in bytes
+};
 
 HistoryText::HistoryText() = default;
 HistoryText::~HistoryText() = default;
@@ -149,12 +281,53 @@ void HistoryText::Tell(const Event& event) {
 }
 
 HistoryLine HistoryText::line(std::size_t index) const {
+  if (index >= PackedLines()) return RecentLine(index);
+  std::shared_ptr<const DecodedBlock> block = Decoded(index / kEntryBlock);
+  const auto* record =
+      reinterpret_cast<const char*>(block->bytes.get()) + block->at[index % kEntryBlock];
+  uint32_t length = 0;
+  std::memcpy(&length, record, sizeof length);
+  const auto cards = static_cast<uint8_t>(record[4]);
+  const auto flags = static_cast<uint8_t>(record[5]);
+  return LineFrom(record + kPackedHead, length, cards, flags, std::move(block));
+}
+
+HistoryLine HistoryText::RecentLine(std::size_t index) const {
   const Entry& entry = EntryAt(index);
-  const auto* cards = reinterpret_cast<const CardSpan*>(entry.record);
-  const char* text = entry.record + entry.cards * sizeof(CardSpan);
-  return {std::string_view(text, entry.length), static_cast<LineKind>(entry.flags & kKindMask),
-          (entry.flags & kYoursFlag) != 0, (entry.flags & kWinnerFlag) != 0,
-          std::span<const CardSpan>(cards, entry.cards)};
+  const std::size_t block = (entry.block - first_record_block_) & 0xFFFF;
+  return LineFrom(entry.record, entry.length, entry.cards, entry.flags,
+                  record_blocks_[block].bytes);
+}
+
+std::shared_ptr<const HistoryText::DecodedBlock> HistoryText::Decoded(std::size_t block) const {
+  ++reads_;
+  KeptDecoded* oldest = &decoded_[0];
+  for (KeptDecoded& kept : decoded_) {
+    if (kept.block == block && kept.decoded) {
+      kept.used = reads_;
+      return kept.decoded;
+    }
+    if (kept.used < oldest->used) oldest = &kept;
+  }
+  const PackedBlock& packed = packed_[block];
+  auto decoded = std::make_shared<DecodedBlock>();
+  decoded->bytes = std::make_unique<unsigned char[]>(packed.unpacked_size);
+  uLongf size = packed.unpacked_size;
+  // Only a store that memory has corrupted fails to decode: nothing can be shown of it.
+  if (uncompress(decoded->bytes.get(), &size, packed.bytes.get(), packed.size) != Z_OK ||
+      size != packed.unpacked_size) {
+    std::abort();
+  }
+  std::size_t at = 0;
+  for (uint32_t& start : decoded->at) {
+    start = static_cast<uint32_t>(at);
+    uint32_t length = 0;
+    std::memcpy(&length, decoded->bytes.get() + at, sizeof length);
+    const std::size_t cards = decoded->bytes[at + 4];
+    at += kPackedHead + cards * sizeof(CardSpan) + length + (length & 1);
+  }
+  *oldest = {block, std::move(decoded), reads_};
+  return oldest->decoded;
 }
 
 std::string HistoryText::Text() const {
@@ -168,50 +341,96 @@ std::string HistoryText::Text() const {
 }
 
 std::size_t HistoryText::StoredBytes() const {
-  return record_bytes_ + entry_blocks_.size() * kEntryBlock * sizeof(Entry) +
+  return record_bytes_ + entry_blocks_.size() * kEntryBlock * sizeof(Entry) + packed_bytes_ +
          record_blocks_.capacity() * sizeof(record_blocks_[0]) +
-         entry_blocks_.capacity() * sizeof(entry_blocks_[0]);
+         entry_blocks_.capacity() * sizeof(entry_blocks_[0]) +
+         packed_.capacity() * sizeof(packed_[0]);
 }
 
-char* HistoryText::Allocate(std::size_t bytes) {
+std::pair<char*, std::size_t> HistoryText::Allocate(std::size_t bytes) {
   // Records start where a CardSpan may.
   constexpr std::size_t kAlign = alignof(CardSpan);
   bytes = (bytes + kAlign - 1) / kAlign * kAlign;
-  if (bytes > record_room_) {
+  if (bytes > record_room_ || filling_block_ == SIZE_MAX) {
     // A record larger than a block gets a block of its own; the newest block stays in use.
     const std::size_t size = std::max(bytes, kRecordBlock);
-    record_blocks_.push_back(std::make_unique<char[]>(size));
+    record_blocks_.push_back({std::shared_ptr<char[]>(new char[size]), size, count_});
     record_bytes_ += size;
-    char* block = record_blocks_.back().get();
-    if (size > kRecordBlock) return block;
+    char* block = record_blocks_.back().bytes.get();
+    const std::size_t number = first_record_block_ + record_blocks_.size() - 1;
+    if (size > kRecordBlock) return {block, number};
     record_free_ = block;
     record_room_ = size;
+    filling_block_ = number;
   }
   char* at = record_free_;
   record_free_ += bytes;
   record_room_ -= bytes;
-  return at;
+  return {at, filling_block_};
 }
 
 void HistoryText::Store(const HistoryLine& line, std::size_t columns) {
   if (count_ % kEntryBlock == 0) entry_blocks_.push_back(std::make_unique<Entry[]>(kEntryBlock));
   const std::size_t card_bytes = line.cards.size() * sizeof(CardSpan);
-  char* record = Allocate(card_bytes + line.text.size());
+  const auto [record, block] = Allocate(card_bytes + line.text.size());
   std::uninitialized_copy(line.cards.begin(), line.cards.end(),
                           reinterpret_cast<CardSpan*>(record));
   std::copy(line.text.begin(), line.text.end(), record + card_bytes);
+  record_blocks_[block - first_record_block_].last_line = count_;
   Entry& entry = entry_blocks_.back()[count_ % kEntryBlock];
   entry.record = record;
   entry.length = static_cast<uint32_t>(line.text.size());
   entry.cards = static_cast<uint8_t>(line.cards.size());
   entry.flags = static_cast<uint8_t>(static_cast<uint8_t>(line.kind) & kKindMask) |
                 (line.yours ? kYoursFlag : 0) | (line.winner ? kWinnerFlag : 0);
+  entry.block = static_cast<uint16_t>(block);
   if (columns > widest_columns_) {
     widest_columns_ = columns;
     widest_ = count_;
   }
   ++count_;
   text_bytes_ += line.text.size();
+  PackOlderLines();
+}
+
+void HistoryText::FinishPacking() {
+  if (!packer_) return;
+  packer_->WaitUntilIdle();
+  PackOlderLines();
+}
+
+void HistoryText::PackOlderLines() {
+  if (packing_failed_) return;
+  // A block goes to the packer once its newest line is kRecentLines behind the newest.
+  if (count_ >= blocks_to_packer_ * kEntryBlock + kEntryBlock + kRecentLines) {
+    try {
+      if (!packer_) packer_ = std::make_unique<Packer>();
+      packer_->Pack(entry_blocks_[blocks_to_packer_ - packed_.size()].get());
+      ++blocks_to_packer_;
+    } catch (const std::exception&) {
+      // No thread or no memory for one: the lines stay as they are, as they always could.
+      packing_failed_ = true;
+      return;
+    }
+  }
+  if (!packer_ || !packer_->HasPacked()) return;
+  for (PackedBlock& block : packer_->TakePacked()) {
+    if (!block.bytes) {
+      // Out of memory on the way: the lines stay as they are, and nothing more is packed.
+      packing_failed_ = true;
+      return;
+    }
+    // A whole block: its lines are read from the packed form from now on.
+    packed_bytes_ += block.size;
+    packed_.push_back(std::move(block));
+    entry_blocks_.erase(entry_blocks_.begin());
+    while (!record_blocks_.empty() && first_record_block_ != filling_block_ &&
+           record_blocks_.front().last_line < PackedLines()) {
+      record_bytes_ -= record_blocks_.front().size;
+      record_blocks_.erase(record_blocks_.begin());
+      ++first_record_block_;
+    }
+  }
 }
 
 void HistoryText::Add(Line line) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/card_text.h"
@@ -241,41 +242,89 @@ TEST(HistoryText, ANewGameInTheMiddleOfAHandSaysSo) {
 // Thousands of hands fill many blocks of the store: every line reads back as it was made,
 // a line taken early still reads the same after the rest (nothing it points to moves),
 // and the store holds little beyond the text itself.
-TEST(HistoryText, StoresLinesCompactlyAndKeepsThemInPlace) {
+// A line as it was when it was added, owned.
+struct SavedLine {
+  std::string text;
+  play::LineKind kind;
+  bool yours;
+  bool winner;
+  std::vector<std::tuple<int, int, int>> cards;
+};
+
+SavedLine Saved(const play::HistoryLine& line) {
+  SavedLine saved{std::string(line.text), line.kind, line.yours, line.winner, {}};
+  for (const play::CardSpan& c : line.cards) saved.cards.emplace_back(c.start, c.length, c.suit);
+  return saved;
+}
+
+bool operator==(const SavedLine& a, const SavedLine& b) {
+  return a.text == b.text && a.kind == b.kind && a.yours == b.yours && a.winner == b.winner &&
+         a.cards == b.cards;
+}
+
+// Past its newest lines the history keeps blocks of lines compressed; every line reads back
+// as it was added, in any order, and a line held stays whole while its block is packed or
+// other blocks are decoded.
+TEST(HistoryText, KeepsOlderLinesCompressedAndReadsEveryOneBack) {
   play::HistoryText text;
-  std::vector<std::string> added;
-  text.SetLineAdded(
-      [&](const play::HistoryLine& line) { added.push_back(std::string(line.text)); });
+  std::vector<SavedLine> added;
+  text.SetLineAdded([&](const play::HistoryLine& line) { added.push_back(Saved(line)); });
   std::vector<play::Event> events = SplitHand();
   for (const play::Event& e : events) text.Tell(e);
   const play::HistoryLine early = text.line(4);  // your seat, with your cards
-  const std::string early_text(early.text);
+  const SavedLine early_saved = Saved(early);
   ASSERT_FALSE(early.cards.empty());
-  const play::CardSpan early_card = early.cards.front();
 
   events.erase(events.begin());  // the game starts once
-  for (int hand = 0; hand < 5000; ++hand)
-    for (const play::Event& e : events) text.Tell(e);
-  ASSERT_GT(text.size(), 4096u * 20) << "many blocks of entries";
+  // Each hand a little different, so that no two blocks are alike.
+  for (int hand = 0; hand < 5000; ++hand) {
+    for (const play::Event& e : events) {
+      if (const auto* started = std::get_if<play::HandStarted>(&e)) {
+        play::HandStarted changed = *started;
+        changed.chips[hand % kSeatCount] += hand;
+        text.Tell(changed);
+      } else {
+        text.Tell(e);
+      }
+    }
+  }
   ASSERT_EQ(added.size(), text.size());
+  // Every line reads back also while blocks are still being packed.
+  for (size_t i = 0; i < text.size(); i += 97) ASSERT_TRUE(Saved(text.line(i)) == added[i]) << i;
+  text.FinishPacking();
+  ASSERT_GT(text.PackedLines(), 4096u * 15) << "many blocks packed";
+  EXPECT_EQ(text.size() - text.PackedLines(), play::HistoryText::kRecentLines + text.size() % 4096)
+      << "only the newest lines are kept as they are";
+  EXPECT_TRUE(Saved(early) == early_saved) << "a line held while its block was packed";
 
-  EXPECT_EQ(early.text, early_text);
-  EXPECT_EQ(early.text.data(), text.line(4).text.data()) << "the line has not moved";
-  EXPECT_EQ(early.cards.front().start, early_card.start);
+  // Newest to oldest, then a line of each block in turn: every read decodes another block.
+  for (size_t i = text.size(); i-- > 0;) ASSERT_TRUE(Saved(text.line(i)) == added[i]) << i;
+  std::vector<play::HistoryLine> held;
+  for (size_t i = 7; i < text.size(); i += 4096) held.push_back(text.line(i));
+  ASSERT_GT(held.size(), 10u);
+  for (size_t k = 0; k < held.size(); ++k)
+    EXPECT_TRUE(Saved(held[k]) == added[7 + 4096 * k]) << "held line " << k;
+
   std::string whole;
-  size_t text_bytes = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    ASSERT_EQ(text.line(i).text, added[i]) << i;
-    whole += added[i] + "\n";
-    text_bytes += added[i].size() + text.line(i).cards.size() * sizeof(play::CardSpan);
+  size_t recent_bytes = 0;
+  size_t packed_bytes = 0;
+  for (size_t i = 0; i < added.size(); ++i) {
+    whole += added[i].text + "\n";
+    const size_t bytes = added[i].text.size() + added[i].cards.size() * sizeof(play::CardSpan);
+    // A recent line's text and cards, 16 bytes of entry and a little alignment.
+    (i < text.PackedLines() ? packed_bytes : recent_bytes) +=
+        i < text.PackedLines() ? bytes : bytes + 24;
   }
   EXPECT_EQ(text.Text(), whole);
-  // A line's text and cards, 16 bytes of entry, and the unused end of a block or two.
-  EXPECT_LE(text.StoredBytes(), text_bytes + 24 * text.size() + 256 * 1024);
+  // Recent lines as they are, the unused end of a block or two, the packer's buffer, and
+  // the older lines in a fraction of their size.
+  EXPECT_LT(text.StoredBytes(), recent_bytes + 256 * 1024 + packed_bytes / 4)
+      << "older lines are kept compact: " << text.StoredBytes() << " bytes, " << recent_bytes
+      << " recent, " << packed_bytes << " packed";
   EXPECT_EQ(text.line(text.WidestLine()).text.size(),
             std::max_element(added.begin(), added.end(), [](const auto& a, const auto& b) {
-              return CodePoints(a) < CodePoints(b);
-            })->size());
+              return CodePoints(a.text) < CodePoints(b.text);
+            })->text.size());
 }
 
 }  // namespace

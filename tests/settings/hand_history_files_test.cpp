@@ -86,16 +86,16 @@ TEST(WriteHandsFile, RefusesTheSettingsFileAndWritesAnyOtherWhole) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Cash]\n");
   }
+  const OwnFile own[] = {{settings, "settings file"}};
   ASSERT_TRUE(QFile::link(QString::fromStdString(settings), dir.filePath(QStringLiteral("link"))));
   for (const QString& name :
        {QStringLiteral("omaha.ini"), QStringLiteral("./omaha.ini"), QStringLiteral("link")})
-    EXPECT_EQ(WriteHandsFile(dir.filePath(name).toStdString(), "hands", settings),
-              "it is the settings file")
+    EXPECT_EQ(WriteHandsFile(dir.filePath(name).toStdString(), "hands", own),
+              "it is the game's settings file")
         << name.toStdString();
   EXPECT_EQ(Read(QString::fromStdString(settings)), "[Cash]\n");
-  EXPECT_EQ(
-      WriteHandsFile(dir.filePath(QStringLiteral("hands.txt")).toStdString(), "hands", settings),
-      "");
+  EXPECT_EQ(WriteHandsFile(dir.filePath(QStringLiteral("hands.txt")).toStdString(), "hands", own),
+            "");
   EXPECT_EQ(Read(dir.filePath(QStringLiteral("hands.txt"))), "hands");
 }
 

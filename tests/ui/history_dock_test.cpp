@@ -7,7 +7,9 @@
 #include <QTest>
 
 #include "tests/ui/ui_test_support.h"
+#include "ui/bets_layer.h"
 #include "ui/history_window.h"
+#include "ui/playback.h"
 #include "ui/table_canvas.h"
 
 namespace flopwright::testing {
@@ -93,6 +95,36 @@ TEST_F(TheDock, ItsStateIsKeptForTheNextStart) {
   form.reset();
   Open();
   EXPECT_FALSE(form->findChild<HistoryDock*>()) << "a start without it builds none of it";
+}
+
+// Every [View] key by one rule: a value it cannot hold reads as its default, as a garbled
+// one does; a valid one is taken as written.
+TEST_F(TheDock, ViewValuesOutOfRangeReadAsTheirDefaults) {
+  const struct Case {
+    const char* file;
+    Pace pace;
+    bool bets;
+    bool history;
+  } cases[] = {
+      {"[View]\nhistory=2\n", Pace::Normal, true, false},
+      {"[View]\nhistory=-1\nbets=-1\npace=-1\n", Pace::Normal, true, false},
+      {"[View]\nhistory=0x7fffffff\nbets=2\npace=3\n", Pace::Normal, true, false},
+      {"[View]\nhistory=yes\nbets=no\npace=slow\n", Pace::Normal, true, false},
+      {"[View]\nhistory=1\nbets=0\npace=2\n", Pace::Slow, false, true},
+      {"[View]\nhistory=0\nbets=1\npace=0\n", Pace::Instant, true, false},
+  };
+  for (const Case& c : cases) {
+    config.WriteSettings(c.file);
+    form = std::make_unique<TableWindow>([] { return kFixedSeed; });
+    const WindowSettings& read = form->windowSettings();
+    EXPECT_EQ(read.pace(), c.pace) << c.file;
+    EXPECT_EQ(form->playback()->pace(), c.pace) << c.file;
+    EXPECT_EQ(read.bets_shown(), c.bets) << c.file;
+    EXPECT_EQ(form->betsLayer()->BetsShown(), c.bets) << c.file;
+    EXPECT_EQ(read.history_shown(), c.history) << c.file;
+    EXPECT_EQ(form->findChild<HistoryDock*>() != nullptr, c.history) << c.file;
+    form.reset();
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -53,6 +54,11 @@ QString Shown(const HistoryWindow* window) {
 
 QString HistoryText(const TableWindow& form) {
   return QString::fromStdString(form.history().Text());
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 // Plays on by Check/Call, dealing when a hand is over, for `clicks` clicks.
@@ -215,6 +221,81 @@ TEST_F(TheHistory, AFailedSaveNamesTheFileAndTouchesNothing) {
             QStringList{"inside"});
 }
 
+// Save… refuses what the settings writer refuses, by the file's mode bits (also for root,
+// whom access() lets write anything) and by its identity for the game's own files; the
+// file refused keeps its bytes and its mode, and a file replaced keeps its mode.
+TEST_F(TheHistory, SaveRefusesReadOnlyFilesAndTheGamesOwnAndKeepsTheMode) {
+  Open();
+  PlayOn(*form, 4);
+  QTemporaryDir dir;
+  const QByteArray mine = "the player's own file\n";
+  const auto make = [&](const QString& path, mode_t mode) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(mine);
+    file.close();
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+  };
+  const auto mode_of = [](const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
+                                                                     : 07777u;
+  };
+  const QString read_only = dir.filePath(QStringLiteral("read-only.txt"));
+  make(read_only, 0444);
+  const QString kept = dir.filePath(QStringLiteral("kept.txt"));
+  make(kept, 0640);
+
+  // The settings file by other spellings and links, and the statistics file.
+  config.WriteSettings("[Cash]\ninitial=900\n");
+  const QString settings = config.SettingsPath();
+  const QByteArray settings_bytes = Contents(settings);
+  const QString folder = QFileInfo(settings).path();
+  const QString symbolic = dir.filePath(QStringLiteral("link.ini"));
+  ASSERT_TRUE(QFile::link(settings, symbolic));
+  const QString hard = dir.filePath(QStringLiteral("hard.ini"));
+  ASSERT_EQ(::link(QFile::encodeName(settings).constData(), QFile::encodeName(hard).constData()),
+            0);
+  const QByteArray statistics_bytes = Contents(config.StatisticsPath());
+  const struct Refused {
+    QString path;
+    const char* why;
+  } refused[] = {
+      {read_only, "it is not writable"},
+      {settings, "it is the game's settings file"},
+      {folder + QStringLiteral("/./omaha.ini"), "it is the game's settings file"},
+      {folder + QStringLiteral("//omaha.ini"), "it is the game's settings file"},
+      {folder + QStringLiteral("/../flopwright/omaha.ini"), "it is the game's settings file"},
+      {symbolic, "it is the game's settings file"},
+      {hard, "it is the game's settings file"},
+      {config.StatisticsPath(), "it is the game's statistics file"},
+  };
+  HistoryWindow* history = form->historyWindow();
+  for (const Refused& r : refused) {
+    answers.ThenClick(QMessageBox::Ok);
+    history->SetFileChooser([&](QWidget*, const QString&) { return r.path; });
+    QTest::mouseClick(history->SaveButton(), Qt::LeftButton);
+  }
+  ASSERT_EQ(answers.seen.size(), std::size(refused));
+  for (size_t i = 0; i < std::size(refused); ++i) {
+    const QString& text = answers.seen[i].text;
+    EXPECT_EQ(answers.seen[i].icon, QMessageBox::Critical);
+    EXPECT_TRUE(text.contains(refused[i].path) && text.contains(refused[i].why))
+        << text.toStdString();
+  }
+  EXPECT_EQ(Contents(read_only), mine);
+  EXPECT_EQ(mode_of(read_only), 0444u);
+  EXPECT_EQ(Contents(settings), settings_bytes);
+  EXPECT_EQ(Contents(config.StatisticsPath()), statistics_bytes);
+
+  history->SetFileChooser([&](QWidget*, const QString&) { return kept; });
+  QTest::mouseClick(history->SaveButton(), Qt::LeftButton);
+  EXPECT_EQ(Contents(kept).toStdString(), form->history().Text());
+  EXPECT_EQ(mode_of(kept), 0640u) << "the replaced file keeps its mode";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"hard.ini", "kept.txt", "link.ini", "read-only.txt"}));
+}
+
 // The events of `hands` hands of a seeded game played by Check/Call, in order.
 std::vector<play::Event> PlayedEvents(int hands) {
   struct Recorder : play::PlayListener {
@@ -279,11 +360,6 @@ std::string WithFileSizeLimit(rlim_t limit, const std::function<std::string()>& 
   ::waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed";
   return result;
-}
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 // A disk that fills up while the history is written: the save fails, says why, and the
@@ -353,6 +429,8 @@ size_t HeapInUse() {
 TEST(HistoryAtLength, OpensAfter100000HandsReadingOnlyWhatShows) {
   play::HistoryText history;
   TellHands(history, PlayedEvents(40), 100000);
+  // The packer's thread done, so that its buffers come and go outside the heap measured.
+  history.FinishPacking();
   const int lines = static_cast<int>(history.size());
   ASSERT_GT(lines, 100000 * 20);
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "game/history/history_text.h"
-#include "settings/atomic_file.h"
 
 namespace flopwright::replay {
 
@@ -14,7 +13,5 @@ namespace flopwright::replay {
 // replaced (through links to their target); a folder, FIFO or device there is refused.
 // Returns the reason it failed, empty on success; the old file then stays as it was.
 std::string WriteHistoryFile(const std::string& path, std::string_view text);
-
-using ::flopwright::NameSameFile;
 
 }  // namespace flopwright::replay

@@ -14,6 +14,7 @@
 #include "game/history/play_fan_out.h"
 #include "game/history/statistics.h"
 #include "game/history/tracker_export.h"
+#include "settings/atomic_file.h"
 #include "settings/settings_file.h"
 #include "tools/replay/file_settings_store.h"
 #include "tools/replay/history_file.h"
