@@ -110,7 +110,8 @@ std::string HandName(const ChosenHand& best) {
 
 std::string ResultText(const ShowdownHeld& e, bool with_hands) {
   if (e.winners == 0)
-    return "Nobody is left in the hand; the pot of " + std::to_string(e.pot) + " stays";
+    return "Nobody is left in the hand; the pot of " + std::to_string(e.pot) +
+           (e.carried ? " goes to the next hand" : " stays");
   if (!e.paid_now) return {};  // the uncontested win was told when it was paid
   std::string out;
   for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -204,6 +205,8 @@ void Announcements::Add(std::string& out, const Event& event, Verbosity verbosit
                                  std::to_string(SaturatingAdd(e.initial_cash, e.target)) + " wins");
         } else if constexpr (std::is_same_v<E, HandStarted>) {
           if (full) AddSentence(out, "New hand. Your cards: " + CardList(e.your_cards, 0, 4));
+          if (e.pot > 0)
+            AddSentence(out, "The last hand's pot of " + std::to_string(e.pot) + " is in this pot");
           EndSentence(out);
         } else if constexpr (std::is_same_v<E, BlindPosted>) {
           if (full) AddPart(out, BlindText(e));

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ports/hand_clock.h"
 #include "game/state/card_text.h"
 #include "game/state/decimal.h"
 #include "game/state/saturate.h"
@@ -478,6 +479,9 @@ void HistoryText::On(const HandStarted& e) {
   heading.Text("Hand ").Number(hand_);
   heading.Text("   limits ").Number(e.small_bet).Text("/").Number(e.big_bet);
   heading.Text("   button: ").Text(Who(DealerSeat(e.big_blind)));
+  // The id and time a tracker's export gives the hand, so that the two can be matched.
+  heading.Text("   #").Text(std::to_string(e.hand_id));
+  heading.Text("   ").Text(DateTimeText(UtcTimeOf(e.dealt_at_ms))).Text(" UTC");
   Add(std::move(heading));
   for (int seat = 0; seat < kSeatCount; ++seat) {
     Line line;
@@ -492,6 +496,12 @@ void HistoryText::On(const HandStarted& e) {
     }
     Add(std::move(line));
   }
+  if (e.pot > 0)
+    Add(std::move(Line()
+                      .At(kIndent)
+                      .Text("The pot of ")
+                      .Number(e.pot)
+                      .Text(" from the last hand is in this hand's pot")));
   Add(std::move(Line(LineKind::StreetHeading).Text("Blinds")));
 }
 
@@ -550,7 +560,7 @@ void HistoryText::On(const ShowdownHeld& e) {
                       .At(kIndent)
                       .Text("Nobody is left in the hand; the pot of ")
                       .Number(e.pot)
-                      .Text(" stays")));
+                      .Text(e.carried ? " goes to the next hand" : " stays")));
     return;
   }
   for (int seat = 0; seat < kSeatCount; ++seat) {

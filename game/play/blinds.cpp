@@ -9,11 +9,11 @@ namespace flopwright {
 
 namespace {
 
-// Returns what the seat paid.
+// Returns what the seat paid into the pot.
 int32_t PayBlind(TableState& s, Seat seat, int32_t blind) {
   // A seat without chips pays nothing; one with fewer than the blind goes below zero.
   if (s.Chips[seat] <= 0) return 0;
-  s.Chips[seat] = SaturatingSub(s.Chips[seat], blind);
+  PayIntoPot(s, seat, blind);
   return blind;
 }
 
@@ -29,7 +29,11 @@ void Game::SetHandStakes() {
   for (Seat seat : kComputerSeats)
     if (s.Chips[seat] <= 0) ++out;
   s.SeatsOut = out;
-  s.Pot = SaturatingAdd(s.SmallBlind, s.BigBlind);
+  // The pot holds only chips that were put in: what the last hand left unpaid, then the
+  // blinds as they are paid.
+  s.Pot = s.CarriedPot;
+  s.CarriedPot = 0;
+  s.PotPaidUncontested = false;
 }
 
 void Game::PostBlinds(Seat big_blind) {
@@ -55,8 +59,10 @@ void Game::OpenHand(bool first_of_game) {
   SetHandStakes();
   ShuffleAndDeal(state_);
   showdown_told_ = false;
+  const HandStamp stamp = clock_->Stamp(startup_seed_, ++hands_stamped_);
   Tell(play::HandStarted{state_.BigBlindSeat, state_.SmallBet, state_.BigBet, state_.Pot,
-                         state_.Chips, state_.HoleCards[Player], first_of_game});
+                         state_.Chips, state_.HoleCards[Player], first_of_game, stamp.id,
+                         stamp.dealt_at_ms});
   DrawCards();
   SetButtonCaption(Button::CheckOrCall, "Call");
   SetButtonEnabled(Button::Raise, true);

@@ -11,6 +11,7 @@
 
 #include "game/ports/action.h"
 #include "game/ports/controls.h"
+#include "game/ports/hand_clock.h"
 #include "game/ports/play_events.h"
 #include "game/ports/settings_store.h"
 #include "game/ports/table_now.h"
@@ -64,6 +65,9 @@ class Game {
 
   // Who hears what happens, as it happens, besides the presenter, which always hears it
   // last; nobody by default (nullptr). Not owned.
+  // The clock that stamps each hand with its id and time; by default the fixed one, so that
+  // a replay gives the same stamps every time.
+  void SetHandClock(HandClock* clock) { clock_ = clock != nullptr ? clock : &kFixedHandClock; }
   void SetPlayListener(play::PlayListener* listener) {
     listener_ = listener != nullptr ? listener : &play::kNobodyListening;
   }
@@ -170,6 +174,9 @@ class Game {
   void TellSeatActed(Seat seat, play::Move move, int32_t paid, bool cannot_pay = false);
   void TellGameStarted(bool new_game);
   play::PlayListener* listener_ = &play::kNobodyListening;
+  HandClock* clock_ = &kFixedHandClock;
+  uint32_t startup_seed_ = 0;
+  int64_t hands_stamped_ = 0;  // since start-up
   TablePresenter presenter_;
   // The showdown code may run more than once in a hand; the history tells it once.
   bool showdown_told_ = false;

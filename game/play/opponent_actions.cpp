@@ -54,6 +54,7 @@ void Game::PlayerWinsUncontested() {
   TableState& s = state_;
   EnableButtons(false);
   s.Chips[Player] = SaturatingAdd(s.Chips[Player], s.Pot);
+  s.PotPaidUncontested = true;
   Tell(play::WonUncontested{Player, s.Pot});
 }
 

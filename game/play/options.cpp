@@ -63,6 +63,7 @@ void Game::NewGame(uint32_t seed) {
   s.Folded.fill(0);
   s.Street = Street::PreFlop;
   s.SeatsOut = 0;
+  s.CarriedPot = 0;  // a new game starts with every chip in the seats' hands
 
   EnableButtons(true);
   StartFirstHand();

@@ -42,7 +42,9 @@ void Game::Showdown() {
   int32_t share = 0;
   int32_t left_over = 0;
   std::array<bool, kSeatCount> odd_chip{};
-  if (!s.PotAwarded && !EveryComputerSeatOut(s) && winners > 0) {
+  // A hand dealt with every computer seat out of chips has paid nobody yet: its pot goes to
+  // the showdown's winner like any other.
+  if (!s.PotAwarded && !s.PotPaidUncontested && winners > 0) {
     s.PotAwarded = true;
     paid_now = true;
     share = s.Pot / winners;
@@ -58,6 +60,9 @@ void Game::Showdown() {
       if (winner[seat])
         s.Chips[seat] = SaturatingAdd(s.Chips[seat], SaturatingAdd(share, odd_chip[seat] ? 1 : 0));
   }
+  // A pot nobody can take stays on the table for the next hand rather than vanish.
+  const bool carried = !s.PotAwarded && !s.PotPaidUncontested && winners == 0;
+  if (carried) s.CarriedPot = s.Pot;
   play::ShowdownHeld held;
   held.no_contest = s.NoContest;
   held.board = s.Board;
@@ -66,6 +71,7 @@ void Game::Showdown() {
   held.winners = winners;
   held.pot = s.Pot;
   held.paid_now = paid_now;
+  held.carried = carried;
   held.share = share;
   held.left_over = left_over;
   held.odd_chip = odd_chip;

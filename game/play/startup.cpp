@@ -13,6 +13,7 @@ namespace flopwright {
 void Game::StartUp(uint32_t seed) {
   TableState& s = state_;
   s.PotAwarded = false;
+  s.CarriedPot = 0;
   SetButtonEnabled(Button::Deal, false);
   SetPanelVisible(false);
   s.LeadSeat = Robot;
@@ -41,6 +42,8 @@ void Game::StartUp(uint32_t seed) {
   SelectItem(RadioGroup::AiLevel, 0);
 
   SeedRandom(s, seed);
+  startup_seed_ = seed;
+  hands_stamped_ = 0;
 
   s.Street = Street::PreFlop;
   s.Folded = {};

@@ -30,10 +30,12 @@ struct HandStarted {
   Seat big_blind = Robot;  // the dealer's button sits two seats before it
   int32_t small_bet = 0;
   int32_t big_bet = 0;
-  int32_t pot = 0;  // the pot the blinds make, set before either is paid
+  int32_t pot = 0;  // the pot before the blinds: what the last hand's showdown paid to nobody
   std::array<int32_t, kSeatCount> chips{};
   std::array<Card, 4> your_cards{};
   bool first_of_game = false;  // dealt by start-up or "New game", not by a Deal
+  int64_t hand_id = 0;         // unique in the run (hand_clock.h)
+  int64_t dealt_at_ms = 0;     // UTC, milliseconds since 1970
 };
 
 // The human presses one of the four action buttons, before anything of the click happens.
@@ -43,7 +45,7 @@ struct ButtonPressed {
   Press button = Press::Deal;
 };
 
-// A blind is posted. A seat without chips pays nothing (the pot counts the blind all the same).
+// A blind is posted. A seat without chips pays nothing; `pot` is the pot after it.
 struct BlindPosted {
   Seat seat = Player;
   bool big = false;
@@ -103,6 +105,7 @@ struct ShowdownHeld {
   int32_t left_over = 0;  // the odd chips of a split, one more each to the first winners
   std::array<bool, kSeatCount> odd_chip{};  // after the button, from the small blind on
   bool paid_now = false;
+  bool carried = false;  // nobody was in to take the pot: it goes to the next hand
   bool no_contest = false;
   // Every seat still in with the name of its best hand, also at no contest, where the table
   // names the hands before it takes the names off again.

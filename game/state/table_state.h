@@ -121,6 +121,11 @@ struct TableState {
   int32_t SeatsOut = 0;
   bool PotAwarded = false;
   bool NoContest = false;
+  // A pot the showdown paid to nobody, which the next hand's pot starts from; start-up and
+  // "New game" drop it.
+  int32_t CarriedPot = 0;
+  // The human took this hand's pot when the last computer seat folded.
+  bool PotPaidUncontested = false;
 
   // Across hands.
   // The big blind's seat; the dealer's button sits two seats before it.

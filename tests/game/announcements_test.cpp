@@ -66,6 +66,7 @@ TEST(Announcements, EachSequenceOfEventsSaysItsGist) {
   no_contest.hand_count = 0;
   ShowdownHeld nobody;
   nobody.pot = 30;
+  nobody.carried = true;
   ShowdownHeld paid_before = Showdown({Player}, 12, 12);
   paid_before.paid_now = false;
   const std::vector<Case> cases = {
@@ -104,8 +105,13 @@ TEST(Announcements, EachSequenceOfEventsSaysItsGist) {
        "Champ wins 9 chips: every other seat has folded."},
       {"nobody left",
        {nobody},
-       "Nobody is left in the hand; the pot of 30 stays.",
-       "Nobody is left in the hand; the pot of 30 stays."},
+       "Nobody is left in the hand; the pot of 30 goes to the next hand.",
+       "Nobody is left in the hand; the pot of 30 goes to the next hand."},
+      {"the next hand starts from that pot",
+       {HandStarted{Pinhead, 2, 4, 30, {}, {kAh, kKs, kTh, k2c}}, BlindPosted{Freak, false, 1, 31}},
+       "New hand. Your cards: Ace of hearts, King of spades, Ten of hearts, Two of clubs. The "
+       "last hand's pot of 30 is in this pot. Freak small blind 1.",
+       "The last hand's pot of 30 is in this pot."},
       {"you win uncontested; the showdown that follows pays nobody again",
        {SeatActed{Robot, Move::Fold, 0, 12}, WonUncontested{Player, 12}, paid_before},
        "Robot folds. You win 12 chips: every computer seat has folded.",

@@ -184,8 +184,8 @@ TEST_P(BadInputTest, NewGameStartsWithAnyIntegerAndRefusesTheRestWithAShortError
     if (seat == Robot && v > 0) want = v - s.BigBlind;
     EXPECT_EQ(s.Chips[seat], want) << c.what << ", seat " << seat;
   }
-  EXPECT_EQ(s.Pot, s.SmallBlind + s.BigBlind) << c.what;
-  EXPECT_EQ(view.settings["cash/initial"], 1200) << c.what;  // "New game" stores nothing
+  EXPECT_EQ(s.Pot, v > 0 ? s.SmallBlind + s.BigBlind : 0) << c.what;  // what the blinds paid
+  EXPECT_EQ(view.settings["cash/initial"], 1200) << c.what;           // "New game" stores nothing
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadInputTest, ::testing::ValuesIn(Cases()),
@@ -263,12 +263,12 @@ TEST_F(ExtremeAmountTest, WinnersAtTheTopSaturateAndNoSeatReachesATargetBeyondIt
 TEST_F(ExtremeAmountTest, AHumanAtTheBottomWhoCallsStaysThereInsteadOfWrapping) {
   NewGameWith("-2147483648");
   ASSERT_EQ(s.Chips[Player], kMin);
-  EXPECT_EQ(s.Pot, 3);  // no seat can pay a blind, the pot starts at both all the same
+  EXPECT_EQ(s.Pot, 0);  // no seat can pay a blind, so the pot holds nothing
   view.ClearLog();
   game.CheckOrCall();  // answers Robot's big blind: pays the small bet it does not have
   EXPECT_EQ(s.Chips[Player], kMin);
   EXPECT_EQ(view.Text(Label::PlayerChips), "-2147483648");
-  EXPECT_EQ(s.Pot, 5);
+  EXPECT_EQ(s.Pot, 2);
   // The hand plays out with nobody in it, and the next Deal ends the game.
   for (int click = 0; click < 20 && Enabled(Button::CheckOrCall); ++click) game.CheckOrCall();
   EXPECT_FALSE(Enabled(Button::CheckOrCall));

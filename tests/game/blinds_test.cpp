@@ -24,7 +24,7 @@ TEST(PostBlinds, BlindSeatsAndFlagPerBigBlind) {
     t.s.Chips.fill(100);
     t.s.SmallBlind = 3;
     t.s.BigBlind = 6;
-    t.s.Pot = 9;
+    t.s.Pot = 4;  // a pot carried from the last hand
     for (Seat seat : testing::kAllSeats) t.view.SetLabelText(StatusLabel(seat), "");
     t.game.PostBlinds(c.big_blind);
     for (Seat seat : testing::kAllSeats) {
@@ -39,8 +39,8 @@ TEST(PostBlinds, BlindSeatsAndFlagPerBigBlind) {
     }
     EXPECT_EQ(t.ChipText(c.small_blind), "97");
     EXPECT_EQ(t.ChipText(c.big_blind), "94");
-    EXPECT_EQ(t.s.Pot, 9);  // the pot was set by the stakes, not by the payments
-    EXPECT_EQ(t.view.Text(Label::Pot), "9");
+    EXPECT_EQ(t.s.Pot, 13);  // both blinds went into it
+    EXPECT_EQ(t.view.Text(Label::Pot), "13");
   }
 }
 
@@ -72,16 +72,27 @@ TEST(SetHandStakes, BlindsFollowTheSmallBetAtTheNextHandStart) {
   EXPECT_EQ(t.s.Chips[Robot], 1190);
 }
 
-TEST(SetHandStakes, PotStartsAtBothBlindsWhenTheBlindSeatsCannotPay) {
-  RecordingView view;
-  view.settings = {{"cash/expert", 0}, {"cash/robot", -4}};
-  SteppedGame game(view, view);
-  game.StartUp(5);
-  EXPECT_EQ(game.state().Pot, 3);
-  EXPECT_EQ(view.Text(Label::Pot), "3");
-  EXPECT_EQ(game.state().Chips[Expert], 0);
-  EXPECT_EQ(game.state().Chips[Robot], -4);
-  EXPECT_EQ(game.state().SeatsOut, 2);
+TEST(SetHandStakes, PotHoldsOnlyWhatTheBlindSeatsPaid) {
+  struct Case {
+    int32_t expert, robot;  // the small and the big blind of the first hand
+    int32_t pot, expert_after, robot_after, seats_out;
+  };
+  const Case cases[] = {
+      {0, -4, 0, 0, -4, 2},   // neither can pay: nothing is in the pot
+      {-1, 1, 2, -1, -1, 1},  // a seat short of its blind pays it in full, going below 0
+      {7, 0, 1, 6, 0, 1},
+  };
+  for (const Case& c : cases) {
+    RecordingView view;
+    view.settings = {{"cash/expert", c.expert}, {"cash/robot", c.robot}};
+    SteppedGame game(view, view);
+    game.StartUp(5);
+    EXPECT_EQ(game.state().Pot, c.pot) << c.expert << " " << c.robot;
+    EXPECT_EQ(view.Text(Label::Pot), std::to_string(c.pot));
+    EXPECT_EQ(game.state().Chips[Expert], c.expert_after);
+    EXPECT_EQ(game.state().Chips[Robot], c.robot_after);
+    EXPECT_EQ(game.state().SeatsOut, c.seats_out);
+  }
 }
 
 TEST(SetHandStakes, SeatsOutCountsOnlyComputerSeats) {

@@ -72,7 +72,8 @@ class ChipAccount : public play::PlayListener {
  public:
   std::array<int64_t, kSeatCount> chips{};
   int64_t pot = 0;
-  bool known = false;  // after the first hand starts
+  int64_t carried = 0;  // the pot the last showdown paid to nobody
+  bool known = false;   // after the first hand starts
   std::vector<std::string> faults;
   std::vector<play::ShowdownHeld> showdowns;  // of the last click
   int showdowns_seen = 0;
@@ -94,13 +95,17 @@ class ChipAccount : public play::PlayListener {
       if (known && e.chips[seat] != chips[seat])
         Fault("hand starts with other chips than the history left " + std::to_string(seat));
     std::copy(e.chips.begin(), e.chips.end(), chips.begin());
+    // The pot starts from what the last hand paid to nobody, and from nothing in a new game.
+    if (e.pot != (e.first_of_game ? 0 : carried)) Fault("the new pot is not the carried one");
+    carried = 0;
     pot = e.pot;
     known = true;
   }
   void On(const play::BlindPosted& e) {
     if (!e.big) small_blind = e.seat;
     chips[e.seat] -= e.paid;
-    if (e.pot != pot) Fault("a blind moved the pot");
+    pot += e.paid;
+    if (e.pot != pot) Fault("the pot after a blind is not the pot before it plus the blind");
     if (e.out_of_chips != (e.paid > 0 && chips[e.seat] <= 0)) Fault("blind out_of_chips");
   }
   void On(const play::SeatActed& e) {
@@ -114,6 +119,8 @@ class ChipAccount : public play::PlayListener {
     showdowns.push_back(e);
     ++showdowns_seen;
     if (e.pot != pot) Fault("the showdown's pot is not the history's");
+    if (e.carried != (e.winners == 0)) Fault("a pot nobody won is not carried, or the reverse");
+    if (e.carried) carried = e.pot;
     if (!e.paid_now) return;
     if (e.share * e.winners + e.left_over != e.pot) Fault("shares and odd chips are not the pot");
     if (e.left_over < 0 || e.left_over >= e.winners) Fault("odd chips out of range");

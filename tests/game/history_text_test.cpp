@@ -173,7 +173,8 @@ TEST(HistoryText, TheHeaderNamesTheDealerAndTheHumanAsYou) {
     text.Tell(start);
     const std::optional<play::HistoryLine> heading = LineStarting(text, "Hand 1");
     ASSERT_TRUE(heading.has_value());
-    EXPECT_EQ(heading->text, std::string("Hand 1   limits 2/4   button: ") + c.button)
+    EXPECT_EQ(heading->text, std::string("Hand 1   limits 2/4   button: ") + c.button +
+                                 "   #0   1970-01-01 00:00:00 UTC")
         << c.big_blind;
   }
 }

@@ -158,12 +158,12 @@ TEST_F(OptionsTest, NewGameStartsEverySeatWithTheTypedAmountAndKeepsTheStoredIni
   EXPECT_EQ(cleared, (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST_F(OptionsTest, NewGameWithZeroChipsPaysNoBlindButThePotStartsAtBoth) {
+TEST_F(OptionsTest, NewGameWithZeroChipsPaysNoBlindAndThePotStartsEmpty) {
   game.SetFieldText(Label::InitialCash, "0");
   game.NewGame(7);
   for (int32_t c : s.Chips) EXPECT_EQ(c, 0);
-  EXPECT_EQ(s.Pot, 3);
-  EXPECT_EQ(view.Text(Label::Pot), "3");
+  EXPECT_EQ(s.Pot, 0);
+  EXPECT_EQ(view.Text(Label::Pot), "0");
   view.ClearLog();
   game.Deal();
   EXPECT_EQ(view.messages, (std::vector<std::string>{"write Background/Color=0", "You lose!"}));

@@ -359,11 +359,56 @@ TEST(Showdown, NoSeatStillInMeansNoWinner) {
   EXPECT_TRUE(t.HandOver());
 }
 
+TEST(Showdown, APotNobodyWinsGoesIntoTheNextHandAndANewGameDropsIt) {
+  Table t;
+  play::HistoryText history;
+  t.game.SetPlayListener(&history);
+  SetUpRiver(t, {{Pinhead}, {}}, 50);
+  t.s.Chips[Pinhead] = 0;
+  t.s.Folded[Player] = 0;
+  t.s.Street = Street::Turn;
+  const int64_t chips_before = t.ChipSum();
+  t.game.Fold();
+  EXPECT_EQ(t.ChipSum(), chips_before);
+  EXPECT_EQ(t.view.Text(Label::Result), "");  // the labels tell no more than before
+  const std::string told = history.Text();
+  EXPECT_NE(told.find("the pot of 50 goes to the next hand"), std::string::npos) << told;
+
+  // The Deal starts the pot from the 50: every chip is still on the table.
+  t.s.RandomState = 11;
+  t.game.Deal();
+  ASSERT_FALSE(t.s.PotPaidUncontested);
+  EXPECT_EQ(t.ChipSum() + t.s.Pot, chips_before + 50);
+  EXPECT_GE(t.s.Pot, 50 + t.s.SmallBlind + t.s.BigBlind);
+  EXPECT_NE(history.Text().find("The pot of 50 from the last hand is in this hand's pot"),
+            std::string::npos);
+
+  // A new game starts from its blinds alone.
+  t.game.SetFieldText(Label::InitialCash, "1000");
+  t.view.answer = true;
+  t.game.NewGame(3);
+  EXPECT_EQ(t.s.Pot, t.s.SmallBlind + t.s.BigBlind);
+}
+
+TEST(Showdown, AHandDealtWithEveryComputerSeatOutPaysTheHumanAtTheShowdown) {
+  // Nobody took the pot when the hand began: it is the human's at the showdown.
+  Table t;
+  SetUpRiver(t, {{}, {}}, 20);
+  t.s.Folded[Player] = 0;
+  t.s.SeatsOut = 7;
+  const int32_t chips = t.s.Chips[Player];
+  t.game.Showdown();
+  EXPECT_EQ(t.s.Chips[Player], chips + 20);
+  EXPECT_EQ(t.s.PotAwarded, 1);
+  EXPECT_EQ(t.view.Text(Label::Result), "You win");
+}
+
 TEST(Showdown, NothingPaidAfterTheUncontestedWin) {
   Table t;
   SetUpRiver(t, {{}, {}}, 20);
   t.s.Folded[Player] = 0;
   t.s.SeatsOut = 7;
+  t.s.PotPaidUncontested = true;
   const std::array<int32_t, kSeatCount> chips = t.s.Chips;
   t.game.Showdown();
   EXPECT_EQ(t.s.Chips, chips);

@@ -121,7 +121,7 @@ TEST(StartUp, SeatsWithoutChipsStartOutOfPlay) {
   const TableState& s = game.state();
   EXPECT_EQ(s.Chips[Expert], 0);  // posts no blind
   EXPECT_EQ(s.Chips[Robot], 1198);
-  EXPECT_EQ(s.Pot, 3);       // the pot starts at both blinds all the same
+  EXPECT_EQ(s.Pot, 2);       // Robot's big blind alone
   EXPECT_EQ(s.SeatsOut, 2);  // Expert and Geek; the human is not counted
   EXPECT_TRUE(view.ButtonOf(Button::CheckOrCall).enabled);
   // No cards are drawn for the seats without chips, the human included.

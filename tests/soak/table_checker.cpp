@@ -315,7 +315,6 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
         Fail(std::string(kSeatNames[seat].name) + " starts the game with " +
              std::to_string(s.Chips[seat]) + ", want " + std::to_string(want));
     }
-    if (s.Pot != s.SmallBlind + s.BigBlind) Fail("the first pot is not both blinds");
     if (s.LeadSeat != Robot) Fail("the first hand's lead seat is not Robot");
     for (int seat = 0; seat < kSeatCount; ++seat)
       if (s.Folded[seat] != 0 || s.Raiser[seat] != (seat == Robot ? 1 : 0))
@@ -349,29 +348,40 @@ void TableChecker::CheckHandStart(const Click& click, const Snapshot& before, co
 
 void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const TableState& s,
                                const RecordingView& view, bool hand_started) {
-  // Chips plus pot, in 64 bits, at the point where this click's accounting starts.
-  int64_t base = Sum(before.chips) + before.pot;
+  // The chips on the table, in 64 bits: every seat's chips and the pot not yet paid out.
+  // Only the start of a game and "Enter" of the initial cash set them anew.
   int32_t seats_out_before = before.seats_out;
-  if (hand_started) {
+  const bool game_starts = hand_started && click.action.control != Control::Deal;
+  if (game_starts) {
     std::array<int32_t, kSeatCount> start{};
     if (click.action.control == Control::StartUp) {
       start = chip_settings_;
-    } else if (click.action.control == Control::NewGame) {
-      start.fill(*ParseEditInteger(before.money));
     } else {
-      start = before.chips;
+      start.fill(*ParseEditInteger(before.money));
     }
+    ledger_ = Sum(start);
+    pot_paid_ = false;
+    // The first hand's pot holds the blinds that were paid, nothing else.
     const Blinds blinds = kBlinds[std::clamp(PositionNumber(s.BigBlindSeat), 1, 8)];
-    // The pot starts at both blinds whoever pays them; a seat without chips pays nothing.
-    base = Sum(start) + s.SmallBlind + s.BigBlind;
-    if (start[blinds.small_blind] > 0) base -= s.SmallBlind;
-    if (start[blinds.big_blind] > 0) base -= s.BigBlind;
-    seats_out_before =
-        static_cast<int32_t>(std::count(out_at_start_.begin(), out_at_start_.end(), true));
+    int64_t blinds_paid = 0;
+    if (start[blinds.small_blind] > 0) blinds_paid += s.SmallBlind;
+    if (start[blinds.big_blind] > 0) blinds_paid += s.BigBlind;
+    if (s.Pot != blinds_paid)
+      Fail("the first pot is " + std::to_string(s.Pot) + ", the blinds paid " +
+           std::to_string(blinds_paid));
   } else if (click.action.control == Control::EnterInitialCash && view.messages.size() == 1 &&
              view.messages[0] == "New initial cash value confirmation") {
     // Every seat gets the amount at once; the pot stays as it was.
-    base = int64_t{8} * s.InitialCash + before.pot;
+    ledger_ = int64_t{8} * s.InitialCash + (pot_paid_ ? 0 : before.pot);
+  }
+  if (hand_started) {
+    // A pot left unpaid stays on the table: the new hand's pot starts from it.
+    if (click.action.control == Control::Deal && !pot_paid_ && s.Pot < before.pot)
+      Fail("the pot of " + std::to_string(before.pot) + " left unpaid is not in the new pot " +
+           std::to_string(s.Pot));
+    pot_paid_ = false;
+    seats_out_before =
+        static_cast<int32_t>(std::count(out_at_start_.begin(), out_at_start_.end(), true));
   }
   if (click.action.control == Control::EnterInitialCash && s.Pot != before.pot)
     Fail("Enter changed the pot");
@@ -383,28 +393,27 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
   int winners = 0;
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (view.IsYellow(StatusLabel(static_cast<Seat>(seat)))) ++winners;
-  int64_t award = 0;
   if (uncontested) {
     ++tally_.uncontested;
-    award = s.Pot;  // nothing moves after the uncontested win, so the pot is the one paid
     if (paid) Fail("an uncontested win was paid again at the showdown");
     if (s.Street != Street::HandOver && view.Text(Label::Result) != "you win    ")
       Fail("uncontested win shows result " + Quote(view.Text(Label::Result)));
     if (!view.ButtonOf(Button::Deal).enabled && s.Street != Street::HandOver)
       Fail("an uncontested win leaves Deal disabled");
+    pot_paid_ = true;
   } else if (paid) {
     if (winners == 0) {
       Fail("the showdown paid without a winner marked");
     } else {
-      // The whole pot is paid, odd chips included, and stays on its label.
-      award = s.Pot;
       ++tally_.showdowns_paid;
       if (winners > 1) ++tally_.split_pots;
     }
+    pot_paid_ = true;
   }
 
-  const int64_t actual = Sum(s.Chips) + s.Pot;
-  const int64_t expected = base + award;
+  // The pot stays on its label once paid, so it counts only until then.
+  const int64_t actual = Sum(s.Chips) + (pot_paid_ ? 0 : s.Pot);
+  const int64_t expected = ledger_;
   const bool at_max =
       std::find(s.Chips.begin(), s.Chips.end(), kMax) != s.Chips.end() || s.Pot == kMax;
   const bool at_min =
@@ -412,13 +421,13 @@ void TableChecker::CheckLedger(const Click& click, const Snapshot& before, const
   if (at_max || at_min) ++tally_.saturated;
   bool holds = actual == expected;
   // Saturation loses what would have gone past the top and makes up what would have gone
-  // below the bottom; never more than was paid out.
-  if (at_max && !at_min) holds = actual <= expected && actual >= expected - award;
+  // below the bottom; the count goes on from what is there.
+  if (at_max && !at_min) holds = actual <= expected;
   if (at_min && !at_max) holds = actual >= expected;
   if (at_min && at_max) holds = true;
   if (!holds)
-    Fail("chips plus pot " + std::to_string(actual) + ", want " + std::to_string(expected) +
-         " (from " + std::to_string(base) + " and a payment of " + std::to_string(award) + ")");
+    Fail("chips plus pot " + std::to_string(actual) + ", want " + std::to_string(expected));
+  ledger_ = actual;
 }
 
 void TableChecker::CheckShowdown(const TableState& s, const RecordingView& view) {

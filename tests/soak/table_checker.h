@@ -100,6 +100,9 @@ class TableChecker {
   int32_t small_bet_at_start_ = 0;
   int32_t ai_threshold_ = 100;
   bool awarded_may_linger_ = false;
+  // Every seat's chips and the pot not yet paid, from the start of the game on.
+  int64_t ledger_ = 0;
+  bool pot_paid_ = false;
   // The chip keys of the settings as start-up wrote them; play never writes them again.
   std::array<int32_t, kSeatCount> chip_settings_{};
 };

@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 
 #include "game/history/play_fan_out.h"
 #include "game/history/statistics.h"
+#include "game/history/tracker_export.h"
 #include "settings/atomic_file.h"
 #include "settings/settings_file.h"
 #include "tools/replay/file_settings_store.h"
@@ -28,16 +30,19 @@ constexpr int kExitMalformed = 2;
 constexpr int kExitFailure = 1;
 
 constexpr std::string_view kUsage =
-    "usage: omaha-replay --ini PATH [--history FILE] [--stats FILE] < actions.txt > "
-    "records.jsonl\n";
+    "usage: omaha-replay --ini PATH [--history FILE] [--stats FILE] [--tracker FILE] [--ohh FILE] "
+    "< actions.txt > records.jsonl\n";
 
 struct Arguments {
   std::string ini_path;
   std::optional<std::string> history_path;
   std::optional<std::string> stats_path;
+  std::optional<std::string> tracker_path;
+  std::optional<std::string> ohh_path;
 };
 
-// `--ini PATH` and optionally `--history FILE` and `--stats FILE`, in any order, each once.
+// `--ini PATH` and optionally `--history FILE`, `--stats FILE`, `--tracker FILE` and
+// `--ohh FILE`, in any order, each once.
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
   Arguments args;
   bool have_ini = false;
@@ -51,6 +56,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
       args.history_path = argv[i + 1];
     } else if (option == "--stats" && !args.stats_path) {
       args.stats_path = argv[i + 1];
+    } else if (option == "--tracker" && !args.tracker_path) {
+      args.tracker_path = argv[i + 1];
+    } else if (option == "--ohh" && !args.ohh_path) {
+      args.ohh_path = argv[i + 1];
     } else {
       return std::nullopt;
     }
@@ -119,32 +128,42 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return kExitMalformed;
   }
-  // The history or the statistics would replace the settings with their text, or each other.
+  // An output would replace the settings with its text, or another output.
   struct Output {
     const char* option;
     const char* what;
     const std::optional<std::string>& path;
   };
-  for (const Output& output : {Output{"--history", "the history", args->history_path},
-                               Output{"--stats", "the statistics", args->stats_path}}) {
+  const Output outputs[] = {Output{"--history", "the history", args->history_path},
+                            Output{"--stats", "the statistics", args->stats_path},
+                            Output{"--tracker", "the tracker export", args->tracker_path},
+                            Output{"--ohh", "the Open Hand History export", args->ohh_path}};
+  for (const Output& output : outputs) {
     if (output.path && NameSameFile(*output.path, args->ini_path)) {
       std::cerr << "omaha-replay: " << output.option << ' ' << *output.path
                 << " names the settings file; give " << output.what << " a file of its own\n";
       return kExitMalformed;
     }
   }
-  if (args->history_path && args->stats_path &&
-      NameSameFile(*args->history_path, *args->stats_path)) {
-    std::cerr << "omaha-replay: --history and --stats name the same file; give each its own\n";
-    return kExitMalformed;
+  for (std::size_t i = 0; i < std::size(outputs); ++i) {
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+      if (outputs[i].path && outputs[j].path && NameSameFile(*outputs[i].path, *outputs[j].path)) {
+        std::cerr << "omaha-replay: " << outputs[i].option << " and " << outputs[j].option
+                  << " name the same file; give each its own\n";
+        return kExitMalformed;
+      }
+    }
   }
   try {
     play::HistoryText history;
     stats::Statistics statistics;
+    play::TrackerExport hands;
     play::FanOut listeners;
     if (args->history_path) listeners.Add(&history);
     if (args->stats_path) listeners.Add(&statistics);
-    const bool listening = args->history_path || args->stats_path;
+    const bool exporting = args->tracker_path || args->ohh_path;
+    if (exporting) listeners.Add(&hands);
+    const bool listening = args->history_path || args->stats_path || exporting;
     const int status = Run(args->ini_path, listening ? &listeners : nullptr);
     // The history and the figures of the steps played, also when a bad line ended the input.
     bool failed = false;
@@ -165,6 +184,21 @@ int main(int argc, char** argv) {
         failed = true;
       }
     }
+    for (const auto& [path, option, text] :
+         {std::tuple{args->tracker_path, "--tracker", &play::TrackerTextOf},
+          std::tuple{args->ohh_path, "--ohh", &play::OpenHandHistoryOf}}) {
+      if (!path) continue;
+      const std::string failure = WriteHistoryFile(*path, text(hands.hands()));
+      if (!failure.empty()) {
+        std::cerr << "omaha-replay: cannot write the hands to " << *path << ": " << failure << '\n';
+        failed = true;
+      }
+    }
+    // The finished hands the formats cannot tell whole are counted, never silently lost.
+    if (exporting && hands.left_out().total() > 0)
+      std::cerr << "omaha-replay: " << hands.hands().size()
+                << (hands.hands().size() == 1 ? " hand" : " hands") << " exported, "
+                << play::LeftOutText(hands.left_out()) << '\n';
     if (failed) return kExitFailure;
     return status;
   } catch (const std::exception& e) {

@@ -122,7 +122,11 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   }
 
   listeners_.Add(&history_);
+  listeners_.Add(&tracker_export_);
   listeners_.Add(&statistics_);
+  tracker_export_.SetHandFinished([this](const play::ExportedHand& hand) { WriteToFolder(hand); });
+  // The window's hands carry the time they were dealt.
+  game_.SetHandClock(&hand_clock_);
   listeners_.Add(&announcer_->events());
   statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
   BuildPlayback();
@@ -252,6 +256,55 @@ void TableWindow::TellStatisticsNotice() {
     statistics_notice_ = all_time_.Notice();
     if (!statistics_notice_.empty()) std::cerr << "flopwright: " << statistics_notice_ << '\n';
   }
+}
+
+void TableWindow::WriteToFolder(const play::ExportedHand& hand) {
+  if (!window_settings_.tracker_folder()) return;
+  const std::string failure = hand_folder_.Add(hand);
+  if (failure.empty()) {
+    folder_failed_ = false;
+    return;
+  }
+  if (folder_failed_) return;
+  folder_failed_ = true;
+  const std::string text = "The hand could not be written for trackers to " +
+                           hand_folder_.CurrentFile() + ": " + failure;
+  std::cerr << "flopwright: " << text << '\n';
+  ShowError(text);
+}
+
+bool TableWindow::ExportForTrackers(const QString& path) {
+  const std::string target = path.toStdString();
+  const bool ohh = path.endsWith(QStringLiteral(".ohh"), Qt::CaseInsensitive);
+  const std::string text = ohh ? play::OpenHandHistoryOf(tracker_export_.hands())
+                               : play::TrackerTextOf(tracker_export_.hands());
+  const OwnFile own[] = {{settings_.Path(), "settings file"},
+                         {all_time_.Path(), "statistics file"}};
+  const std::string failure = WriteHandsFile(target, text, own);
+  if (!failure.empty()) {
+    ShowPlainBox(this, QMessageBox::Critical, kTitle,
+                 tr("The hands could not be exported to %1: %2").arg(path, ToQString(failure)));
+    return false;
+  }
+  const qsizetype count = static_cast<qsizetype>(tracker_export_.hands().size());
+  QString told = (count == 1 ? tr("1 hand written for trackers to %1.")
+                             : tr("%1 hands written for trackers to %2.").arg(count))
+                     .arg(path);
+  const std::string left_out = play::LeftOutText(tracker_export_.left_out());
+  if (!left_out.empty()) told += QStringLiteral(" ") + ToQString(left_out) + QStringLiteral(".");
+  ShowPlainBox(this, QMessageBox::Information, kTitle, told);
+  return true;
+}
+
+void TableWindow::SetTrackerFolder(bool on) {
+  try {
+    window_settings_.Write(WindowKey::TrackerFolder, on ? 1 : 0);
+  } catch (const SettingsError& error) {
+    ShowError(error.what());
+  }
+  folder_failed_ = false;
+  if (history_window_ != nullptr)
+    history_window_->ShowTrackerFolder(window_settings_.tracker_folder());
 }
 
 StatisticsWindow* TableWindow::statisticsWindow() {
@@ -647,6 +700,9 @@ HistoryDock* TableWindow::historyDock() {
 void TableWindow::BuildHistoryDock() {
   history_window_ = new HistoryWindow(history_, nullptr,
                                       playback_ != nullptr ? playback_->LinesShown() : SIZE_MAX);
+  history_window_->SetTrackerExport([this](const QString& path) { ExportForTrackers(path); },
+                                    [this](bool on) { SetTrackerFolder(on); },
+                                    window_settings_.tracker_folder());
   history_window_->SetOwnFiles(
       {{settings_.Path(), "settings file"}, {all_time_.Path(), "statistics file"}});
   history_dock_ = new HistoryDock(history_window_, this);

@@ -24,6 +24,7 @@
 #include "game/ports/table_view.h"
 #include "game/presentation/table_frame.h"
 #include "game/valuation/chance.h"
+#include "settings/hand_history_files.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
 #include "ui/settings/speech_settings.h"
@@ -102,6 +103,16 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   QAction* betsCommand() const { return bets_command_; }
   const WindowSettings& windowSettings() const { return window_settings_; }
 
+  // The run's finished hands as trackers import them. ExportForTrackers writes them to
+  // `path` (Open Hand History where the name ends in ".ohh", else the tracker text format)
+  // and says in a box how many it wrote and left out; a failure says so in an error box.
+  // Returns whether the file was written.
+  const play::TrackerExport& trackerExport() const { return tracker_export_; }
+  bool ExportForTrackers(const QString& path);
+  // Each hand written into the hand-histories folder as it ends (kept in the settings).
+  void SetTrackerFolder(bool on);
+  const HandHistoryFolder& handHistoryFolder() const { return hand_folder_; }
+
   // The statistics of this game and of all games, and their window (made on first use).
   // The hands of all games go to their file a few seconds after the first one unwritten
   // (one sync for all that end meanwhile), and before the window shows them, at a reset
@@ -174,6 +185,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   void BuildPracticeMenu();
   // After every hand: the figures of all games added, their write due, the window shown anew.
   void HandEnded(const stats::Figures& hand);
+  // A hand for trackers, written into the folder when the option is on.
+  void WriteToFolder(const play::ExportedHand& hand);
   // The statistics file's notice, told once on standard error when it changes.
   void TellStatisticsNotice();
   // The hand's name, marks and chance of the frame on the table.
@@ -244,6 +257,12 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // The window's own keys ([View], [Speech]) ride on start-up's one read of the file.
   WindowSettings window_settings_{settings_};
   play::HistoryText history_;
+  play::TrackerExport tracker_export_;
+  HandHistoryFolder hand_folder_{HandHistoryFolder::DefaultFolder()};
+  // A failed write of the folder is told once, until a write succeeds again.
+  bool folder_failed_ = false;
+  // The hands are dealt at the window's clock, which the tests fix.
+  WallHandClock hand_clock_{[this] { return int64_t{clock_()} * 1000; }};
   stats::Statistics statistics_;
   AllTimeStatistics all_time_;
   play::FanOut listeners_;

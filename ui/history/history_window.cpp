@@ -566,8 +566,30 @@ HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent, 
   save_->setAutoDefault(false);
   connect(save_, &QPushButton::clicked, this, [this] { Save(); });
 
+  export_ = new QPushButton(tr("Export for &trackers\u2026"), this);
+  export_->setObjectName(QStringLiteral("historyExport"));
+  export_->setToolTip(
+      tr("Write this run's hands as a poker tracker imports them: the text format of the "
+         "largest poker site, or Open Hand History (.ohh)"));
+  export_->setAccessibleDescription(export_->toolTip());
+  export_->setAutoDefault(false);
+  connect(export_, &QPushButton::clicked, this, [this] { Export(); });
+  tracker_folder_ = new QCheckBox(tr("&Write each hand for trackers"), this);
+  tracker_folder_->setObjectName(QStringLiteral("historyTrackerFolder"));
+  tracker_folder_->setToolTip(
+      tr("Each hand, the moment it ends, into a file of its game in the folder "
+         "~/.local/share/flopwright/hand-histories, for a tracker that watches it"));
+  tracker_folder_->setAccessibleDescription(tracker_folder_->toolTip());
+  connect(tracker_folder_, &QCheckBox::clicked, this, [this](bool on) {
+    if (folder_toggled_) folder_toggled_(on);
+  });
+  export_->setEnabled(false);
+  tracker_folder_->setEnabled(false);
+
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(tracker_folder_);
   buttons->addStretch(1);
+  buttons->addWidget(export_);
   buttons->addWidget(save_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(view_, 1);
@@ -577,7 +599,34 @@ HistoryWindow::HistoryWindow(const play::HistoryText& history, QWidget* parent, 
     return QFileDialog::getSaveFileName(owner, tr("Save the history"), suggested,
                                         tr("Text files (*.txt);;All files (*)"));
   };
+  choose_export_ = [](QWidget* owner, const QString& suggested) {
+    return QFileDialog::getSaveFileName(
+        owner, tr("Export for trackers"), suggested,
+        tr("Tracker text (*.txt);;Open Hand History (*.ohh);;All files (*)"));
+  };
   resize(720, 480);
+}
+
+void HistoryWindow::SetTrackerExport(std::function<void(const QString& path)> exported,
+                                     std::function<void(bool on)> toggled, bool on) {
+  exported_ = std::move(exported);
+  folder_toggled_ = std::move(toggled);
+  export_->setEnabled(true);
+  tracker_folder_->setEnabled(true);
+  ShowTrackerFolder(on);
+}
+
+void HistoryWindow::ShowTrackerFolder(bool on) {
+  tracker_folder_->setChecked(on);
+}
+
+bool HistoryWindow::Export() {
+  if (!exported_) return false;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString path = choose_export_(this, folder + QStringLiteral("/flopwright-hands.txt"));
+  if (path.isEmpty()) return false;
+  exported_(path);
+  return true;
 }
 
 void HistoryWindow::Append(const play::HistoryLine& line) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QCheckBox>
 #include <QListView>
 #include <QPushButton>
 #include <QWidget>
@@ -146,7 +147,19 @@ class HistoryWindow : public QWidget {
   bool Save();
   bool SaveTo(const QString& path);
 
+  // "Export for trackers…" asks for a file with `export_file_` and then runs `exported`;
+  // "Write each hand for trackers" shows `on` and runs `toggled` when clicked. The table
+  // window keeps both: they change nothing in the game.
+  void SetTrackerExport(std::function<void(const QString& path)> exported,
+                        std::function<void(bool on)> toggled, bool on);
+  void SetExportChooser(FileChooser chooser) { choose_export_ = std::move(chooser); }
+  // Asks for the file and exports to it; returns whether a file was chosen.
+  bool Export();
+  void ShowTrackerFolder(bool on);
+
   HistoryListView* TextView() const { return view_; }
+  QPushButton* ExportButton() const { return export_; }
+  QCheckBox* TrackerFolderBox() const { return tracker_folder_; }
   HistoryModel* Model() const { return model_; }
   QPushButton* SaveButton() const { return save_; }
 
@@ -155,7 +168,12 @@ class HistoryWindow : public QWidget {
   HistoryModel* model_;
   HistoryListView* view_;
   QPushButton* save_;
+  QPushButton* export_;
+  QCheckBox* tracker_folder_;
   FileChooser choose_file_;
+  FileChooser choose_export_;
+  std::function<void(const QString&)> exported_;
+  std::function<void(bool)> folder_toggled_;
   std::vector<OwnFile> own_files_;
 };
 

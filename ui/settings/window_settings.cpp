@@ -7,16 +7,17 @@ namespace flopwright {
 
 void WindowSettings::ReadAndWriteBack(std::span<SettingsValue> values) {
   // The window's keys, [View] and [Speech], ride on the same read, and are not written back.
-  std::array<SettingsValue, 6> read{};
+  constexpr std::size_t kView = std::tuple_size_v<decltype(values_)>;
+  std::array<SettingsValue, kView + 3> read{};
   std::copy(values_.begin(), values_.end(), read.begin());
   const auto speech = SpeechValues(SpeechSettings{});
-  std::copy(speech.begin(), speech.end(), read.begin() + 3);
+  std::copy(speech.begin(), speech.end(), read.begin() + kView);
   file_.ReadAndWriteBack(values, read);
   for (size_t i = 0; i < values_.size(); ++i) {
     const KeyRange& range = kRanges[i];
     values_[i].value = ValidOrDefault(read[i].value, range.lowest, range.highest, range.fallback);
   }
-  speech_ = SpeechOf(std::span<const SettingsValue, 3>(read.data() + 3, 3));
+  speech_ = SpeechOf(std::span<const SettingsValue, 3>(read.data() + kView, 3));
 }
 
 void WindowSettings::WriteSpeech(const SpeechSettings& speech) {

@@ -16,7 +16,7 @@ namespace flopwright {
 // How the window plays back what a click did.
 enum class Pace : int32_t { Instant = 0, Normal = 1, Slow = 2 };
 
-enum class WindowKey : int { Pace, Bets, History };
+enum class WindowKey : int { Pace, Bets, History, TrackerFolder };
 
 class WindowSettings : public SettingsStore {
  public:
@@ -36,6 +36,8 @@ class WindowSettings : public SettingsStore {
   Pace pace() const { return static_cast<Pace>(Value(WindowKey::Pace)); }
   bool bets_shown() const { return Value(WindowKey::Bets) != 0; }
   bool history_shown() const { return Value(WindowKey::History) != 0; }
+  // Each hand written for trackers into the hand-histories folder as it ends.
+  bool tracker_folder() const { return Value(WindowKey::TrackerFolder) != 0; }
   const SpeechSettings& speech() const { return speech_; }
   // Throws SettingsWriteError, keeping the value it had.
   void Write(WindowKey key, int32_t value);
@@ -52,16 +54,19 @@ class WindowSettings : public SettingsStore {
     int32_t lowest;
     int32_t highest;
   };
-  // The play-back at Normal, the bets on the table, the history hidden.
-  static constexpr std::array<KeyRange, 3> kRanges{{
+  // The play-back at Normal, the bets on the table, the history hidden, no hands written
+  // for trackers.
+  static constexpr std::array<KeyRange, 4> kRanges{{
       {static_cast<int32_t>(Pace::Normal), 0, static_cast<int32_t>(Pace::Slow)},
       {1, 0, 1},
       {0, 0, 1},
+      {0, 0, 1},
   }};
-  std::array<SettingsValue, 3> values_{{
+  std::array<SettingsValue, 4> values_{{
       {"View", "pace", kRanges[0].fallback},
       {"View", "bets", kRanges[1].fallback},
       {"View", "history", kRanges[2].fallback},
+      {"View", "trackers", kRanges[3].fallback},
   }};
   SpeechSettings speech_;
 };
