@@ -170,36 +170,29 @@ inline bool AddDifferent(const std::array<Card, N>& cards, uint64_t& seen) {
   return real && again == 0;
 }
 
-// The ten triples' indices, written out: two additions and a load each.
+// The ten triples' indices, written out: a load each, from ranks kept in registers.
 template <size_t... T>
 void TripleIndices(const std::array<Card, 5>& board, std::array<uint16_t, 10>& out,
                    std::index_sequence<T...>) {
   using hand_value_internal::kBoardTriples;
-  std::array<int, 5> low{};
-  std::array<int, 5> middle{};
-  std::array<int, 5> high{};
-  for (size_t i = 0; i < board.size(); ++i) {
-    low[i] = board[i].rank;
-    middle[i] = kRanks * low[i];
-    high[i] = kRanks * middle[i];
-  }
+  const std::array<int, 5> r = {board[0].rank, board[1].rank, board[2].rank, board[3].rank,
+                                board[4].rank};
   ((out[T] = kTripleIndex[static_cast<size_t>(
-        high[kBoardTriples[T][0]] + middle[kBoardTriples[T][1]] + low[kBoardTriples[T][2]])]),
+        (r[kBoardTriples[T][0]] * kRanks + r[kBoardTriples[T][1]]) * kRanks +
+        r[kBoardTriples[T][2]])]),
    ...);
 }
 
-// The six pairs' indices, likewise.
+// The six pairs' rows of kUnsuited, likewise: a row's address leaves one addition per
+// candidate to the load itself.
 template <size_t... P>
-void PairIndices(const std::array<Card, 4>& hole, std::array<uint32_t, 6>& out,
-                 std::index_sequence<P...>) {
+void PairRows(const std::array<Card, 4>& hole, std::array<const uint32_t*, 6>& out,
+              std::index_sequence<P...>) {
   using hand_value_internal::kHolePairs;
-  std::array<int, 4> low{};
-  std::array<int, 4> high{};
-  for (size_t i = 0; i < hole.size(); ++i) {
-    low[i] = hole[i].rank;
-    high[i] = kRanks * low[i];
-  }
-  ((out[P] = kPairIndex[static_cast<size_t>(high[kHolePairs[P][0]] + low[kHolePairs[P][1]])]), ...);
+  const std::array<int, 4> r = {hole[0].rank, hole[1].rank, hole[2].rank, hole[3].rank};
+  ((out[P] = kUnsuited.data() +
+             kPairIndex[static_cast<size_t>(r[kHolePairs[P][0]] * kRanks + r[kHolePairs[P][1]])]),
+   ...);
 }
 
 uint32_t TripleOf(const Card& x, const Card& y, const Card& z) {
@@ -242,18 +235,18 @@ OmahaBoard PrepareOmahaBoard(const std::array<Card, 5>& board) {
   TripleIndices(board, b.triple, std::make_index_sequence<kBoardTriples.size()>{});
   // Five cards hold three of at most one suit; without three, no hand is a flush.
   // Without branches on the suits, which are as good as random.
-  uint32_t suit_counts = 0;           // four bits a suit
-  std::array<uint32_t, 4> of_suit{};  // bit i: board card i
+  uint32_t suit_counts = 0;  // four bits a suit
+  uint32_t of_suit = 0;      // a byte a suit, bit i of it board card i: no array in memory
   for (size_t i = 0; i < board.size(); ++i) {
     suit_counts += 1u << (4 * board[i].suit);
-    of_suit[static_cast<size_t>(board[i].suit)] |= 1u << i;
+    of_suit |= (1u << i) << (8 * board[i].suit);
   }
   // A count of 3..5 reaches the top bit of its four when 5 is added.
   const uint32_t three_or_more = (suit_counts + 0x5555u) & 0x8888u;
   if (three_or_more != 0) {
-    const auto s = static_cast<size_t>(std::countr_zero(three_or_more) / 4);
-    b.flush_suit = static_cast<int>(s);
-    b.suited_triples = kTriplesWithin[of_suit[s]];
+    const int s = std::countr_zero(three_or_more) / 4;
+    b.flush_suit = s;
+    b.suited_triples = kTriplesWithin[(of_suit >> (8 * s)) & 0x1F];
   }
   return b;
 }
@@ -266,22 +259,27 @@ OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board
   // A candidate is its key with, in the six bits below, 63 less its place in the order of
   // trial: the greatest is the best hand and, among equal hands, the first tried.
   constexpr uint32_t kLast = (1u << kPlaceBits) - 1;
-  std::array<uint32_t, 6> pair{};
-  PairIndices(hole, pair, std::make_index_sequence<kHolePairs.size()>{});
+  std::array<const uint32_t*, 6> row{};
+  PairRows(hole, row, std::make_index_sequence<kHolePairs.size()>{});
   const auto candidate = [&](size_t p, size_t t) {
-    return kUnsuited[pair[p] + board.triple[t]] | (kLast - static_cast<uint32_t>(p * 10 + t));
+    return row[p][board.triple[t]] | (kLast - static_cast<uint32_t>(p * 10 + t));
   };
-  // The ten of a pair are compared as a tree, not one after another: the chain of
-  // comparisons, not the loads, is what takes the time.
-  uint32_t best = 0;
-  for (size_t p = 0; p < kHolePairs.size(); ++p) {
-    const uint32_t m01 = std::max(candidate(p, 0), candidate(p, 1));
-    const uint32_t m23 = std::max(candidate(p, 2), candidate(p, 3));
-    const uint32_t m45 = std::max(candidate(p, 4), candidate(p, 5));
-    const uint32_t m67 = std::max(candidate(p, 6), candidate(p, 7));
-    const uint32_t m89 = std::max(candidate(p, 8), candidate(p, 9));
-    best = std::max(best, std::max(std::max(std::max(m01, m23), std::max(m45, m67)), m89));
+  // Six running maxima, one a pair, over the ten triples: six short chains of comparisons
+  // side by side, where a single maximum (which the compiler makes one long chain of, tree
+  // or not) waits on each comparison in turn.
+  uint32_t m0 = 0, m1 = 0, m2 = 0, m3 = 0, m4 = 0, m5 = 0;
+#pragma GCC unroll 10
+  for (size_t t = 0; t < board.triple.size(); ++t) {
+    m0 = std::max(m0, candidate(0, t));
+    m1 = std::max(m1, candidate(1, t));
+    m2 = std::max(m2, candidate(2, t));
+    m3 = std::max(m3, candidate(3, t));
+    m4 = std::max(m4, candidate(4, t));
+    m5 = std::max(m5, candidate(5, t));
+    // Keeps the compiler from joining the six chains into one.
+    asm("" : "+r"(m0), "+r"(m1), "+r"(m2), "+r"(m3), "+r"(m4), "+r"(m5));
   }
+  const uint32_t best = std::max(std::max(std::max(m0, m1), m2), std::max(std::max(m3, m4), m5));
   uint32_t key = best >> kPlaceBits;
   uint32_t place = kLast - (best & kLast);
 
