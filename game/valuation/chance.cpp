@@ -63,9 +63,8 @@ int64_t Choose(int64_t n, int64_t k) {
 }
 
 // The human's share of one deal: 1 alone best, 1/k in a split of k, 0 beaten.
-double ShareOf(const std::array<Card, 4>& hole, const std::array<Card, 4>* others, int count,
-               const OmahaBoard& board) {
-  const HandRank mine = FastBestOmaha(hole, board).rank;
+template <typename Board>
+double ShareOf(HandRank mine, const std::array<Card, 4>* others, int count, const Board& board) {
   int tied = 1;
   for (int i = 0; i < count; ++i) {
     const HandRank theirs = FastBestOmaha(others[i], board).rank;
@@ -74,12 +73,16 @@ double ShareOf(const std::array<Card, 4>& hole, const std::array<Card, 4>* other
   }
   return 1.0 / tied;
 }
+double ShareOf(const std::array<Card, 4>& hole, const std::array<Card, 4>* others, int count,
+               const OmahaBoard& board) {
+  return ShareOf(FastBestOmaha(hole, board).rank, others, count, board);
+}
 
 // The river against one seat: every four of the unseen cards.
 Estimate Exact(const Position& p, const std::atomic<bool>* cancel) {
   std::array<Card, 52> unseen{};
   const int n = UnseenCards(p, unseen);
-  const OmahaBoard board = PrepareOmahaBoard(p.board);
+  const OmahaBoardTable board = PrepareOmahaBoardTable(p.board);
   const HandRank mine = FastBestOmaha(p.hole, board).rank;
   Estimate e;
   e.exact = true;
@@ -144,9 +147,12 @@ Estimate ChanceToWin(const Position& p, uint64_t seed, double margin,
   Generator random(seed);
   std::array<std::array<Card, 4>, kSeatCount - 1> others{};
   std::array<Card, 5> board = p.board;
-  // Known boards are prepared once; a board still to come, every deal.
+  // A known board is prepared once, with its table of pairs, and so is the human's hand on
+  // it; a board still to come, every deal.
   const bool board_known = p.shown == 5;
-  const OmahaBoard known_board = PrepareOmahaBoard(p.board);
+  const OmahaBoardTable known_board =
+      board_known ? PrepareOmahaBoardTable(p.board) : OmahaBoardTable{};
+  const HandRank mine_on_known = board_known ? FastBestOmaha(p.hole, known_board).rank : HandRank{};
   double sum = 0;
   double sum_squares = 0;
   constexpr int64_t kCheckEvery = 1000;
@@ -163,7 +169,7 @@ Estimate ChanceToWin(const Position& p, uint64_t seed, double margin,
       for (int i = 0; i < opponents; ++i)
         for (int c = 0; c < 4; ++c) others[i][c] = unseen[next++];
       const double share =
-          board_known ? ShareOf(p.hole, others.data(), opponents, known_board)
+          board_known ? ShareOf(mine_on_known, others.data(), opponents, known_board)
                       : ShareOf(p.hole, others.data(), opponents, PrepareOmahaBoard(board));
       sum += share;
       sum_squares += share * share;

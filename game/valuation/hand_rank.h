@@ -83,6 +83,17 @@ OmahaBoard PrepareOmahaBoard(const std::array<Card, 5>& board);
 OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board);
 OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const std::array<Card, 5>& board);
 
+// For a board that many hands meet (the chance tries thousands against one): the best hand
+// without a flush for each of the 91 pairs of hole ranks, so that a hand costs six loads
+// in place of sixty. Filling it costs about as much as fifteen hands by FastBestOmaha.
+struct OmahaBoardTable {
+  OmahaBoard board;
+  std::array<uint32_t, 91> best_of_pair{};  // as FastBestOmaha compares, place within the pair
+};
+OmahaBoardTable PrepareOmahaBoardTable(const std::array<Card, 5>& board);
+// Same result as PlainBestOmaha, for any cards.
+OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoardTable& table);
+
 // A seat's showdown hand: the best of the sixty hands of exactly two of its four hole cards
 // and three of the five board cards. Among equal hands the first in the order the
 // valuation tries its pairs and triples is the one chosen. `chosen.value` is the

@@ -69,6 +69,14 @@ constexpr std::array<uint16_t, kRanks * kRanks> MakePairIndex() {
   return index;
 }
 constexpr std::array<uint16_t, kRanks* kRanks> kPairIndex = MakePairIndex();
+// The pair's number alone, 0..90, for OmahaBoardTable.
+constexpr std::array<uint8_t, kRanks * kRanks> MakePairNumber() {
+  std::array<uint8_t, kRanks * kRanks> number{};
+  for (size_t i = 0; i < number.size(); ++i)
+    number[i] = static_cast<uint8_t>(kPairIndex[i] / kTripleSets);
+  return number;
+}
+constexpr std::array<uint8_t, kRanks* kRanks> kPairNumber = MakePairNumber();
 
 // Index of a triple of ranks, any order.
 constexpr std::array<uint16_t, kRanks * kRanks * kRanks> MakeTripleIndex() {
@@ -202,7 +210,8 @@ uint32_t PairOf(const Card& x, const Card& y) {
   return kPairIndex[static_cast<size_t>(x.rank * kRanks + y.rank)];
 }
 
-constexpr size_t kTableBytes = sizeof kPairIndex + sizeof kTripleIndex + sizeof kUnsuited +
+constexpr size_t kTableBytes = sizeof kPairIndex + sizeof kPairNumber + sizeof kTripleIndex +
+                               sizeof kUnsuited +
                                sizeof kTriplesWithin + sizeof kPairsWithin;
 static_assert(kTableBytes <= 1 << 20, "the tables stay within a megabyte");
 
@@ -251,14 +260,45 @@ OmahaBoard PrepareOmahaBoard(const std::array<Card, 5>& board) {
   return b;
 }
 
+namespace {
+
+// A candidate is its key with, in the six bits below, 63 less its place in the order of
+// trial: the greatest is the best hand and, among equal hands, the first tried.
+constexpr uint32_t kLast = (1u << kPlaceBits) - 1;
+
+// The flushes beside `best`, the greatest candidate without one, and the hand they make.
+OmahaBest WithFlushes(const std::array<Card, 4>& hole, const OmahaBoard& board,
+                      const std::array<const uint32_t*, 6>& row, uint32_t best) {
+  uint32_t key = best >> kPlaceBits;
+  uint32_t place = kLast - (best & kLast);
+  if (board.flush_suit >= 0) {
+    size_t suited = 0;
+    for (size_t i = 0; i < hole.size(); ++i)
+      if (hole[i].suit == board.flush_suit) suited |= size_t{1} << i;
+    uint32_t best_flush = 0;
+    for (uint32_t pairs = kPairsWithin[suited]; pairs != 0; pairs &= pairs - 1)
+      for (uint32_t triples = board.suited_triples; triples != 0; triples &= triples - 1) {
+        const auto p = static_cast<uint32_t>(std::countr_zero(pairs));
+        const auto t = static_cast<uint32_t>(std::countr_zero(triples));
+        best_flush = std::max(best_flush, row[p][board.triple[t]] | (kLast - (p * 10 + t)));
+      }
+    // The suited key keeps the unsuited order, and no flush key equals an unsuited one.
+    if (best_flush != 0 && SuitedKey(best_flush >> kPlaceBits) > key) {
+      key = SuitedKey(best_flush >> kPlaceBits);
+      place = kLast - (best_flush & kLast);
+    }
+  }
+  return OmahaBest{HandRank{key}, static_cast<uint8_t>(place / 10),
+                   static_cast<uint8_t>(place % 10)};
+}
+
+}  // namespace
+
 OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board) {
   using hand_value_internal::kHolePairs;
   uint64_t seen = board.seen;
   if (!board.real || !AddDifferent(hole, seen)) return PlainBestOmaha(hole, board.cards);
 
-  // A candidate is its key with, in the six bits below, 63 less its place in the order of
-  // trial: the greatest is the best hand and, among equal hands, the first tried.
-  constexpr uint32_t kLast = (1u << kPlaceBits) - 1;
   std::array<const uint32_t*, 6> row{};
   PairRows(hole, row, std::make_index_sequence<kHolePairs.size()>{});
   const auto candidate = [&](size_t p, size_t t) {
@@ -280,27 +320,43 @@ OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board
     asm("" : "+r"(m0), "+r"(m1), "+r"(m2), "+r"(m3), "+r"(m4), "+r"(m5));
   }
   const uint32_t best = std::max(std::max(std::max(m0, m1), m2), std::max(std::max(m3, m4), m5));
-  uint32_t key = best >> kPlaceBits;
-  uint32_t place = kLast - (best & kLast);
+  return WithFlushes(hole, board, row, best);
+}
 
-  if (board.flush_suit >= 0) {
-    size_t suited = 0;
-    for (size_t i = 0; i < hole.size(); ++i)
-      if (hole[i].suit == board.flush_suit) suited |= size_t{1} << i;
-    uint32_t best_flush = 0;
-    for (uint32_t pairs = kPairsWithin[suited]; pairs != 0; pairs &= pairs - 1)
-      for (uint32_t triples = board.suited_triples; triples != 0; triples &= triples - 1)
-        best_flush =
-            std::max(best_flush, candidate(static_cast<size_t>(std::countr_zero(pairs)),
-                                           static_cast<size_t>(std::countr_zero(triples))));
-    // The suited key keeps the unsuited order, and no flush key equals an unsuited one.
-    if (best_flush != 0 && SuitedKey(best_flush >> kPlaceBits) > key) {
-      key = SuitedKey(best_flush >> kPlaceBits);
-      place = kLast - (best_flush & kLast);
-    }
+OmahaBoardTable PrepareOmahaBoardTable(const std::array<Card, 5>& board) {
+  OmahaBoardTable table;
+  table.board = PrepareOmahaBoard(board);
+  if (!table.board.real) return table;
+  // Each pair's ten candidates, placed as if it were the first pair tried; FastBestOmaha
+  // moves each down to its pair's place.
+  for (size_t n = 0; n < table.best_of_pair.size(); ++n) {
+    const uint32_t* row = kUnsuited.data() + n * kTripleSets;
+    uint32_t best = 0;
+    for (size_t t = 0; t < table.board.triple.size(); ++t)
+      best = std::max(best, row[table.board.triple[t]] | (kLast - static_cast<uint32_t>(t)));
+    table.best_of_pair[n] = best;
   }
-  return OmahaBest{HandRank{key}, static_cast<uint8_t>(place / 10),
-                   static_cast<uint8_t>(place % 10)};
+  return table;
+}
+
+OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoardTable& table) {
+  using hand_value_internal::kHolePairs;
+  const OmahaBoard& board = table.board;
+  uint64_t seen = board.seen;
+  if (!board.real || !AddDifferent(hole, seen)) return PlainBestOmaha(hole, board.cards);
+  const std::array<size_t, 4> r = {static_cast<size_t>(hole[0].rank),
+                                   static_cast<size_t>(hole[1].rank),
+                                   static_cast<size_t>(hole[2].rank),
+                                   static_cast<size_t>(hole[3].rank)};
+  uint32_t best = 0;
+  std::array<const uint32_t*, 6> row{};
+  for (size_t p = 0; p < kHolePairs.size(); ++p) {
+    const size_t ranks = r[kHolePairs[p][0]] * kRanks + r[kHolePairs[p][1]];
+    row[p] = kUnsuited.data() + kPairIndex[ranks];
+    // Pair p's places lie 10 * p below the first pair's: no borrow, each is at least 54.
+    best = std::max(best, table.best_of_pair[kPairNumber[ranks]] - static_cast<uint32_t>(10 * p));
+  }
+  return WithFlushes(hole, board, row, best);
 }
 
 OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const std::array<Card, 5>& board) {

@@ -77,6 +77,7 @@ TEST(FastRankFiveCards, LeavesPlaceholdersAndRepeatedCardsToThePlainForm) {
   };
   for (const auto& board : boards) {
     EXPECT_EQ(FastBestOmaha(hole, board), PlainBestOmaha(hole, board));
+    EXPECT_EQ(FastBestOmaha(hole, PrepareOmahaBoardTable(board)), PlainBestOmaha(hole, board));
     const ShowdownHand fast = BestShowdownHand(hole, board);
     const ShowdownHand plain = PlainBestShowdownHand(hole, board);
     EXPECT_EQ(fast.rank, plain.rank);
@@ -130,6 +131,11 @@ void ExpectFastEqualsPlain(int per_deck, uint64_t seed) {
                         fast.chosen.tiebreak == plain.chosen.tiebreak &&
                         fast.chosen.counted.rank == plain.chosen.counted.rank &&
                         fast.chosen.counted.count == plain.chosen.counted.count;
+      // The form for a board many hands meet chooses as the fast form does, which chooses
+      // as the plain one (`same`).
+      const OmahaBest by_table = FastBestOmaha(d.hole, PrepareOmahaBoardTable(d.board));
+      if (by_table != FastBestOmaha(d.hole, d.board) && ++mismatches <= 5)
+        ADD_FAILURE() << "by the board's table: " << std::hex << by_table.rank.key;
       if (!same && ++mismatches <= 5) {
         const OmahaBest p = PlainBestOmaha(d.hole, d.board);
         const OmahaBest f = FastBestOmaha(d.hole, d.board);
