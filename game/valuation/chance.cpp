@@ -62,12 +62,19 @@ int64_t Choose(int64_t n, int64_t k) {
   return result;
 }
 
+HandRank RankOn(const std::array<Card, 4>& hole, const OmahaBoard& board) {
+  return FastOmahaRank(hole, board);
+}
+HandRank RankOn(const std::array<Card, 4>& hole, const OmahaBoardTable& board) {
+  return FastBestOmaha(hole, board).rank;
+}
+
 // The human's share of one deal: 1 alone best, 1/k in a split of k, 0 beaten.
 template <typename Board>
 double ShareOf(HandRank mine, const std::array<Card, 4>* others, int count, const Board& board) {
   int tied = 1;
   for (int i = 0; i < count; ++i) {
-    const HandRank theirs = FastBestOmaha(others[i], board).rank;
+    const HandRank theirs = RankOn(others[i], board);
     if (theirs > mine) return 0;
     if (theirs == mine) ++tied;
   }
@@ -75,7 +82,7 @@ double ShareOf(HandRank mine, const std::array<Card, 4>* others, int count, cons
 }
 double ShareOf(const std::array<Card, 4>& hole, const std::array<Card, 4>* others, int count,
                const OmahaBoard& board) {
-  return ShareOf(FastBestOmaha(hole, board).rank, others, count, board);
+  return ShareOf(FastOmahaRank(hole, board), others, count, board);
 }
 
 // The river against one seat: every four of the unseen cards.

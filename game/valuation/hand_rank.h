@@ -82,6 +82,8 @@ OmahaBoard PrepareOmahaBoard(const std::array<Card, 5>& board);
 // Same result as PlainBestOmaha, for any cards.
 OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board);
 OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const std::array<Card, 5>& board);
+// FastBestOmaha(hole, board).rank, a little sooner: where the hand lies is not kept.
+HandRank FastOmahaRank(const std::array<Card, 4>& hole, const OmahaBoard& board);
 
 // For a board that many hands meet (the chance tries thousands against one): the best hand
 // without a flush for each of the 91 pairs of hole ranks, so that a hand costs six loads

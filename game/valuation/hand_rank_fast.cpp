@@ -267,6 +267,8 @@ namespace {
 constexpr uint32_t kLast = (1u << kPlaceBits) - 1;
 
 // The flushes beside `best`, the greatest candidate without one, and the hand they make.
+// Without places (kPlaced false) only the rank is right.
+template <bool kPlaced>
 OmahaBest WithFlushes(const std::array<Card, 4>& hole, const OmahaBoard& board,
                       const std::array<const uint32_t*, 6>& row, uint32_t best) {
   uint32_t key = best >> kPlaceBits;
@@ -280,7 +282,8 @@ OmahaBest WithFlushes(const std::array<Card, 4>& hole, const OmahaBoard& board,
       for (uint32_t triples = board.suited_triples; triples != 0; triples &= triples - 1) {
         const auto p = static_cast<uint32_t>(std::countr_zero(pairs));
         const auto t = static_cast<uint32_t>(std::countr_zero(triples));
-        best_flush = std::max(best_flush, row[p][board.triple[t]] | (kLast - (p * 10 + t)));
+        best_flush = std::max(best_flush,
+                              row[p][board.triple[t]] | (kPlaced ? kLast - (p * 10 + t) : 1));
       }
     // The suited key keeps the unsuited order, and no flush key equals an unsuited one.
     if (best_flush != 0 && SuitedKey(best_flush >> kPlaceBits) > key) {
@@ -292,9 +295,10 @@ OmahaBest WithFlushes(const std::array<Card, 4>& hole, const OmahaBoard& board,
                    static_cast<uint8_t>(place % 10)};
 }
 
-}  // namespace
-
-OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board) {
+// FastBestOmaha, with places (kPlaced) or for the rank alone, which saves an operation on
+// each of the sixty.
+template <bool kPlaced>
+OmahaBest BestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board) {
   using hand_value_internal::kHolePairs;
   uint64_t seen = board.seen;
   if (!board.real || !AddDifferent(hole, seen)) return PlainBestOmaha(hole, board.cards);
@@ -302,7 +306,8 @@ OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board
   std::array<const uint32_t*, 6> row{};
   PairRows(hole, row, std::make_index_sequence<kHolePairs.size()>{});
   const auto candidate = [&](size_t p, size_t t) {
-    return row[p][board.triple[t]] | (kLast - static_cast<uint32_t>(p * 10 + t));
+    const uint32_t key = row[p][board.triple[t]];
+    return kPlaced ? key | (kLast - static_cast<uint32_t>(p * 10 + t)) : key;
   };
   // Six running maxima, one a pair, over the ten triples: six short chains of comparisons
   // side by side, where a single maximum (which the compiler makes one long chain of, tree
@@ -320,7 +325,17 @@ OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board
     asm("" : "+r"(m0), "+r"(m1), "+r"(m2), "+r"(m3), "+r"(m4), "+r"(m5));
   }
   const uint32_t best = std::max(std::max(std::max(m0, m1), m2), std::max(std::max(m3, m4), m5));
-  return WithFlushes(hole, board, row, best);
+  return WithFlushes<kPlaced>(hole, board, row, best);
+}
+
+}  // namespace
+
+OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoard& board) {
+  return BestOmaha<true>(hole, board);
+}
+
+HandRank FastOmahaRank(const std::array<Card, 4>& hole, const OmahaBoard& board) {
+  return BestOmaha<false>(hole, board).rank;
 }
 
 OmahaBoardTable PrepareOmahaBoardTable(const std::array<Card, 5>& board) {
@@ -356,7 +371,7 @@ OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoardTable& 
     // Pair p's places lie 10 * p below the first pair's: no borrow, each is at least 54.
     best = std::max(best, table.best_of_pair[kPairNumber[ranks]] - static_cast<uint32_t>(10 * p));
   }
-  return WithFlushes(hole, board, row, best);
+  return WithFlushes<true>(hole, board, row, best);
 }
 
 OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const std::array<Card, 5>& board) {

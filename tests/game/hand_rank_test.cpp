@@ -78,6 +78,7 @@ TEST(FastRankFiveCards, LeavesPlaceholdersAndRepeatedCardsToThePlainForm) {
   for (const auto& board : boards) {
     EXPECT_EQ(FastBestOmaha(hole, board), PlainBestOmaha(hole, board));
     EXPECT_EQ(FastBestOmaha(hole, PrepareOmahaBoardTable(board)), PlainBestOmaha(hole, board));
+    EXPECT_EQ(FastOmahaRank(hole, PrepareOmahaBoard(board)), PlainBestOmaha(hole, board).rank);
     const ShowdownHand fast = BestShowdownHand(hole, board);
     const ShowdownHand plain = PlainBestShowdownHand(hole, board);
     EXPECT_EQ(fast.rank, plain.rank);
@@ -134,8 +135,12 @@ void ExpectFastEqualsPlain(int per_deck, uint64_t seed) {
       // The form for a board many hands meet chooses as the fast form does, which chooses
       // as the plain one (`same`).
       const OmahaBest by_table = FastBestOmaha(d.hole, PrepareOmahaBoardTable(d.board));
-      if (by_table != FastBestOmaha(d.hole, d.board) && ++mismatches <= 5)
+      const OmahaBest by_cards = FastBestOmaha(d.hole, d.board);
+      if (by_table != by_cards && ++mismatches <= 5)
         ADD_FAILURE() << "by the board's table: " << std::hex << by_table.rank.key;
+      const HandRank rank_alone = FastOmahaRank(d.hole, PrepareOmahaBoard(d.board));
+      if (rank_alone != by_cards.rank && ++mismatches <= 5)
+        ADD_FAILURE() << "the rank alone: " << std::hex << rank_alone.key;
       if (!same && ++mismatches <= 5) {
         const OmahaBest p = PlainBestOmaha(d.hole, d.board);
         const OmahaBest f = FastBestOmaha(d.hole, d.board);
