@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -40,9 +41,13 @@ void BM_TimeToAnswer(benchmark::State& state) {
   int64_t deals = 0;
   double worst_margin = 0;
   double worst_ms = 0;
+  double worst_cpu_ms = 0;  // the processor's time alone: what a busy machine does not inflate
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpu_start = std::clock();
     const chance::Estimate e = chance::ChanceToWin(positions[next], next + 1);
+    worst_cpu_ms = std::max(
+        worst_cpu_ms, 1000.0 * static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC);
     worst_ms =
         std::max(worst_ms,
                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -56,6 +61,7 @@ void BM_TimeToAnswer(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kAvgIterations);
   state.counters["worst_margin_pp"] = 100 * worst_margin;
   state.counters["worst_ms"] = worst_ms;
+  state.counters["worst_cpu_ms"] = worst_cpu_ms;
 }
 BENCHMARK(BM_TimeToAnswer)
     ->ArgNames({"shown", "seats"})

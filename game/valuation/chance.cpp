@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/state/table_state.h"
 #include "game/valuation/hand_rank.h"
@@ -142,6 +143,50 @@ std::optional<int64_t> ExactDeals(const Position& p) {
   return deals;
 }
 
+namespace {
+
+// The boards a sampled answer meets, each prepared once with its table of pairs and the
+// human's rank on it: the river's board, or on the turn each river card as it first comes
+// up (at most 46 boards, 21 KB). On the flop the 990 boards cost more to build and keep in
+// the cache than they save; there and before it each deal prepares its own.
+class KnownBoards {
+ public:
+  explicit KnownBoards(const Position& p) : p_(p) {
+    if (p.shown == 5) entries_.push_back(Make(p.board));
+    if (p.shown == 4) slot_.assign(52, kNone);
+  }
+  bool Kept() const { return !entries_.empty() || !slot_.empty(); }
+
+  struct Entry {
+    OmahaBoardTable table;
+    HandRank mine;
+  };
+  // The board of a deal, the shown cards and those dealt after them; only when Kept().
+  const Entry& Of(const std::array<Card, 5>& board) {
+    if (p_.shown == 5) return entries_[0];
+    const size_t key = Id(board[4]);
+    if (slot_[key] == kNone) {
+      slot_[key] = static_cast<uint32_t>(entries_.size());
+      entries_.push_back(Make(board));
+    }
+    return entries_[slot_[key]];
+  }
+
+ private:
+  static constexpr uint32_t kNone = UINT32_MAX;
+  static size_t Id(const Card& c) { return static_cast<size_t>(13 * c.suit + c.rank); }
+  Entry Make(const std::array<Card, 5>& board) const {
+    Entry e{PrepareOmahaBoardTable(board), {}};
+    e.mine = FastBestOmaha(p_.hole, e.table).rank;
+    return e;
+  }
+  const Position& p_;
+  std::vector<Entry> entries_;
+  std::vector<uint32_t> slot_;
+};
+
+}  // namespace
+
 Estimate ChanceToWin(const Position& p, uint64_t seed, double margin,
                      const std::atomic<bool>* cancel) {
   if (ExactDeals(p)) return Exact(p, cancel);
@@ -154,12 +199,7 @@ Estimate ChanceToWin(const Position& p, uint64_t seed, double margin,
   Generator random(seed);
   std::array<std::array<Card, 4>, kSeatCount - 1> others{};
   std::array<Card, 5> board = p.board;
-  // A known board is prepared once, with its table of pairs, and so is the human's hand on
-  // it; a board still to come, every deal.
-  const bool board_known = p.shown == 5;
-  const OmahaBoardTable known_board =
-      board_known ? PrepareOmahaBoardTable(p.board) : OmahaBoardTable{};
-  const HandRank mine_on_known = board_known ? FastBestOmaha(p.hole, known_board).rank : HandRank{};
+  KnownBoards known(p);
   double sum = 0;
   double sum_squares = 0;
   constexpr int64_t kCheckEvery = 1000;
@@ -175,9 +215,13 @@ Estimate ChanceToWin(const Position& p, uint64_t seed, double margin,
       for (int j = p.shown; j < 5; ++j) board[j] = unseen[next++];
       for (int i = 0; i < opponents; ++i)
         for (int c = 0; c < 4; ++c) others[i][c] = unseen[next++];
-      const double share =
-          board_known ? ShareOf(mine_on_known, others.data(), opponents, known_board)
-                      : ShareOf(p.hole, others.data(), opponents, PrepareOmahaBoard(board));
+      double share = 0;
+      if (known.Kept()) {
+        const KnownBoards::Entry& kept = known.Of(board);
+        share = ShareOf(kept.mine, others.data(), opponents, kept.table);
+      } else {
+        share = ShareOf(p.hole, others.data(), opponents, PrepareOmahaBoard(board));
+      }
       sum += share;
       sum_squares += share * share;
     }

@@ -203,6 +203,15 @@ void PairRows(const std::array<Card, 4>& hole, std::array<const uint32_t*, 6>& o
    ...);
 }
 
+// The six pairs' ranks as one index, likewise.
+template <size_t... P>
+void PairRanks(const std::array<Card, 4>& hole, std::array<size_t, 6>& out,
+               std::index_sequence<P...>) {
+  using hand_value_internal::kHolePairs;
+  const std::array<int, 4> r = {hole[0].rank, hole[1].rank, hole[2].rank, hole[3].rank};
+  ((out[P] = static_cast<size_t>(r[kHolePairs[P][0]] * kRanks + r[kHolePairs[P][1]])), ...);
+}
+
 uint32_t TripleOf(const Card& x, const Card& y, const Card& z) {
   return kTripleIndex[static_cast<size_t>((x.rank * kRanks + y.rank) * kRanks + z.rank)];
 }
@@ -269,7 +278,7 @@ constexpr uint32_t kLast = (1u << kPlaceBits) - 1;
 // The flushes beside `best`, the greatest candidate without one, and the hand they make.
 // Without places (kPlaced false) only the rank is right.
 template <bool kPlaced>
-OmahaBest WithFlushes(const std::array<Card, 4>& hole, const OmahaBoard& board,
+inline OmahaBest WithFlushes(const std::array<Card, 4>& hole, const OmahaBoard& board,
                       const std::array<const uint32_t*, 6>& row, uint32_t best) {
   uint32_t key = best >> kPlaceBits;
   uint32_t place = kLast - (best & kLast);
@@ -359,18 +368,18 @@ OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoardTable& 
   const OmahaBoard& board = table.board;
   uint64_t seen = board.seen;
   if (!board.real || !AddDifferent(hole, seen)) return PlainBestOmaha(hole, board.cards);
-  const std::array<size_t, 4> r = {static_cast<size_t>(hole[0].rank),
-                                   static_cast<size_t>(hole[1].rank),
-                                   static_cast<size_t>(hole[2].rank),
-                                   static_cast<size_t>(hole[3].rank)};
+  std::array<size_t, 6> ranks{};  // each pair's ranks, as kPairIndex and kPairNumber index them
+  PairRanks(hole, ranks, std::make_index_sequence<kHolePairs.size()>{});
   uint32_t best = 0;
-  std::array<const uint32_t*, 6> row{};
-  for (size_t p = 0; p < kHolePairs.size(); ++p) {
-    const size_t ranks = r[kHolePairs[p][0]] * kRanks + r[kHolePairs[p][1]];
-    row[p] = kUnsuited.data() + kPairIndex[ranks];
+#pragma GCC unroll 6
+  for (size_t p = 0; p < kHolePairs.size(); ++p)
     // Pair p's places lie 10 * p below the first pair's: no borrow, each is at least 54.
-    best = std::max(best, table.best_of_pair[kPairNumber[ranks]] - static_cast<uint32_t>(10 * p));
-  }
+    best = std::max(best, table.best_of_pair[kPairNumber[ranks[p]]] - static_cast<uint32_t>(10 * p));
+  // Rows only for the flushes, which few hands can make.
+  if (board.flush_suit < 0) return WithFlushes<true>(hole, board, {}, best);
+  std::array<const uint32_t*, 6> row{};
+#pragma GCC unroll 6
+  for (size_t p = 0; p < kHolePairs.size(); ++p) row[p] = kUnsuited.data() + kPairIndex[ranks[p]];
   return WithFlushes<true>(hole, board, row, best);
 }
 
