@@ -177,8 +177,7 @@ void BM_FastBestOmahaBoardTable(benchmark::State& state) {
   for (const SeatDeal& d : deals)
     if (PlainBestOmaha(d.hole, deals[0].board) == FastBestOmaha(d.hole, table) &&
         std::none_of(d.hole.begin(), d.hole.end(), [&](const Card& c) {
-          return std::find(deals[0].board.begin(), deals[0].board.end(), c) !=
-                 deals[0].board.end();
+          return std::find(deals[0].board.begin(), deals[0].board.end(), c) != deals[0].board.end();
         }))
       holes.push_back(d.hole);
   size_t next = 0;

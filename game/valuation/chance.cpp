@@ -70,12 +70,13 @@ HandRank RankOn(const std::array<Card, 4>& hole, const OmahaBoardTable& board) {
   return FastBestOmaha(hole, board).rank;
 }
 
-// The human's share of one deal: 1 alone best, 1/k in a split of k, 0 beaten.
-template <typename Board>
-double ShareOf(HandRank mine, const std::array<Card, 4>* others, int count, const Board& board) {
+// The human's share of one deal: 1 alone best, 1/k in a split of k, 0 beaten. `hand(i)`
+// gives seat i's cards.
+template <typename Hand, typename Board>
+double ShareOfHands(HandRank mine, const Hand& hand, int count, const Board& board) {
   int tied = 1;
   for (int i = 0; i < count; ++i) {
-    const HandRank theirs = RankOn(others[i], board);
+    const HandRank theirs = RankOn(hand(i), board);
     if (theirs > mine) return 0;
     if (theirs == mine) ++tied;
   }
@@ -83,7 +84,8 @@ double ShareOf(HandRank mine, const std::array<Card, 4>* others, int count, cons
 }
 double ShareOf(const std::array<Card, 4>& hole, const std::array<Card, 4>* others, int count,
                const OmahaBoard& board) {
-  return ShareOf(FastOmahaRank(hole, board), others, count, board);
+  return ShareOfHands(
+      FastOmahaRank(hole, board), [others](int i) { return others[i]; }, count, board);
 }
 
 // The river against one seat: every four of the unseen cards.
@@ -146,14 +148,14 @@ std::optional<int64_t> ExactDeals(const Position& p) {
 namespace {
 
 // The boards a sampled answer meets, each prepared once with its table of pairs and the
-// human's rank on it: the river's board, or on the turn each river card as it first comes
-// up (at most 46 boards, 21 KB). On the flop the 990 boards cost more to build and keep in
-// the cache than they save; there and before it each deal prepares its own.
+// human's rank on it: the river's board; on the turn each river card (46 boards at most,
+// 21 KB), on the flop each turn and river (990 at most, 450 KB), as they first come up.
+// Before the flop the boards are too many to keep, and each deal prepares its own.
 class KnownBoards {
  public:
   explicit KnownBoards(const Position& p) : p_(p) {
     if (p.shown == 5) entries_.push_back(Make(p.board));
-    if (p.shown == 4) slot_.assign(52, kNone);
+    if (p.shown == 4 || p.shown == 3) slot_.assign(p.shown == 4 ? 52 : 52 * 52, kNone);
   }
   bool Kept() const { return !entries_.empty() || !slot_.empty(); }
 
@@ -164,7 +166,9 @@ class KnownBoards {
   // The board of a deal, the shown cards and those dealt after them; only when Kept().
   const Entry& Of(const std::array<Card, 5>& board) {
     if (p_.shown == 5) return entries_[0];
-    const size_t key = Id(board[4]);
+    // The order of the cards to come changes no rank: the key ignores it.
+    size_t key = Id(board[4]);
+    if (p_.shown == 3) key = std::min(key, Id(board[3])) * 52 + std::max(key, Id(board[3]));
     if (slot_[key] == kNone) {
       slot_[key] = static_cast<uint32_t>(entries_.size());
       entries_.push_back(Make(board));
@@ -197,7 +201,6 @@ Estimate ChanceToWin(const Position& p, uint64_t seed, double margin,
   Estimate e;
   if (needed > n) return e;
   Generator random(seed);
-  std::array<std::array<Card, 4>, kSeatCount - 1> others{};
   std::array<Card, 5> board = p.board;
   KnownBoards known(p);
   double sum = 0;
@@ -211,16 +214,20 @@ Estimate ChanceToWin(const Position& p, uint64_t seed, double margin,
         const int pick = k + static_cast<int>(random.Below(static_cast<uint32_t>(n - k)));
         std::swap(unseen[k], unseen[pick]);
       }
-      int next = 0;
-      for (int j = p.shown; j < 5; ++j) board[j] = unseen[next++];
-      for (int i = 0; i < opponents; ++i)
-        for (int c = 0; c < 4; ++c) others[i][c] = unseen[next++];
+      const int to_come = 5 - p.shown;
+      for (int j = 0; j < to_come; ++j) board[p.shown + j] = unseen[j];
+      // Seat i's cards are the four after the board's and the seats' before it.
+      const auto hand = [&unseen, to_come](int i) {
+        const Card* c = &unseen[static_cast<size_t>(to_come + 4 * i)];
+        return std::array<Card, 4>{c[0], c[1], c[2], c[3]};
+      };
       double share = 0;
       if (known.Kept()) {
         const KnownBoards::Entry& kept = known.Of(board);
-        share = ShareOf(kept.mine, others.data(), opponents, kept.table);
+        share = ShareOfHands(kept.mine, hand, opponents, kept.table);
       } else {
-        share = ShareOf(p.hole, others.data(), opponents, PrepareOmahaBoard(board));
+        const OmahaBoard prepared = PrepareOmahaBoard(board);
+        share = ShareOfHands(FastOmahaRank(p.hole, prepared), hand, opponents, prepared);
       }
       sum += share;
       sum_squares += share * share;

@@ -220,8 +220,7 @@ uint32_t PairOf(const Card& x, const Card& y) {
 }
 
 constexpr size_t kTableBytes = sizeof kPairIndex + sizeof kPairNumber + sizeof kTripleIndex +
-                               sizeof kUnsuited +
-                               sizeof kTriplesWithin + sizeof kPairsWithin;
+                               sizeof kUnsuited + sizeof kTriplesWithin + sizeof kPairsWithin;
 static_assert(kTableBytes <= 1 << 20, "the tables stay within a megabyte");
 
 }  // namespace
@@ -279,7 +278,7 @@ constexpr uint32_t kLast = (1u << kPlaceBits) - 1;
 // Without places (kPlaced false) only the rank is right.
 template <bool kPlaced>
 inline OmahaBest WithFlushes(const std::array<Card, 4>& hole, const OmahaBoard& board,
-                      const std::array<const uint32_t*, 6>& row, uint32_t best) {
+                             const std::array<const uint32_t*, 6>& row, uint32_t best) {
   uint32_t key = best >> kPlaceBits;
   uint32_t place = kLast - (best & kLast);
   if (board.flush_suit >= 0) {
@@ -291,8 +290,8 @@ inline OmahaBest WithFlushes(const std::array<Card, 4>& hole, const OmahaBoard& 
       for (uint32_t triples = board.suited_triples; triples != 0; triples &= triples - 1) {
         const auto p = static_cast<uint32_t>(std::countr_zero(pairs));
         const auto t = static_cast<uint32_t>(std::countr_zero(triples));
-        best_flush = std::max(best_flush,
-                              row[p][board.triple[t]] | (kPlaced ? kLast - (p * 10 + t) : 1));
+        best_flush =
+            std::max(best_flush, row[p][board.triple[t]] | (kPlaced ? kLast - (p * 10 + t) : 1));
       }
     // The suited key keeps the unsuited order, and no flush key equals an unsuited one.
     if (best_flush != 0 && SuitedKey(best_flush >> kPlaceBits) > key) {
@@ -353,12 +352,20 @@ OmahaBoardTable PrepareOmahaBoardTable(const std::array<Card, 5>& board) {
   if (!table.board.real) return table;
   // Each pair's ten candidates, placed as if it were the first pair tried; FastBestOmaha
   // moves each down to its pair's place.
+  // The triples in registers, the ten candidates of a pair as two chains of five.
+  std::array<size_t, 10> triple{};
+  std::copy(table.board.triple.begin(), table.board.triple.end(), triple.begin());
   for (size_t n = 0; n < table.best_of_pair.size(); ++n) {
     const uint32_t* row = kUnsuited.data() + n * kTripleSets;
-    uint32_t best = 0;
-    for (size_t t = 0; t < table.board.triple.size(); ++t)
-      best = std::max(best, row[table.board.triple[t]] | (kLast - static_cast<uint32_t>(t)));
-    table.best_of_pair[n] = best;
+    uint32_t even = 0;
+    uint32_t odd = 0;
+#pragma GCC unroll 5
+    for (size_t t = 0; t < triple.size(); t += 2) {
+      even = std::max(even, row[triple[t]] | (kLast - static_cast<uint32_t>(t)));
+      odd = std::max(odd, row[triple[t + 1]] | (kLast - static_cast<uint32_t>(t + 1)));
+      asm("" : "+r"(even), "+r"(odd));
+    }
+    table.best_of_pair[n] = std::max(even, odd);
   }
   return table;
 }
@@ -374,7 +381,8 @@ OmahaBest FastBestOmaha(const std::array<Card, 4>& hole, const OmahaBoardTable& 
 #pragma GCC unroll 6
   for (size_t p = 0; p < kHolePairs.size(); ++p)
     // Pair p's places lie 10 * p below the first pair's: no borrow, each is at least 54.
-    best = std::max(best, table.best_of_pair[kPairNumber[ranks[p]]] - static_cast<uint32_t>(10 * p));
+    best =
+        std::max(best, table.best_of_pair[kPairNumber[ranks[p]]] - static_cast<uint32_t>(10 * p));
   // Rows only for the flushes, which few hands can make.
   if (board.flush_suit < 0) return WithFlushes<true>(hole, board, {}, best);
   std::array<const uint32_t*, 6> row{};
