@@ -87,7 +87,7 @@ HandRank FastOmahaRank(const std::array<Card, 4>& hole, const OmahaBoard& board)
 
 // For a board that many hands meet (the chance tries thousands against one): the best hand
 // without a flush for each of the 91 pairs of hole ranks, so that a hand costs six loads
-// in place of sixty. Filling it costs about as much as fifteen hands by FastBestOmaha.
+// in place of sixty. Filling it costs about as much as a dozen hands by FastBestOmaha.
 struct OmahaBoardTable {
   OmahaBoard board;
   std::array<uint32_t, 91> best_of_pair{};  // as FastBestOmaha compares, place within the pair
