@@ -28,6 +28,7 @@
 #include "ui/controls/radio_group.h"
 #include "ui/controls/rules_window.h"
 #include "ui/controls/table_keys.h"
+#include "ui/controls/view_options.h"
 #include "ui/hints/chance_worker.h"
 #include "ui/hints/hand_hints.h"
 #include "ui/hints/hand_marks.h"
@@ -98,8 +99,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   setCentralWidget(canvas_);
 
   BuildMenu();
+  BuildStatisticsCommand();
   BuildViewMenu();
-  BuildPracticeMenu();
   // Under the labels and buttons, which are made after it.
   bets_layer_ = new BetsLayer(canvas_);
   table_labels_ = std::make_unique<TableLabels>(canvas_);
@@ -144,8 +145,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   const Action start_up{Control::StartUp, clock_()};
   const ActionResult started = Perform(game_, start_up);
   // Start-up read the window's own keys with the rest.
-  SetPace(window_settings_.pace());
-  SetBetsShown(window_settings_.bets_shown());
+  for (const ViewOptionInfo& item : kViewOptions)
+    if (item.kept_in) ApplyView(*item.kept_in, window_settings_.Value(*item.kept_in));
   table_labels_->SizeUnwritten();
   // The history as it was left; made only then, so a start without it builds none of it.
   if (window_settings_.history_shown()) {
@@ -201,37 +202,17 @@ void TableWindow::BuildMenu() {
   menu_commands_[3] = history;
 }
 
-void TableWindow::BuildPracticeMenu() {
-  // Like the history, these change nothing in the game.
-  // On the bar after History, before the View menu, whose items about your hand follow
-  // the pace and the bets.
-  QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("View"), Qt::FindDirectChildrenOnly);
-  statistics_command_ = new QAction(ToQString(kMenuCaptions[4]), this);
-  menuBar()->insertAction(view->menuAction(), statistics_command_);
+void TableWindow::BuildStatisticsCommand() {
+  // Like the history, it changes nothing in the game.
+  statistics_command_ = menuBar()->addAction(ToQString(kMenuCaptions[4]));
   statistics_command_->setObjectName(QStringLiteral("Statistics"));
   statistics_command_->setShortcut(SequenceOf(TableKey::Statistics));
   connect(statistics_command_, &QAction::triggered, this, &TableWindow::ShowStatistics);
-
-  view->addSeparator();
-  name_hand_command_ = view->addAction(tr("Name my &hand"));
-  name_hand_command_->setObjectName(QStringLiteral("namehand"));
-  name_hand_command_->setCheckable(true);
-  name_hand_command_->setChecked(true);
-  pick_out_command_ = view->addAction(tr("&Pick out my five cards"));
-  pick_out_command_->setObjectName(QStringLiteral("pickout"));
-  pick_out_command_->setCheckable(true);
-  pick_out_command_->setShortcut(SequenceOf(TableKey::PickOut));
-  chance_command_ = view->addAction(tr("&Chance to win"));
-  chance_command_->setObjectName(QStringLiteral("chance"));
-  chance_command_->setCheckable(true);
-  chance_command_->setShortcut(SequenceOf(TableKey::Chance));
-  for (QAction* command : {name_hand_command_, pick_out_command_, chance_command_})
-    connect(command, &QAction::toggled, this, &TableWindow::ShowPracticeHints);
 }
 
 void TableWindow::ShowPracticeHints() {
-  hints_->Show(shown_, name_hand_command_->isChecked(), pick_out_command_->isChecked(),
-               chance_command_->isChecked());
+  hints_->Show(shown_, nameHandCommand()->isChecked(), pickOutCommand()->isChecked(),
+               chanceCommand()->isChecked());
 }
 
 void TableWindow::HandEnded(const stats::Figures& hand) {
@@ -476,75 +457,77 @@ void TableWindow::AfterClick() {
 void TableWindow::BuildViewMenu() {
   QMenu* view = menuBar()->addMenu(ToQString(kMenuCaptions[5]));
   view->setObjectName(QStringLiteral("View"));
-  auto* paces = new QActionGroup(this);
-  paces->setExclusive(true);
-  constexpr struct {
-    const char* text;
-    const char* name;
-    Pace pace;
-  } kPaces[] = {
-      {"&Instant", "paceInstant", Pace::Instant},
-      {"&Normal pace", "paceNormal", Pace::Normal},
-      {"&Slow pace", "paceSlow", Pace::Slow},
-  };
-  for (const auto& item : kPaces) {
+  auto* choices = new QActionGroup(this);
+  choices->setExclusive(true);
+  for (const ViewOptionInfo& item : kViewOptions) {
+    if (item.after_separator) view->addSeparator();
     QAction* action = view->addAction(tr(item.text));
-    action->setObjectName(QString::fromLatin1(item.name));
+    action->setObjectName(ToQString(item.object_name));
     action->setCheckable(true);
-    paces->addAction(action);
-    connect(action, &QAction::triggered, this, [this, pace = item.pace] { ChoosePace(pace); });
-    pace_commands_[static_cast<size_t>(item.pace)] = action;
+    if (item.key) action->setShortcut(SequenceOf(*item.key));
+    if (item.value >= 0) choices->addAction(action);
+    view_commands_[static_cast<size_t>(item.option)] = action;
+    if (item.kept_in) {
+      connect(action, &QAction::triggered, this,
+              [this, option = item.option](bool checked) { ChooseView(option, checked); });
+    } else {
+      // Like the history, the hints change nothing in the game.
+      action->setChecked(item.on);
+      connect(action, &QAction::toggled, this, &TableWindow::ShowPracticeHints);
+    }
   }
-  view->addSeparator();
-  bets_command_ = view->addAction(tr("&Bets on the table"));
-  bets_command_->setObjectName(QStringLiteral("betsShown"));
-  bets_command_->setCheckable(true);
-  connect(bets_command_, &QAction::triggered, this, &TableWindow::ChooseBetsShown);
+}
+
+void TableWindow::CheckViewCommands(WindowKey key, int32_t value) {
+  for (const ViewOptionInfo& item : kViewOptions) {
+    if (item.kept_in != key) continue;
+    view_commands_[static_cast<size_t>(item.option)]->setChecked(
+        item.value >= 0 ? item.value == value : value != 0);
+  }
+}
+
+int32_t TableWindow::ViewValueInForce(WindowKey key) const {
+  if (key == WindowKey::Pace) return static_cast<int32_t>(playback_->pace());
+  return bets_layer_->BetsShown() ? 1 : 0;
+}
+
+void TableWindow::ApplyView(WindowKey key, int32_t value) {
+  if (key == WindowKey::Pace)
+    SetPace(static_cast<Pace>(value));
+  else
+    SetBetsShown(value != 0);
 }
 
 void TableWindow::SetPace(Pace pace) {
   if (playback_->Running()) playback_->Finish();
   playback_->SetPace(pace);
-  pace_commands_[static_cast<size_t>(pace)]->setChecked(true);
+  CheckViewCommands(WindowKey::Pace, static_cast<int32_t>(pace));
 }
 
 void TableWindow::SetBetsShown(bool shown) {
   bets_layer_->SetBetsShown(shown);
-  bets_command_->setChecked(shown);
+  CheckViewCommands(WindowKey::Bets, shown ? 1 : 0);
 }
 
-void TableWindow::ChoosePace(Pace pace) {
+void TableWindow::ChooseView(ViewOption option, bool checked) {
+  const ViewOptionInfo& item = InfoOf(option);
+  const WindowKey key = *item.kept_in;
   if (playback_->Running()) {
     // As every other command: the end of the play-back first, and nothing else.
     playback_->Finish();
-    pace_commands_[static_cast<size_t>(playback_->pace())]->setChecked(true);
+    CheckViewCommands(key, ViewValueInForce(key));
     return;
   }
+  const int32_t value = item.value >= 0 ? item.value : (checked ? 1 : 0);
   try {
-    window_settings_.Write(WindowKey::Pace, static_cast<int32_t>(pace));
+    window_settings_.Write(key, value);
   } catch (const SettingsError& error) {
-    // The menu keeps showing the pace in force.
-    pace_commands_[static_cast<size_t>(playback_->pace())]->setChecked(true);
+    // The menu keeps showing the value in force.
+    CheckViewCommands(key, ViewValueInForce(key));
     ShowError(error.what());
     return;
   }
-  SetPace(pace);
-}
-
-void TableWindow::ChooseBetsShown(bool shown) {
-  if (playback_->Running()) {
-    playback_->Finish();
-    bets_command_->setChecked(bets_layer_->BetsShown());
-    return;
-  }
-  try {
-    window_settings_.Write(WindowKey::Bets, shown ? 1 : 0);
-  } catch (const SettingsError& error) {
-    bets_command_->setChecked(bets_layer_->BetsShown());
-    ShowError(error.what());
-    return;
-  }
-  SetBetsShown(shown);
+  ApplyView(key, value);
 }
 
 void TableWindow::BuildPlayback() {

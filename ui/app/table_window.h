@@ -27,6 +27,7 @@
 #include "settings/hand_history_files.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
+#include "ui/controls/view_options.h"
 #include "ui/settings/speech_settings.h"
 #include "ui/settings/window_settings.h"
 #include "ui/table/playback.h"
@@ -95,12 +96,18 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // settings file). SetPace alone writes nothing: the tests play at Instant.
   Playback* playback() const { return playback_; }
   void SetPace(Pace pace);
-  QAction* paceCommand(Pace pace) const { return pace_commands_[static_cast<size_t>(pace)]; }
+  QAction* paceCommand(Pace pace) const {
+    return viewCommand(ChoiceFor(WindowKey::Pace, static_cast<int32_t>(pace)));
+  }
   // The bets, button and street drawn beside the table (the View menu's "Bets on the
   // table"). SetBetsShown alone writes nothing.
   BetsLayer* betsLayer() const { return bets_layer_; }
   void SetBetsShown(bool shown);
-  QAction* betsCommand() const { return bets_command_; }
+  QAction* betsCommand() const { return viewCommand(ViewOption::Bets); }
+  // The View menu's items, built from its table.
+  QAction* viewCommand(ViewOption option) const {
+    return view_commands_[static_cast<size_t>(option)];
+  }
   const WindowSettings& windowSettings() const { return window_settings_; }
 
   // The run's finished hands as trackers import them. ExportForTrackers writes them to
@@ -128,20 +135,20 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // Beside the table, from the flop on: the name of your best hand (shown unless turned
   // off in the View menu) and, when asked for, marks above its five cards.
   QLabel* yourHandLabel() const;
-  QAction* nameHandCommand() const { return name_hand_command_; }
-  QAction* pickOutCommand() const { return pick_out_command_; }
+  QAction* nameHandCommand() const { return viewCommand(ViewOption::NameHand); }
+  QAction* pickOutCommand() const { return viewCommand(ViewOption::PickOut); }
   // Made the first time the five cards are picked out.
   HandMarks* handMarks() const;
   // The chance to win against the seats still in, on demand (View menu, W): worked out by
   // a worker made the first time it is asked for.
   QLabel* chanceLabel() const;
-  QAction* chanceCommand() const { return chance_command_; }
+  QAction* chanceCommand() const { return viewCommand(ViewOption::Chance); }
   ChanceWorker* chanceWorker() const;
 
   // What the table says to screen readers (and aloud, when asked) after each click.
   Announcer* announcer() const { return announcer_; }
   Voice* voice() const { return voice_; }
-  const SpeechSettings& speech() const { return window_settings_.speech(); }
+  SpeechSettings speech() const { return window_settings_.speech(); }
 
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
@@ -181,8 +188,7 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
 
  private:
   void BuildMenu();
-  // The commands for practice: the statistics, and the View menu's hints about your hand.
-  void BuildPracticeMenu();
+  void BuildStatisticsCommand();
   // After every hand: the figures of all games added, their write due, the window shown anew.
   void HandEnded(const stats::Figures& hand);
   // A hand for trackers, written into the folder when the option is on.
@@ -195,10 +201,13 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   void BuildHistoryDock();
   void FitToHistory();
   void RememberHistory(bool shown);
-  // The View menu: the pace of the play-back and the bets on the table.
+  // The View menu from its table: the pace of the play-back, the bets on the table and
+  // the hints about your hand. A kept item chosen is written, then put in force.
   void BuildViewMenu();
-  void ChoosePace(Pace pace);
-  void ChooseBetsShown(bool shown);
+  void ChooseView(ViewOption option, bool checked);
+  void ApplyView(WindowKey key, int32_t value);
+  int32_t ViewValueInForce(WindowKey key) const;
+  void CheckViewCommands(WindowKey key, int32_t value);
   // The play-back, and a frame painted on the table: only what differs from the one shown.
   void BuildPlayback();
   void PaintFrame(const TableFrame& frame);
@@ -269,8 +278,7 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   Game game_;
   Playback* playback_ = nullptr;
   BetsLayer* bets_layer_ = nullptr;
-  std::array<QAction*, 3> pace_commands_{};
-  QAction* bets_command_ = nullptr;
+  std::array<QAction*, kViewOptionCount> view_commands_{};
   // The frame on the table.
   TableFrame shown_;
   // The boxes a click showed, waiting for its final frame (title, text).
@@ -297,10 +305,7 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // The table's labels, and the hints about your hand beside them.
   std::unique_ptr<TableLabels> table_labels_;
   HandHints* hints_ = nullptr;
-  QAction* name_hand_command_ = nullptr;
-  QAction* pick_out_command_ = nullptr;
   QLabel* game_over_line_ = nullptr;
-  QAction* chance_command_ = nullptr;
   HistoryDock* history_dock_ = nullptr;
   Announcer* announcer_ = nullptr;
   Voice* voice_ = nullptr;
