@@ -35,7 +35,7 @@
 #include "ui/history/history_dock.h"
 #include "ui/history/history_window.h"
 #include "ui/speech/announcer.h"
-#include "ui/speech/spoken_state.h"
+#include "ui/speech/speech_host.h"
 #include "ui/statistics/statistics_window.h"
 #include "ui/table/bets_layer.h"
 #include "ui/table/table_canvas.h"
@@ -111,7 +111,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   shown_.color[static_cast<size_t>(Label::Result)] = LabelColor::Yellow;
   for (size_t i = 0; i < kButtonCount; ++i) shown_.buttons[i] = {kActionButtons[i].caption, true};
   BuildShortcuts();
-  BuildSpeech();
+  speech_ = new SpeechHost(this, game_, history_, window_settings_,
+                           [this](std::string_view text) { ShowError(text); });
 
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   // Window managers that ignore the missing maximise box (Openbox) still keep to a maximum
@@ -128,7 +129,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   tracker_export_.SetHandFinished([this](const play::ExportedHand& hand) { WriteToFolder(hand); });
   // The window's hands carry the time they were dealt.
   game_.SetHandClock(&hand_clock_);
-  listeners_.Add(&announcer_->events());
+  listeners_.Add(&announcer()->events());
   statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
   BuildPlayback();
   game_.SetPlayListener(&listeners_);
@@ -153,7 +154,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     historyDock()->show();
     FitToHistory();
   }
-  ApplySpeech();
+  speech_->Apply();
   AfterClick();
   AfterAction(start_up, started);
 }
@@ -422,18 +423,31 @@ void TableWindow::Run(const Action& action) {
     announcement_due_ = std::pair{action, result};
   } catch (const SettingsWriteError& error) {
     announcement_due_.reset();
-    announcer_->Discard(game_);
+    announcer()->Discard(game_);
     ShowError(error.what());
   } catch (const std::exception& error) {
     // Nothing else is expected to escape the game; an event handler must not let it out.
     announcement_due_.reset();
-    announcer_->Discard(game_);
+    announcer()->Discard(game_);
     ShowError(error.what());
   }
   if (!playback_->Running()) {
     ShowDueBoxes();
     AfterClick();
   }
+}
+
+void TableWindow::AfterAction(const Action& action, ActionResult result, bool steps_told) {
+  const Control control = action.control;
+  if (result == ActionResult::Performed && control != Control::StartUp) {
+    // A new hand or game puts the focus on its first enabled button, and so does any
+    // click that left it nowhere or on a button that turned disabled.
+    QWidget* focused = focusWidget();
+    if (control == Control::Deal || control == Control::NewGame || focused == nullptr ||
+        !focused->isEnabled())
+      FocusTable();
+  }
+  speech_->AfterAction(action, result, panel_ != nullptr, steps_told);
 }
 
 void TableWindow::AfterClick() {
@@ -577,9 +591,9 @@ void TableWindow::PaintFrame(const TableFrame& frame) {
   if (step) {
     steps_said_ = true;
     if (frame.step == FrameStep::SeatActs) {
-      announcer_->SayStep(frame.acted);
+      announcer()->SayStep(frame.acted);
     } else {
-      announcer_->SayStep(frame.opened);
+      announcer()->SayStep(frame.opened);
     }
   }
 }

@@ -32,6 +32,7 @@
 #include "ui/settings/window_settings.h"
 #include "ui/table/playback.h"
 #include "ui/table/table_canvas.h"
+#include "ui/speech/speech_host.h"
 #include "ui/table/table_pictures.h"
 
 class QAction;
@@ -146,8 +147,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   ChanceWorker* chanceWorker() const;
 
   // What the table says to screen readers (and aloud, when asked) after each click.
-  Announcer* announcer() const { return announcer_; }
-  Voice* voice() const { return voice_; }
+  Announcer* announcer() const { return speech_->announcer(); }
+  Voice* voice() const { return speech_->voice(); }
   SpeechSettings speech() const { return window_settings_.speech(); }
 
   // Draws the whole table anew, as a forced refresh of the window does.
@@ -223,14 +224,9 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // Built when first shown, from the values the game gave it until then.
   void BuildPanel();
   void BuildShortcuts();
-  // The announcer, the keys that speak the state and the speech settings' keys.
-  void BuildSpeech();
   // After each performed action: the focus where a player without sight expects it, and
   // the announcement of what happened.
   void AfterAction(const Action& action, ActionResult result, bool steps_told = false);
-  // The speech settings read at start-up put in force; a change kept in the file.
-  void ApplySpeech();
-  bool KeepSpeech(const SpeechSettings& speech);
   // Performs what the player did; a failed settings write ends it with the error box.
   void Run(const Action& action);
   template <typename Sender, typename Signal>
@@ -307,8 +303,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   HandHints* hints_ = nullptr;
   QLabel* game_over_line_ = nullptr;
   HistoryDock* history_dock_ = nullptr;
-  Announcer* announcer_ = nullptr;
-  Voice* voice_ = nullptr;
+  // The announcer, its voice and the keys of speech.
+  SpeechHost* speech_ = nullptr;
   UnbuiltLabels unbuilt_labels_;
   std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
