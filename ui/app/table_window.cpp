@@ -36,6 +36,7 @@
 #include "ui/history/history_window.h"
 #include "ui/speech/announcer.h"
 #include "ui/speech/speech_host.h"
+#include "ui/statistics/statistics_host.h"
 #include "ui/statistics/statistics_window.h"
 #include "ui/table/bets_layer.h"
 #include "ui/table/table_canvas.h"
@@ -49,10 +50,6 @@ namespace flopwright {
 namespace {
 
 const QString& kTitle = kApplicationTitle;
-
-// How long the hands of all games wait for their write after the first one unwritten: a
-// kill -9 loses at most these seconds of play, and a long run spends one sync on each.
-constexpr std::chrono::milliseconds kStatisticsWriteDelay{3000};
 
 struct ActionButton {
   const char* caption;
@@ -80,7 +77,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     : QMainWindow(parent),
       clock_(std::move(clock)),
       settings_(SettingsFile::DefaultPath()),
-      all_time_(AllTimeStatistics::DefaultPath()),
+      statistics_(AllTimeStatistics::DefaultPath()),
       game_(*this, window_settings_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
@@ -125,12 +122,11 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
 
   listeners_.Add(&history_);
   listeners_.Add(&tracker_export_);
-  listeners_.Add(&statistics_);
+  listeners_.Add(&statistics_.statistics());
   tracker_export_.SetHandFinished([this](const play::ExportedHand& hand) { WriteToFolder(hand); });
   // The window's hands carry the time they were dealt.
   game_.SetHandClock(&hand_clock_);
   listeners_.Add(&announcer()->events());
-  statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
   BuildPlayback();
   game_.SetPlayListener(&listeners_);
   game_.SetFrameView(this);
@@ -138,11 +134,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   history_.SetLineAdded([this](const play::HistoryLine&) { ShowHistoryLines(); });
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
   settings_.RemoveStrayTemporaryFiles();
-  all_time_.RemoveStrayTemporaryFiles();
-  statistics_write_timer_ = new QTimer(this);
-  statistics_write_timer_->setSingleShot(true);
-  statistics_write_timer_->setInterval(kStatisticsWriteDelay);
-  connect(statistics_write_timer_, &QTimer::timeout, this, &TableWindow::WriteStatistics);
+  statistics_.RemoveStrayTemporaryFiles();
   const Action start_up{Control::StartUp, clock_()};
   const ActionResult started = Perform(game_, start_up);
   // Start-up read the window's own keys with the rest.
@@ -160,11 +152,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
 }
 
 TableWindow::~TableWindow() {
-  // Every hand played is in the file when the window goes (a quit, a close, SIGTERM).
-  if (all_time_.HasUnwrittenHands()) {
-    all_time_.Flush();
-    TellStatisticsNotice();
-  }
+  // Every hand played goes to the file with the statistics host, a member.
   // A play-back cut short by the window's end leaves no filter behind.
   qApp->removeEventFilter(this);
   // The widgets go before the members they show and call: the canvas draws and describes
@@ -208,36 +196,12 @@ void TableWindow::BuildStatisticsCommand() {
   statistics_command_ = menuBar()->addAction(ToQString(kMenuCaptions[4]));
   statistics_command_->setObjectName(QStringLiteral("Statistics"));
   statistics_command_->setShortcut(SequenceOf(TableKey::Statistics));
-  connect(statistics_command_, &QAction::triggered, this, &TableWindow::ShowStatistics);
+  connect(statistics_command_, &QAction::triggered, this, [this] { statistics_.Show(this); });
 }
 
 void TableWindow::ShowPracticeHints() {
   hints_->Show(shown_, nameHandCommand()->isChecked(), pickOutCommand()->isChecked(),
                chanceCommand()->isChecked());
-}
-
-void TableWindow::HandEnded(const stats::Figures& hand) {
-  all_time_.AddHand(hand);
-  // A sync and a rename per hand would stall the end of every hand; the hands of the next
-  // few seconds go to the file together.
-  if (!statistics_write_timer_->isActive()) statistics_write_timer_->start();
-  if (statistics_window_ != nullptr) statistics_window_->Refresh();
-}
-
-void TableWindow::WriteStatistics() {
-  statistics_write_timer_->stop();
-  // Also with nothing to add: the file is read anew, with the other windows' hands.
-  all_time_.Flush();
-  TellStatisticsNotice();
-  if (statistics_window_ != nullptr) statistics_window_->Refresh();
-}
-
-void TableWindow::TellStatisticsNotice() {
-  // Told once on standard error too, for a player who never opens the window.
-  if (all_time_.Notice() != statistics_notice_) {
-    statistics_notice_ = all_time_.Notice();
-    if (!statistics_notice_.empty()) std::cerr << "flopwright: " << statistics_notice_ << '\n';
-  }
 }
 
 void TableWindow::WriteToFolder(const play::ExportedHand& hand) {
@@ -261,7 +225,7 @@ bool TableWindow::ExportForTrackers(const QString& path) {
   const std::string text = ohh ? play::OpenHandHistoryOf(tracker_export_.hands())
                                : play::TrackerTextOf(tracker_export_.hands());
   const OwnFile own[] = {{settings_.Path(), "settings file"},
-                         {all_time_.Path(), "statistics file"}};
+                         {statistics_.Path(), "statistics file"}};
   const std::string failure = WriteHandsFile(target, text, own);
   if (!failure.empty()) {
     ShowPlainBox(this, QMessageBox::Critical, kTitle,
@@ -287,21 +251,6 @@ void TableWindow::SetTrackerFolder(bool on) {
   folder_failed_ = false;
   if (history_window_ != nullptr)
     history_window_->ShowTrackerFolder(window_settings_.tracker_folder());
-}
-
-StatisticsWindow* TableWindow::statisticsWindow() {
-  if (statistics_window_ == nullptr)
-    statistics_window_ = new StatisticsWindow(statistics_, all_time_, this);
-  return statistics_window_;
-}
-
-void TableWindow::ShowStatistics() {
-  // The window shows what the file holds now, this run's hands in it.
-  WriteStatistics();
-  StatisticsWindow* window = statisticsWindow();
-  window->Refresh();
-  window->show();
-  window->raise();
 }
 
 QLabel* TableWindow::yourHandLabel() const {
@@ -463,8 +412,7 @@ void TableWindow::AfterClick() {
   }
   steps_said_ = false;
   // A new game starts its figures afresh before any hand of it ends.
-  if (statistics_window_ != nullptr && statistics_window_->isVisible())
-    statistics_window_->Refresh();
+  statistics_.RefreshIfShown();
   KeepFocusVisible();
 }
 
@@ -701,7 +649,7 @@ void TableWindow::BuildHistoryDock() {
                                     [this](bool on) { SetTrackerFolder(on); },
                                     window_settings_.tracker_folder());
   history_window_->SetOwnFiles(
-      {{settings_.Path(), "settings file"}, {all_time_.Path(), "statistics file"}});
+      {{settings_.Path(), "settings file"}, {statistics_.Path(), "statistics file"}});
   history_dock_ = new HistoryDock(history_window_, this);
   history_dock_->hide();
   const QRect screen_room = screen() != nullptr ? screen()->availableGeometry() : QRect();

@@ -33,6 +33,7 @@
 #include "ui/table/playback.h"
 #include "ui/table/table_canvas.h"
 #include "ui/speech/speech_host.h"
+#include "ui/statistics/statistics_host.h"
 #include "ui/table/table_pictures.h"
 
 class QAction;
@@ -125,12 +126,12 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // The hands of all games go to their file a few seconds after the first one unwritten
   // (one sync for all that end meanwhile), and before the window shows them, at a reset
   // and when this window goes.
-  const stats::Statistics& statistics() const { return statistics_; }
-  AllTimeStatistics& allTimeStatistics() { return all_time_; }
-  QTimer* statisticsWriteTimer() const { return statistics_write_timer_; }
-  void WriteStatistics();
-  StatisticsWindow* statisticsWindow();
-  void ShowStatistics();
+  const stats::Statistics& statistics() const { return statistics_.statistics(); }
+  AllTimeStatistics& allTimeStatistics() { return statistics_.allTime(); }
+  QTimer* statisticsWriteTimer() const { return statistics_.writeTimer(); }
+  void WriteStatistics() { statistics_.Write(); }
+  StatisticsWindow* statisticsWindow() { return statistics_.window(this); }
+  void ShowStatistics() { statistics_.Show(this); }
   QAction* statisticsCommand() const { return statistics_command_; }
 
   // Beside the table, from the flop on: the name of your best hand (shown unless turned
@@ -190,12 +191,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
  private:
   void BuildMenu();
   void BuildStatisticsCommand();
-  // After every hand: the figures of all games added, their write due, the window shown anew.
-  void HandEnded(const stats::Figures& hand);
   // A hand for trackers, written into the folder when the option is on.
   void WriteToFolder(const play::ExportedHand& hand);
-  // The statistics file's notice, told once on standard error when it changes.
-  void TellStatisticsNotice();
   // The hand's name, marks and chance of the frame on the table.
   void ShowPracticeHints();
   // The history's dock, its keys and its place; the window's size follows it.
@@ -268,8 +265,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   bool folder_failed_ = false;
   // The hands are dealt at the window's clock, which the tests fix.
   WallHandClock hand_clock_{[this] { return int64_t{clock_()} * 1000; }};
-  stats::Statistics statistics_;
-  AllTimeStatistics all_time_;
+  // This game's figures and all games', and their window.
+  StatisticsHost statistics_;
   play::FanOut listeners_;
   Game game_;
   Playback* playback_ = nullptr;
@@ -294,10 +291,7 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   HistoryWindow* history_window_ = nullptr;
-  StatisticsWindow* statistics_window_ = nullptr;
   QAction* statistics_command_ = nullptr;
-  QTimer* statistics_write_timer_ = nullptr;
-  std::string statistics_notice_;  // the last notice told on standard error
   // The table's labels, and the hints about your hand beside them.
   std::unique_ptr<TableLabels> table_labels_;
   HandHints* hints_ = nullptr;
