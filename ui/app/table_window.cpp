@@ -33,6 +33,7 @@
 #include "ui/hints/hand_hints.h"
 #include "ui/hints/hand_marks.h"
 #include "ui/history/history_dock.h"
+#include "ui/history/history_host.h"
 #include "ui/history/history_window.h"
 #include "ui/speech/announcer.h"
 #include "ui/speech/speech_host.h"
@@ -132,6 +133,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   game_.SetFrameView(this);
   // A click played back shows its lines with its steps; the others show as they come.
   history_.SetLineAdded([this](const play::HistoryLine&) { ShowHistoryLines(); });
+  BuildHistoryHost();
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
   settings_.RemoveStrayTemporaryFiles();
   statistics_.RemoveStrayTemporaryFiles();
@@ -142,10 +144,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     if (item.kept_in) ApplyView(*item.kept_in, window_settings_.Value(*item.kept_in));
   table_labels_->SizeUnwritten();
   // The history as it was left; made only then, so a start without it builds none of it.
-  if (window_settings_.history_shown()) {
-    historyDock()->show();
-    FitToHistory();
-  }
+  history_host_->ShowAsLeft();
   speech_->Apply();
   AfterClick();
   AfterAction(start_up, started);
@@ -158,7 +157,7 @@ TableWindow::~TableWindow() {
   // The widgets go before the members they show and call: the canvas draws and describes
   // from the game, the panel and the buttons perform on it, the history window reads the
   // history. Left to QObject, they would outlive those members by a moment.
-  delete history_window_;
+  delete history_host_;
   delete rules_window_;
   delete takeCentralWidget();
 }
@@ -249,8 +248,7 @@ void TableWindow::SetTrackerFolder(bool on) {
     ShowError(error.what());
   }
   folder_failed_ = false;
-  if (history_window_ != nullptr)
-    history_window_->ShowTrackerFolder(window_settings_.tracker_folder());
+  history_host_->ShowTrackerFolder(window_settings_.tracker_folder());
 }
 
 QLabel* TableWindow::yourHandLabel() const {
@@ -506,7 +504,7 @@ void TableWindow::BuildPlayback() {
 }
 
 void TableWindow::ShowHistoryLines() {
-  if (history_window_ != nullptr) history_window_->ShowLines(playback_->LinesShown());
+  history_host_->ShowLines(playback_->LinesShown());
 }
 
 void TableWindow::ShowFrame(const TableFrame& frame) {
@@ -632,122 +630,31 @@ void TableWindow::ShowWhatStartsAnother(bool game_over) {
   game_over_line_->show();
 }
 
-HistoryWindow* TableWindow::historyWindow() {
-  if (history_window_ == nullptr) BuildHistoryDock();
-  return history_window_;
-}
-
-HistoryDock* TableWindow::historyDock() {
-  if (history_dock_ == nullptr) BuildHistoryDock();
-  return history_dock_;
-}
-
-void TableWindow::BuildHistoryDock() {
-  history_window_ = new HistoryWindow(history_, nullptr,
-                                      playback_ != nullptr ? playback_->LinesShown() : SIZE_MAX);
-  history_window_->SetTrackerExport([this](const QString& path) { ExportForTrackers(path); },
-                                    [this](bool on) { SetTrackerFolder(on); },
-                                    window_settings_.tracker_folder());
-  history_window_->SetOwnFiles(
-      {{settings_.Path(), "settings file"}, {statistics_.Path(), "statistics file"}});
-  history_dock_ = new HistoryDock(history_window_, this);
-  history_dock_->hide();
-  const QRect screen_room = screen() != nullptr ? screen()->availableGeometry() : QRect();
-  addDockWidget(screen_room.isEmpty() ? Qt::RightDockWidgetArea
-                                      : HistoryDock::AreaFor(frameGeometry(), screen_room),
-                history_dock_);
-  // A floating history is a window of its own: the table's keys there too.
-  for (const ActionButton& look : kActionButtons) {
-    auto* key = new QShortcut(SequenceOf(look.key), history_dock_);
-    RunOnKey(key, look.control);
-    key->setEnabled(false);
-    history_dock_->AddTableKey(key);
-  }
-  auto* toggle = new QShortcut(SequenceOf(TableKey::History), history_dock_);
-  connect(toggle, &QShortcut::activated, this, &TableWindow::ToggleHistory);
-  toggle->setEnabled(false);
-  history_dock_->AddTableKey(toggle);
-  connect(history_dock_, &QDockWidget::topLevelChanged, this, [this] { FitToHistory(); });
-  connect(history_dock_, &QDockWidget::dockLocationChanged, this, [this] { FitToHistory(); });
-  connect(history_dock_, &HistoryDock::closedByPlayer, this, [this] {
-    FitToHistory();
-    RememberHistory(false);
-  });
-}
-
-void TableWindow::FitToHistory() {
-  // The table keeps its size; the window grows by the docked history, and no more.
-  QSize want(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  const bool docked =
-      history_dock_ != nullptr && !history_dock_->isHidden() && !history_dock_->isFloating();
-  const bool right = docked && dockWidgetArea(history_dock_) == Qt::RightDockWidgetArea;
-  const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-  // The dock is never made smaller than it can be: what it takes, the table would lose.
-  const QSize least = docked ? history_dock_->minimumSizeHint() : QSize();
-  const int across = std::max(HistoryDock::kWidth, least.width());
-  const int down = std::max(HistoryDock::kHeight, least.height());
-  if (docked && right) want.rwidth() += across + separator;
-  if (docked && !right) want.rheight() += down + separator;
-  // Docked, the history takes what the table leaves: the table holds its whole size.
-  canvas_->setMinimumSize(docked ? QSize(kClientWidth, kClientHeight) : QSize(1, 1));
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  resize(want);
-  if (docked) {
-    resizeDocks({history_dock_}, {right ? across : down}, right ? Qt::Horizontal : Qt::Vertical);
-  }
-  setMaximumSize(want);
-  // Kept on the screen when it has grown past its edge.
-  if (const QScreen* where = screen()) {
-    const QRect room = where->availableGeometry();
-    QRect frame = frameGeometry();
-    if (frame.right() > room.right()) frame.moveRight(room.right());
-    if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
-    if (frame.left() < room.left()) frame.moveLeft(room.left());
-    if (frame.top() < room.top()) frame.moveTop(room.top());
-    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
-  }
-}
-
-void TableWindow::RememberHistory(bool shown) {
-  if (window_settings_.history_shown() == shown) return;
-  try {
-    window_settings_.Write(WindowKey::History, shown ? 1 : 0);
-  } catch (const SettingsError& error) {
-    ShowError(error.what());
-  }
-}
-
-void TableWindow::ShowHistory() {
-  if (playback_->Running()) {
+void TableWindow::BuildHistoryHost() {
+  HistoryHost::Hooks hooks;
+  hooks.lines_shown = [this] { return playback_ != nullptr ? playback_->LinesShown() : SIZE_MAX; };
+  hooks.finish_playback = [this] {
+    if (!playback_->Running()) return false;
     playback_->Finish();
-    return;
-  }
-  QWidget* focused = focusWidget();
-  historyDock()->show();
-  history_dock_->raise();
-  FitToHistory();
-  // The keys stay with the table.
-  if (focused != nullptr && focusWidget() != focused) focused->setFocus(Qt::OtherFocusReason);
-  RememberHistory(true);
-}
-
-void TableWindow::HideHistory() {
-  if (playback_->Running()) {
-    playback_->Finish();
-    return;
-  }
-  if (history_dock_ == nullptr) return;
-  history_dock_->hide();
-  FitToHistory();
-  KeepFocusVisible();
-  RememberHistory(false);
-}
-
-void TableWindow::ToggleHistory() {
-  if (history_dock_ != nullptr && history_dock_->isVisible())
-    HideHistory();
-  else
-    ShowHistory();
+    return true;
+  };
+  hooks.table_keys = [this](QWidget* parent) {
+    std::vector<QShortcut*> keys;
+    for (const ActionButton& look : kActionButtons) {
+      auto* key = new QShortcut(SequenceOf(look.key), parent);
+      RunOnKey(key, look.control);
+      keys.push_back(key);
+    }
+    return keys;
+  };
+  hooks.keep_focus_visible = [this] { KeepFocusVisible(); };
+  hooks.show_error = [this](std::string_view text) { ShowError(text); };
+  hooks.export_for_trackers = [this](const QString& path) { ExportForTrackers(path); };
+  hooks.set_tracker_folder = [this](bool on) { SetTrackerFolder(on); };
+  history_host_ = new HistoryHost(
+      this, canvas_, QSize(kClientWidth, kClientHeight), history_, window_settings_,
+      {{settings_.Path(), "settings file"}, {statistics_.Path(), "statistics file"}},
+      std::move(hooks));
 }
 
 QLabel* TableWindow::label(Label which) const {

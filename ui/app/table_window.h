@@ -28,12 +28,13 @@
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
 #include "ui/controls/view_options.h"
+#include "ui/history/history_host.h"
 #include "ui/settings/speech_settings.h"
 #include "ui/settings/window_settings.h"
-#include "ui/table/playback.h"
-#include "ui/table/table_canvas.h"
 #include "ui/speech/speech_host.h"
 #include "ui/statistics/statistics_host.h"
+#include "ui/table/playback.h"
+#include "ui/table/table_canvas.h"
 #include "ui/table/table_pictures.h"
 
 class QAction;
@@ -84,15 +85,15 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
 
   // The hand history of the run, and its window beside the table (made on first use).
   const play::HistoryText& history() const { return history_; }
-  HistoryWindow* historyWindow();
+  HistoryWindow* historyWindow() { return history_host_->window(); }
   // The dock that holds it (made with it).
-  HistoryDock* historyDock();
+  HistoryDock* historyDock() { return history_host_->dock(); }
   // Shows the history docked beside the table (or floating where it was floated), keeping
   // the focus where it is; the History command and H show and hide it. Either is kept in
   // the settings file for the next start.
-  void ShowHistory();
-  void HideHistory();
-  void ToggleHistory();
+  void ShowHistory() { history_host_->Show(); }
+  void HideHistory() { history_host_->Hide(); }
+  void ToggleHistory() { history_host_->Toggle(); }
 
   // How a click is shown: at once, or step by step at a pace (the View menu; kept in the
   // settings file). SetPace alone writes nothing: the tests play at Instant.
@@ -195,10 +196,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   void WriteToFolder(const play::ExportedHand& hand);
   // The hand's name, marks and chance of the frame on the table.
   void ShowPracticeHints();
-  // The history's dock, its keys and its place; the window's size follows it.
-  void BuildHistoryDock();
-  void FitToHistory();
-  void RememberHistory(bool shown);
+  // The history's dock, its keys and its place, with what it asks of the window.
+  void BuildHistoryHost();
   // The View menu from its table: the pace of the play-back, the bets on the table and
   // the hints about your hand. A kept item chosen is written, then put in force.
   void BuildViewMenu();
@@ -290,13 +289,13 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   TableCanvas* canvas_ = nullptr;
   OptionsPanel* panel_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
-  HistoryWindow* history_window_ = nullptr;
   QAction* statistics_command_ = nullptr;
   // The table's labels, and the hints about your hand beside them.
   std::unique_ptr<TableLabels> table_labels_;
   HandHints* hints_ = nullptr;
   QLabel* game_over_line_ = nullptr;
-  HistoryDock* history_dock_ = nullptr;
+  // The history's window and dock.
+  HistoryHost* history_host_ = nullptr;
   // The announcer, its voice and the keys of speech.
   SpeechHost* speech_ = nullptr;
   UnbuiltLabels unbuilt_labels_;

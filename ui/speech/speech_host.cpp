@@ -32,8 +32,7 @@ SpeechHost::SpeechHost(QWidget* window, const Game& game, const play::HistoryTex
   AddSpokenStateKeys(window, game, history, *announcer_);
 
   voice_ = new Voice(
-      Voice::WindowFactory(), [this](const QString& problem) { announcer_->Say(problem); },
-      window);
+      Voice::WindowFactory(), [this](const QString& problem) { announcer_->Say(problem); }, window);
   announcer_->SetVoice([this](const QString& text) { voice_->Say(text); });
 
   // 7 announcements full, short, off; 8 speaking aloud on or off; 9 the voice's rate.

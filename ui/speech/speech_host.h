@@ -39,8 +39,7 @@ class SpeechHost : public QObject {
   void Apply();
   // What follows a performed action; `options_built` whether the options panel's choices
   // can have been made (their names are said with the click).
-  void AfterAction(const Action& action, ActionResult result, bool options_built,
-                   bool steps_told);
+  void AfterAction(const Action& action, ActionResult result, bool options_built, bool steps_told);
 
  private:
   // A change kept in the file; false (the error told) when the write failed.
