@@ -2,7 +2,6 @@
 #include "ui/app/table_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -28,7 +27,7 @@
 #include "ui/controls/radio_group.h"
 #include "ui/controls/rules_window.h"
 #include "ui/controls/table_keys.h"
-#include "ui/controls/view_options.h"
+#include "ui/controls/view_menu.h"
 #include "ui/hints/chance_worker.h"
 #include "ui/hints/hand_hints.h"
 #include "ui/hints/hand_marks.h"
@@ -415,35 +414,17 @@ void TableWindow::AfterClick() {
 }
 
 void TableWindow::BuildViewMenu() {
-  QMenu* view = menuBar()->addMenu(ToQString(kMenuCaptions[5]));
-  view->setObjectName(QStringLiteral("View"));
-  auto* choices = new QActionGroup(this);
-  choices->setExclusive(true);
-  for (const ViewOptionInfo& item : kViewOptions) {
-    if (item.after_separator) view->addSeparator();
-    QAction* action = view->addAction(tr(item.text));
-    action->setObjectName(ToQString(item.object_name));
-    action->setCheckable(true);
-    if (item.key) action->setShortcut(SequenceOf(*item.key));
-    if (item.value >= 0) choices->addAction(action);
-    view_commands_[static_cast<size_t>(item.option)] = action;
-    if (item.kept_in) {
-      connect(action, &QAction::triggered, this,
-              [this, option = item.option](bool checked) { ChooseView(option, checked); });
-    } else {
-      // Like the history, the hints change nothing in the game.
-      action->setChecked(item.on);
-      connect(action, &QAction::toggled, this, &TableWindow::ShowPracticeHints);
-    }
-  }
-}
-
-void TableWindow::CheckViewCommands(WindowKey key, int32_t value) {
-  for (const ViewOptionInfo& item : kViewOptions) {
-    if (item.kept_in != key) continue;
-    view_commands_[static_cast<size_t>(item.option)]->setChecked(
-        item.value >= 0 ? item.value == value : value != 0);
-  }
+  ViewMenu::Hooks hooks;
+  hooks.finish_playback = [this] {
+    if (!playback_->Running()) return false;
+    playback_->Finish();
+    return true;
+  };
+  hooks.in_force = [this](WindowKey key) { return ViewValueInForce(key); };
+  hooks.apply = [this](WindowKey key, int32_t value) { ApplyView(key, value); };
+  hooks.hints_changed = [this] { ShowPracticeHints(); };
+  hooks.show_error = [this](std::string_view text) { ShowError(text); };
+  view_menu_ = new ViewMenu(menuBar(), window_settings_, std::move(hooks), this);
 }
 
 int32_t TableWindow::ViewValueInForce(WindowKey key) const {
@@ -461,33 +442,12 @@ void TableWindow::ApplyView(WindowKey key, int32_t value) {
 void TableWindow::SetPace(Pace pace) {
   if (playback_->Running()) playback_->Finish();
   playback_->SetPace(pace);
-  CheckViewCommands(WindowKey::Pace, static_cast<int32_t>(pace));
+  view_menu_->Check(WindowKey::Pace, static_cast<int32_t>(pace));
 }
 
 void TableWindow::SetBetsShown(bool shown) {
   bets_layer_->SetBetsShown(shown);
-  CheckViewCommands(WindowKey::Bets, shown ? 1 : 0);
-}
-
-void TableWindow::ChooseView(ViewOption option, bool checked) {
-  const ViewOptionInfo& item = InfoOf(option);
-  const WindowKey key = *item.kept_in;
-  if (playback_->Running()) {
-    // As every other command: the end of the play-back first, and nothing else.
-    playback_->Finish();
-    CheckViewCommands(key, ViewValueInForce(key));
-    return;
-  }
-  const int32_t value = item.value >= 0 ? item.value : (checked ? 1 : 0);
-  try {
-    window_settings_.Write(key, value);
-  } catch (const SettingsError& error) {
-    // The menu keeps showing the value in force.
-    CheckViewCommands(key, ViewValueInForce(key));
-    ShowError(error.what());
-    return;
-  }
-  ApplyView(key, value);
+  view_menu_->Check(WindowKey::Bets, shown ? 1 : 0);
 }
 
 void TableWindow::BuildPlayback() {

@@ -27,7 +27,7 @@
 #include "settings/hand_history_files.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
-#include "ui/controls/view_options.h"
+#include "ui/controls/view_menu.h"
 #include "ui/history/history_host.h"
 #include "ui/settings/speech_settings.h"
 #include "ui/settings/window_settings.h"
@@ -108,9 +108,7 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   void SetBetsShown(bool shown);
   QAction* betsCommand() const { return viewCommand(ViewOption::Bets); }
   // The View menu's items, built from its table.
-  QAction* viewCommand(ViewOption option) const {
-    return view_commands_[static_cast<size_t>(option)];
-  }
+  QAction* viewCommand(ViewOption option) const { return view_menu_->command(option); }
   const WindowSettings& windowSettings() const { return window_settings_; }
 
   // The run's finished hands as trackers import them. ExportForTrackers writes them to
@@ -199,12 +197,10 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // The history's dock, its keys and its place, with what it asks of the window.
   void BuildHistoryHost();
   // The View menu from its table: the pace of the play-back, the bets on the table and
-  // the hints about your hand. A kept item chosen is written, then put in force.
+  // the hints about your hand; a kept value put in force, and the one in force now.
   void BuildViewMenu();
-  void ChooseView(ViewOption option, bool checked);
   void ApplyView(WindowKey key, int32_t value);
   int32_t ViewValueInForce(WindowKey key) const;
-  void CheckViewCommands(WindowKey key, int32_t value);
   // The play-back, and a frame painted on the table: only what differs from the one shown.
   void BuildPlayback();
   void PaintFrame(const TableFrame& frame);
@@ -270,7 +266,7 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   Game game_;
   Playback* playback_ = nullptr;
   BetsLayer* bets_layer_ = nullptr;
-  std::array<QAction*, kViewOptionCount> view_commands_{};
+  ViewMenu* view_menu_ = nullptr;
   // The frame on the table.
   TableFrame shown_;
   // The boxes a click showed, waiting for its final frame (title, text).
