@@ -34,6 +34,7 @@
 #include "ui/history/history_dock.h"
 #include "ui/history/history_host.h"
 #include "ui/history/history_window.h"
+#include "ui/history/tracker_host.h"
 #include "ui/speech/announcer.h"
 #include "ui/speech/speech_host.h"
 #include "ui/statistics/statistics_host.h"
@@ -121,9 +122,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   }
 
   listeners_.Add(&history_);
-  listeners_.Add(&tracker_export_);
+  listeners_.Add(&tracker_.hands());
   listeners_.Add(&statistics_.statistics());
-  tracker_export_.SetHandFinished([this](const play::ExportedHand& hand) { WriteToFolder(hand); });
   // The window's hands carry the time they were dealt.
   game_.SetHandClock(&hand_clock_);
   listeners_.Add(&announcer()->events());
@@ -202,51 +202,8 @@ void TableWindow::ShowPracticeHints() {
                chanceCommand()->isChecked());
 }
 
-void TableWindow::WriteToFolder(const play::ExportedHand& hand) {
-  if (!window_settings_.tracker_folder()) return;
-  const std::string failure = hand_folder_.Add(hand);
-  if (failure.empty()) {
-    folder_failed_ = false;
-    return;
-  }
-  if (folder_failed_) return;
-  folder_failed_ = true;
-  const std::string text = "The hand could not be written for trackers to " +
-                           hand_folder_.CurrentFile() + ": " + failure;
-  std::cerr << "flopwright: " << text << '\n';
-  ShowError(text);
-}
-
-bool TableWindow::ExportForTrackers(const QString& path) {
-  const std::string target = path.toStdString();
-  const bool ohh = path.endsWith(QStringLiteral(".ohh"), Qt::CaseInsensitive);
-  const std::string text = ohh ? play::OpenHandHistoryOf(tracker_export_.hands())
-                               : play::TrackerTextOf(tracker_export_.hands());
-  const OwnFile own[] = {{settings_.Path(), "settings file"},
-                         {statistics_.Path(), "statistics file"}};
-  const std::string failure = WriteHandsFile(target, text, own);
-  if (!failure.empty()) {
-    ShowPlainBox(this, QMessageBox::Critical, kTitle,
-                 tr("The hands could not be exported to %1: %2").arg(path, ToQString(failure)));
-    return false;
-  }
-  const qsizetype count = static_cast<qsizetype>(tracker_export_.hands().size());
-  QString told = (count == 1 ? tr("1 hand written for trackers to %1.")
-                             : tr("%1 hands written for trackers to %2.").arg(count))
-                     .arg(path);
-  const std::string left_out = play::LeftOutText(tracker_export_.left_out());
-  if (!left_out.empty()) told += QStringLiteral(" ") + ToQString(left_out) + QStringLiteral(".");
-  ShowPlainBox(this, QMessageBox::Information, kTitle, told);
-  return true;
-}
-
 void TableWindow::SetTrackerFolder(bool on) {
-  try {
-    window_settings_.Write(WindowKey::TrackerFolder, on ? 1 : 0);
-  } catch (const SettingsError& error) {
-    ShowError(error.what());
-  }
-  folder_failed_ = false;
+  tracker_.SetFolder(on);
   history_host_->ShowTrackerFolder(window_settings_.tracker_folder());
 }
 
@@ -611,10 +568,8 @@ void TableWindow::BuildHistoryHost() {
   hooks.show_error = [this](std::string_view text) { ShowError(text); };
   hooks.export_for_trackers = [this](const QString& path) { ExportForTrackers(path); };
   hooks.set_tracker_folder = [this](bool on) { SetTrackerFolder(on); };
-  history_host_ = new HistoryHost(
-      this, canvas_, QSize(kClientWidth, kClientHeight), history_, window_settings_,
-      {{settings_.Path(), "settings file"}, {statistics_.Path(), "statistics file"}},
-      std::move(hooks));
+  history_host_ = new HistoryHost(this, canvas_, QSize(kClientWidth, kClientHeight), history_,
+                                  window_settings_, OwnFiles(), std::move(hooks));
 }
 
 QLabel* TableWindow::label(Label which) const {

@@ -29,6 +29,7 @@
 #include "settings/statistics_file.h"
 #include "ui/controls/view_menu.h"
 #include "ui/history/history_host.h"
+#include "ui/history/tracker_host.h"
 #include "ui/settings/speech_settings.h"
 #include "ui/settings/window_settings.h"
 #include "ui/speech/speech_host.h"
@@ -111,15 +112,12 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   QAction* viewCommand(ViewOption option) const { return view_menu_->command(option); }
   const WindowSettings& windowSettings() const { return window_settings_; }
 
-  // The run's finished hands as trackers import them. ExportForTrackers writes them to
-  // `path` (Open Hand History where the name ends in ".ohh", else the tracker text format)
-  // and says in a box how many it wrote and left out; a failure says so in an error box.
-  // Returns whether the file was written.
-  const play::TrackerExport& trackerExport() const { return tracker_export_; }
-  bool ExportForTrackers(const QString& path);
-  // Each hand written into the hand-histories folder as it ends (kept in the settings).
+  // The run's finished hands as trackers import them: exported to a file (in a box how
+  // many), and each written into the hand-histories folder as it ends (kept in the settings).
+  const play::TrackerExport& trackerExport() const { return tracker_.hands(); }
+  bool ExportForTrackers(const QString& path) { return tracker_.Export(path); }
   void SetTrackerFolder(bool on);
-  const HandHistoryFolder& handHistoryFolder() const { return hand_folder_; }
+  const HandHistoryFolder& handHistoryFolder() const { return tracker_.folder(); }
 
   // The statistics of this game and of all games, and their window (made on first use).
   // The hands of all games go to their file a few seconds after the first one unwritten
@@ -190,10 +188,12 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
  private:
   void BuildMenu();
   void BuildStatisticsCommand();
-  // A hand for trackers, written into the folder when the option is on.
-  void WriteToFolder(const play::ExportedHand& hand);
   // The hand's name, marks and chance of the frame on the table.
   void ShowPracticeHints();
+  // The game's own files, which no file the player names may replace.
+  std::vector<OwnFile> OwnFiles() const {
+    return {{settings_.Path(), "settings file"}, {statistics_.Path(), "statistics file"}};
+  }
   // The history's dock, its keys and its place, with what it asks of the window.
   void BuildHistoryHost();
   // The View menu from its table: the pace of the play-back, the bets on the table and
@@ -254,14 +254,13 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // The window's own keys ([View], [Speech]) ride on start-up's one read of the file.
   WindowSettings window_settings_{settings_};
   play::HistoryText history_;
-  play::TrackerExport tracker_export_;
-  HandHistoryFolder hand_folder_{HandHistoryFolder::DefaultFolder()};
-  // A failed write of the folder is told once, until a write succeeds again.
-  bool folder_failed_ = false;
   // The hands are dealt at the window's clock, which the tests fix.
   WallHandClock hand_clock_{[this] { return int64_t{clock_()} * 1000; }};
   // This game's figures and all games', and their window.
   StatisticsHost statistics_;
+  // The hands for trackers; an export never writes over the game's own files.
+  TrackerHost tracker_{this, window_settings_, OwnFiles(),
+                       [this](std::string_view text) { ShowError(text); }};
   play::FanOut listeners_;
   Game game_;
   Playback* playback_ = nullptr;
