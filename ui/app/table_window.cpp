@@ -24,6 +24,7 @@
 #include "game/valuation/hand_hint.h"
 #include "ui/controls/focus_ring_style.h"
 #include "ui/controls/options_panel.h"
+#include "ui/controls/panel_host.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/rules_window.h"
 #include "ui/controls/table_keys.h"
@@ -104,6 +105,8 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   table_labels_ = std::make_unique<TableLabels>(canvas_);
   hints_ = new HandHints(canvas_, table_labels_->White());
   BuildButtons();
+  panel_host_ =
+      new PanelHost(canvas_, game_, focus_style_, [this](const Action& action) { Run(action); });
   // The table as built, empty and white (the result line yellow), the buttons enabled with
   // their first captions: the first frame paints only what differs from it.
   shown_.color[static_cast<size_t>(Label::Result)] = LabelColor::Yellow;
@@ -239,65 +242,12 @@ void TableWindow::BuildButtons() {
   for (size_t i = 1; i < kButtonCount; ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
 }
 
-void TableWindow::BuildPanel() {
-  panel_ = new OptionsPanel(canvas_);
-  panel_->raise();
-  for (QPushButton* control : panel_->findChildren<QPushButton*>()) focus_style_->Apply(control);
-  for (QRadioButton* control : panel_->findChildren<QRadioButton*>()) focus_style_->Apply(control);
-  for (QLineEdit* control : panel_->findChildren<QLineEdit*>()) focus_style_->Apply(control);
-  new FocusRingOverlay(panel_->BetSpin());
-  labels_[static_cast<size_t>(Label::SmallBet)] = panel_->SmallBetLabel();
-  labels_[static_cast<size_t>(Label::BigBet)] = panel_->BigBetLabel();
-  RunOn(panel_->EnterButton(), &QPushButton::clicked, Control::EnterInitialCash);
-  RunOn(panel_->UnenterButton(), &QPushButton::clicked, Control::EnterTarget);
-  // The panel shows the controls as the game holds them, and the limits the game wrote.
-  const ControlState& controls = game_.controls();
-  panel_->MoneyField()->setText(ToQString(controls.money));
-  panel_->UntilField()->setText(ToQString(controls.until));
-  SetLabelText(Label::SmallBet, unbuilt_labels_.small_bet);
-  SetLabelText(Label::BigBet, unbuilt_labels_.big_bet);
-  for (int group = 0; group < static_cast<int>(controls.selected.size()); ++group)
-    Group(static_cast<RadioGroup>(group))
-        ->SelectItem(controls.Selected(static_cast<RadioGroup>(group)));
-  panel_->BetSpin()->SetPosition(controls.spin_position);
-  // Every change of a field's text is an action of its own, typed, pasted or undone: the
-  // game holds the texts. The game's own writes come back equal and are let pass.
-  for (const auto& typing : {std::pair{Label::InitialCash, Control::InitialCashText},
-                             std::pair{Label::Target, Control::TargetText}}) {
-    const Label field = typing.first;
-    const Control control = typing.second;
-    connect(EditField(field), &QLineEdit::textChanged, this,
-            [this, field, control](const QString& text) {
-              std::string typed = text.toStdString();
-              if (typed != game_.controls().FieldText(field)) Run({control, 0, std::move(typed)});
-            });
-  }
-  // Return in a field is its "Enter" button.
-  RunOn(panel_->MoneyField(), &QLineEdit::returnPressed, Control::EnterInitialCash);
-  RunOn(panel_->UntilField(), &QLineEdit::returnPressed, Control::EnterTarget);
-  RunOn(panel_->CloseButton(), &QPushButton::clicked, Control::CloseOptions);
-  connect(panel_->BetSpin(), &UpDownControl::stepRequested, this, [this](int position) {
-    Run({Control::BetLimits, static_cast<uint32_t>(position)});
-  });
-  connect(panel_->Background(), &RadioGroupBox::itemClicked, this, [this](int item) {
-    Run({Control::Background, static_cast<uint32_t>(item)});
-  });
-  connect(panel_->CardBacks(), &RadioGroupBox::itemClicked, this, [this](int item) {
-    Run({Control::CardBack, static_cast<uint32_t>(item)});
-  });
-  connect(panel_->Levels(), &RadioGroupBox::itemClicked, this, [this](int item) {
-    Run({Control::Level, static_cast<uint32_t>(item)});
-  });
-}
-
 void TableWindow::BuildShortcuts() {
   // Exactly a click: nothing while the button is disabled.
   for (const ActionButton& look : kActionButtons)
     RunOnKey(new QShortcut(SequenceOf(look.key), this), look.control);
   auto* escape = new QShortcut(SequenceOf(TableKey::CloseOptions), this);
-  connect(escape, &QShortcut::activated, this, [this] {
-    if (game_.controls().panel_visible) panel_->CloseButton()->click();
-  });
+  connect(escape, &QShortcut::activated, this, [this] { panel_host_->CloseWhenShown(); });
 }
 
 void TableWindow::RunOnKey(QShortcut* key, Control control) {
@@ -350,7 +300,7 @@ void TableWindow::AfterAction(const Action& action, ActionResult result, bool st
         !focused->isEnabled())
       FocusTable();
   }
-  speech_->AfterAction(action, result, panel_ != nullptr, steps_told);
+  speech_->AfterAction(action, result, panel_host_->Built(), steps_told);
 }
 
 void TableWindow::AfterClick() {
@@ -574,7 +524,7 @@ void TableWindow::BuildHistoryHost() {
 
 QLabel* TableWindow::label(Label which) const {
   if (static_cast<int>(which) < kTableLabelCount) return table_labels_->label(which);
-  return labels_[static_cast<size_t>(which)];
+  return panel_host_->label(which);
 }
 
 RulesWindow* TableWindow::rulesWindow() {
@@ -596,68 +546,16 @@ void TableWindow::changeEvent(QEvent* event) {
   }
 }
 
-OptionsPanel* TableWindow::panel() {
-  if (panel_ == nullptr) BuildPanel();
-  return panel_;
-}
-
-std::string* TableWindow::UnbuiltPanelText(Label which) {
-  if (panel_ != nullptr) return nullptr;
-  switch (which) {
-    case Label::SmallBet:
-      return &unbuilt_labels_.small_bet;
-    case Label::BigBet:
-      return &unbuilt_labels_.big_bet;
-    default:
-      return nullptr;
-  }
-}
-
-QLineEdit* TableWindow::EditField(Label field) const {
-  if (panel_ == nullptr) return nullptr;
-  if (field == Label::InitialCash) return panel_->MoneyField();
-  if (field == Label::Target) return panel_->UntilField();
-  return nullptr;
-}
-
-RadioGroupBox* TableWindow::Group(RadioGroup group) const {
-  switch (group) {
-    case RadioGroup::AiLevel:
-      return panel_->Levels();
-    case RadioGroup::Background:
-      return panel_->Background();
-    case RadioGroup::CardBack:
-      return panel_->CardBacks();
-  }
-  return nullptr;
-}
-
 void TableWindow::SetLabelText(Label which, std::string_view text) {
   // The table's own labels come with the frames.
   if (static_cast<int>(which) >= kTableLabelCount) ApplyLabelText(which, text);
 }
 
 void TableWindow::ApplyLabelText(Label which, std::string_view text) {
-  if (std::string* kept = UnbuiltPanelText(which)) {
-    *kept = text;
-    return;
-  }
-  if (panel_ == nullptr && (which == Label::InitialCash || which == Label::Target))
-    return;  // built from the game's state when the panel is first shown
-  if (QLineEdit* edit = EditField(which)) {
-    // The text typed comes back as the game's own: leave the field, and its cursor, alone.
-    const QString shown = ToQString(text);
-    if (edit->text() != shown) edit->setText(shown);
-    return;
-  }
-  if (static_cast<int>(which) < kTableLabelCount) {
+  if (static_cast<int>(which) < kTableLabelCount)
     table_labels_->SetText(which, text);
-    return;
-  }
-  if (QLabel* target = label(which)) {
-    target->setText(ToQString(text));
-    target->adjustSize();
-  }
+  else
+    panel_host_->SetText(which, text);
 }
 
 void TableWindow::SetLabelColor(Label, LabelColor) {
@@ -679,37 +577,25 @@ void TableWindow::ApplyButtonEnabled(Button which, bool enabled) {
 void TableWindow::SetButtonCaption(Button, std::string_view) {}
 
 std::string TableWindow::ShownText(Label field) const {
-  if (panel_ == nullptr && (field == Label::InitialCash || field == Label::Target))
-    return game_.controls().FieldText(field);
-  if (field == Label::SmallBet && panel_ == nullptr) return unbuilt_labels_.small_bet;
-  if (field == Label::BigBet && panel_ == nullptr) return unbuilt_labels_.big_bet;
-  if (QLineEdit* edit = EditField(field)) return edit->text().toStdString();
+  if (static_cast<int>(field) >= kTableLabelCount) return panel_host_->ShownText(field);
   if (QLabel* target = label(field)) return target->text().toStdString();
   return {};
 }
 
 int TableWindow::ShownItem(RadioGroup group) const {
-  if (panel_ == nullptr) {
-    // As the group does: an item outside its list shows none.
-    const int item = game_.controls().Selected(group);
-    const int count = kRadioItemCounts[static_cast<size_t>(group)];
-    return item >= 0 && item < count ? item : -1;
-  }
-  return Group(group)->SelectedItem();
+  return panel_host_->ShownItem(group);
 }
 
 void TableWindow::SelectItem(RadioGroup group, int item) {
-  if (panel_ != nullptr) Group(group)->SelectItem(item);
+  panel_host_->SelectItem(group, item);
 }
 
 void TableWindow::SetSpinPosition(int position) {
-  if (panel_ != nullptr) panel_->BetSpin()->SetPosition(position);
+  panel_host_->SetSpinPosition(position);
 }
 
 void TableWindow::SetPanelVisible(bool visible) {
-  if (panel_ == nullptr && !visible) return;
-  panel()->setVisible(visible);
-  if (visible) panel_->raise();
+  panel_host_->SetVisible(visible);
   KeepFocusVisible();
 }
 

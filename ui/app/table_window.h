@@ -27,6 +27,7 @@
 #include "settings/hand_history_files.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
+#include "ui/controls/panel_host.h"
 #include "ui/controls/view_menu.h"
 #include "ui/history/history_host.h"
 #include "ui/history/tracker_host.h"
@@ -76,7 +77,7 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   Game& game() { return game_; }
   TableCanvas* canvas() const { return canvas_; }
   // The options panel, built here if it has not been shown yet.
-  OptionsPanel* panel();
+  OptionsPanel* panel() { return panel_host_->panel(); }
   QPushButton* button(Button which) const { return buttons_[static_cast<size_t>(which)]; }
   QLabel* label(Label which) const;
   QAction* menuCommand(int index) const { return menu_commands_[static_cast<size_t>(index)]; }
@@ -213,8 +214,6 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   void ApplyLabelText(Label which, std::string_view text);
   void ApplyButtonEnabled(Button which, bool enabled);
   void BuildButtons();
-  // Built when first shown, from the values the game gave it until then.
-  void BuildPanel();
   void BuildShortcuts();
   // After each performed action: the focus where a player without sight expects it, and
   // the announcement of what happened.
@@ -238,15 +237,6 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   void FocusTable(Qt::FocusReason reason = Qt::OtherFocusReason);
   // Focus never stays in a widget that is hidden: keys typed there would vanish into it.
   void KeepFocusVisible();
-  QLineEdit* EditField(Label field) const;
-  class RadioGroupBox* Group(RadioGroup group) const;
-
-  // The panel's two limit labels while it has not been built; its controls are built
-  // from the game's state.
-  struct UnbuiltLabels {
-    std::string small_bet, big_bet;
-  };
-  std::string* UnbuiltPanelText(Label which);
 
   // Declared before the game that keeps references to them.
   Clock clock_;
@@ -282,7 +272,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // The table's controls' style, with a focus ring that shows on every background.
   FocusRingStyle* focus_style_ = nullptr;
   TableCanvas* canvas_ = nullptr;
-  OptionsPanel* panel_ = nullptr;
+  // The options panel, built when first shown.
+  PanelHost* panel_host_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   QAction* statistics_command_ = nullptr;
   // The table's labels, and the hints about your hand beside them.
@@ -293,8 +284,6 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   HistoryHost* history_host_ = nullptr;
   // The announcer, its voice and the keys of speech.
   SpeechHost* speech_ = nullptr;
-  UnbuiltLabels unbuilt_labels_;
-  std::array<QLabel*, kLabelCount> labels_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
   std::array<QAction*, 4> menu_commands_{};
 };
