@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table window: the drawn table with its labels and the four action buttons, the
-// menu bar, the options panel; it owns the game, is the game's TableView for the boxes and
-// the options panel, and paints the table from the game's frames.
+// The table window, the program's composition root: it owns the settings, the history, the
+// statistics and the game and wires them to the hosts of their parts (the history's dock,
+// the statistics window, the hands for trackers, speech, the options panel, the View menu).
+// It is the game's TableView for the boxes and the panel, and paints the table (its labels,
+// buttons, cards, bets layer and hints) from the game's frames through the play-back.
 #pragma once
 
 #include <QLabel>
