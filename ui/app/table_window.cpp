@@ -320,13 +320,15 @@ void TableWindow::AfterClick() {
   KeepFocusVisible();
 }
 
+bool TableWindow::FinishPlayback() {
+  if (!playback_->Running()) return false;
+  playback_->Finish();
+  return true;
+}
+
 void TableWindow::BuildViewMenu() {
   ViewMenu::Hooks hooks;
-  hooks.finish_playback = [this] {
-    if (!playback_->Running()) return false;
-    playback_->Finish();
-    return true;
-  };
+  hooks.finish_playback = [this] { return FinishPlayback(); };
   hooks.in_force = [this](WindowKey key) { return ViewValueInForce(key); };
   hooks.apply = [this](WindowKey key, int32_t value) { ApplyView(key, value); };
   hooks.hints_changed = [this] { ShowPracticeHints(); };
@@ -500,11 +502,7 @@ void TableWindow::ShowWhatStartsAnother(bool game_over) {
 void TableWindow::BuildHistoryHost() {
   HistoryHost::Hooks hooks;
   hooks.lines_shown = [this] { return playback_ != nullptr ? playback_->LinesShown() : SIZE_MAX; };
-  hooks.finish_playback = [this] {
-    if (!playback_->Running()) return false;
-    playback_->Finish();
-    return true;
-  };
+  hooks.finish_playback = [this] { return FinishPlayback(); };
   hooks.table_keys = [this](QWidget* parent) {
     std::vector<QShortcut*> keys;
     for (const ActionButton& look : kActionButtons) {

@@ -206,6 +206,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   int32_t ViewValueInForce(WindowKey key) const;
   // The play-back, and a frame painted on the table: only what differs from the one shown.
   void BuildPlayback();
+  // Ends a play-back running now (the end shown at once) and says whether one was.
+  bool FinishPlayback();
   void PaintFrame(const TableFrame& frame);
   // The boxes of a click, shown once its final frame is on the table.
   void ShowDueBoxes();
