@@ -4,23 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
-#include <QTimer>
 #include <QWindowStateChangeEvent>
-#include <algorithm>
-#include <chrono>
 #include <exception>
-#include <iostream>
 
-#include "game/state/decimal.h"
 #include "game/valuation/hand_hint.h"
 #include "ui/controls/focus_ring_style.h"
 #include "ui/controls/options_panel.h"
@@ -41,6 +32,7 @@
 #include "ui/statistics/statistics_host.h"
 #include "ui/statistics/statistics_window.h"
 #include "ui/table/bets_layer.h"
+#include "ui/table/table_buttons.h"
 #include "ui/table/table_canvas.h"
 #include "ui/table/table_labels.h"
 #include "ui/text/message_box.h"
@@ -52,22 +44,6 @@ namespace flopwright {
 namespace {
 
 const QString& kTitle = kApplicationTitle;
-
-struct ActionButton {
-  const char* caption;
-  int left;
-  TableKey key;
-  const char* tooltip;
-  Control control;
-};
-constexpr std::array<ActionButton, kButtonCount> kActionButtons = {{
-    {"Deal", 16, TableKey::Deal, "Deal the next hand (D)", Control::Deal},
-    {"Check", 72, TableKey::CheckOrCall, "Check, or call a raise (C)", Control::CheckOrCall},
-    {"Raise", 128, TableKey::Raise, "Raise (R)", Control::Raise},
-    {"Fold", 184, TableKey::Fold, "Fold (F)", Control::Fold},
-}};
-constexpr int kButtonTop = 408;
-constexpr QSize kButtonSize(57, 25);
 
 }  // namespace
 
@@ -224,22 +200,9 @@ ChanceWorker* TableWindow::chanceWorker() const {
 }
 
 void TableWindow::BuildButtons() {
-  for (size_t i = 0; i < kActionButtons.size(); ++i) {
-    const ActionButton& look = kActionButtons[i];
-    auto* button = new QPushButton(tr(look.caption), canvas_);
-    button->setObjectName(QString::fromLatin1(kButtonNames[i].data()));
-    button->setGeometry(QRect(QPoint(look.left, kButtonTop), kButtonSize));
-    button->setToolTip(tr(look.tooltip));
-    button->setAccessibleDescription(tr(look.tooltip));
-    button->setAutoDefault(false);
-    // Return presses the focused button, as Space does.
-    button->installEventFilter(this);
-    focus_style_->Apply(button);
-    buttons_[i] = button;
-  }
-  for (size_t i = 0; i < kButtonCount; ++i)
-    RunOn(buttons_[i], &QPushButton::clicked, kActionButtons[i].control);
-  for (size_t i = 1; i < kButtonCount; ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
+  buttons_ = new TableButtons(
+      canvas_, focus_style_,
+      {[this](Control control) { Run({control}); }, [this] { return playback_->Running(); }});
 }
 
 void TableWindow::BuildShortcuts() {
@@ -304,7 +267,7 @@ void TableWindow::AfterAction(const Action& action, ActionResult result, bool st
 }
 
 void TableWindow::AfterClick() {
-  ShowCosts();
+  buttons_->ShowCosts(game_);
   if (focus_table_after_) {
     FocusTable(*focus_table_after_);
     focus_table_after_.reset();
@@ -424,18 +387,8 @@ void TableWindow::ShowDueBoxes() {
 }
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Installed on the application while a play-back is shown.
   const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress && !playback_->Running()) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    auto* pressed = qobject_cast<QPushButton*>(watched);
-    if (enter && plain && pressed != nullptr &&
-        std::find(buttons_.begin(), buttons_.end(), pressed) != buttons_.end()) {
-      if (pressed->isEnabled()) pressed->click();
-      return true;
-    }
-  }
   if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
       type != QEvent::MouseButtonDblClick)
     return QMainWindow::eventFilter(watched, event);
@@ -448,55 +401,15 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TableWindow::FocusTable(Qt::FocusReason reason) {
-  for (QPushButton* candidate : buttons_) {
-    if (candidate->isEnabled()) {
-      candidate->setFocus(reason);
-      return;
-    }
+  if (QPushButton* first = buttons_->FirstEnabled()) {
+    first->setFocus(reason);
+    return;
   }
   if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
 
 void TableWindow::KeepFocusVisible() {
   if (QWidget* focused = focusWidget(); focused != nullptr && !focused->isVisible()) FocusTable();
-}
-
-void TableWindow::ShowCosts() {
-  const auto chips = [](int32_t n) { return ToQString(ChipsText(n)); };
-  const ControlState& controls = game_.controls();
-  const bool in_play = controls.Enabled(Button::CheckOrCall);
-  const int32_t call = game_.CallCost();
-  const int32_t raise = game_.RaiseCost();
-  const QString stay = !in_play   ? tr(kActionButtons[1].tooltip)
-                       : call > 0 ? tr("Call %1 (C)").arg(chips(call))
-                                  : tr("Check: nothing to pay (C)");
-  const QString bet = controls.Enabled(Button::Raise) && raise > 0
-                          ? tr("Raise %1 (R)").arg(chips(raise))
-                          : tr(kActionButtons[2].tooltip);
-  // Only the tooltips: the accessible descriptions are the buttons' fixed ones, which
-  // other programs read by name.
-  button(Button::CheckOrCall)->setToolTip(stay);
-  button(Button::Raise)->setToolTip(bet);
-  // Once the game is over the Deal button says what starts another.
-  button(Button::Deal)
-      ->setToolTip(controls.GameOver() ? tr("The game is over: New game (Alt+N) starts another")
-                                       : tr(kActionButtons[0].tooltip));
-  ShowWhatStartsAnother(controls.GameOver());
-}
-
-void TableWindow::ShowWhatStartsAnother(bool game_over) {
-  if (!game_over) {
-    if (game_over_line_ != nullptr) game_over_line_->hide();
-    return;
-  }
-  // The window's own, not the game's: the result line itself stays as the game writes it.
-  if (game_over_line_ == nullptr) {
-    game_over_line_ =
-        TableLabel(canvas_, QStringLiteral("gameover"), tr("New game (Alt+N) starts another"),
-                   kGameOverPlace, TableFont(11), nullptr);
-    game_over_line_->setAccessibleName(tr("The game is over"));
-  }
-  game_over_line_->show();
 }
 
 void TableWindow::BuildHistoryHost() {

@@ -38,6 +38,7 @@
 #include "ui/speech/speech_host.h"
 #include "ui/statistics/statistics_host.h"
 #include "ui/table/playback.h"
+#include "ui/table/table_buttons.h"
 #include "ui/table/table_canvas.h"
 #include "ui/table/table_pictures.h"
 
@@ -80,7 +81,7 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   TableCanvas* canvas() const { return canvas_; }
   // The options panel, built here if it has not been shown yet.
   OptionsPanel* panel() { return panel_host_->panel(); }
-  QPushButton* button(Button which) const { return buttons_[static_cast<size_t>(which)]; }
+  QPushButton* button(Button which) const { return buttons_->button(which); }
   QLabel* label(Label which) const;
   QAction* menuCommand(int index) const { return menu_commands_[static_cast<size_t>(index)]; }
 
@@ -224,16 +225,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   void AfterAction(const Action& action, ActionResult result, bool steps_told = false);
   // Performs what the player did; a failed settings write ends it with the error box.
   void Run(const Action& action);
-  template <typename Sender, typename Signal>
-  void RunOn(Sender* sender, Signal signal, Control control) {
-    connect(sender, signal, this, [this, control] { Run({control}); });
-  }
   // A table key (D, C, R, F): the click as Run makes it, from the keyboard.
   void RunOnKey(QShortcut* key, Control control);
-  // The Check/Call and Raise tooltips tell what the click costs now.
-  void ShowCosts();
-  // After a game ends, under the result line: New game starts another. Made at the first end.
-  void ShowWhatStartsAnother(bool game_over);
   // Keyboard focus to the table's first enabled button; with none enabled the window keeps
   // it, where the shortcuts still hear the keys.
   // `reason` ShortcutFocusReason when a key moved it: the focus ring then shows, as it does
@@ -283,12 +276,12 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // The table's labels, and the hints about your hand beside them.
   std::unique_ptr<TableLabels> table_labels_;
   HandHints* hints_ = nullptr;
-  QLabel* game_over_line_ = nullptr;
   // The history's window and dock.
   HistoryHost* history_host_ = nullptr;
   // The announcer, its voice and the keys of speech.
   SpeechHost* speech_ = nullptr;
-  std::array<QPushButton*, kButtonCount> buttons_{};
+  // The four action buttons.
+  TableButtons* buttons_ = nullptr;
   std::array<QAction*, 4> menu_commands_{};
 };
 
