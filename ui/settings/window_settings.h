@@ -44,7 +44,7 @@ class WindowSettings : public SettingsStore {
   void WriteSpeech(const SpeechSettings& speech);
 
  private:
-  // The keys of `changed` that differ from those kept, in one replace of the file.
+  // The values of `keys` in `changed` written in one replace of the file, then kept.
   void WriteValues(const WindowValues& changed, std::span<const WindowKey> keys);
 
   SettingsFile& file_;
