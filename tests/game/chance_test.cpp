@@ -14,6 +14,7 @@
 
 #include "game/play/game.h"
 #include "game/valuation/hand_rank.h"
+#include "tests/game/eval_test_cards.h"
 
 namespace flopwright {
 namespace {
@@ -21,11 +22,7 @@ namespace {
 using chance::Estimate;
 using chance::Position;
 
-constexpr Card C(char rank, char suit) {
-  constexpr std::string_view kRanks = "23456789TJQKA";
-  constexpr std::string_view kSuits = "cdhs";
-  return Card{static_cast<int32_t>(kSuits.find(suit)), static_cast<int32_t>(kRanks.find(rank))};
-}
+using testing::C;
 
 std::vector<Card> Unseen(const Position& p) {
   std::vector<Card> unseen;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cards for the evaluation tests, written as rank then suit: "Ah", "Ts", "2c".
+// Cards for the tests, written as rank then suit ("Ah", "Ts", "2c"; C('A', 'h')) or by
+// the table's numbers (C(suit, rank)).
 #pragma once
 
 #include <array>
@@ -11,6 +12,19 @@
 #include "tests/game/street_numbers.h"
 
 namespace flopwright::testing {
+
+// A card from its rank and suit letters: C('A', 'h').
+constexpr Card C(char rank, char suit) {
+  constexpr std::string_view kRanks = "23456789TJQKA";
+  constexpr std::string_view kSuits = "cdhs";
+  return Card{static_cast<int32_t>(kSuits.find(suit)), static_cast<int32_t>(kRanks.find(rank))};
+}
+
+// A card from its suit and rank numbers, as the table keeps them: C(3, 12) is the Ace of
+// spades.
+constexpr Card C(int32_t suit, int32_t rank) {
+  return Card{suit, rank};
+}
 
 inline Card C(std::string_view text) {
   constexpr std::string_view kRanks = "23456789TJQKA";

@@ -12,16 +12,13 @@
 #include "game/play/game.h"
 #include "game/ports/action.h"
 #include "game/valuation/hand_value_internal.h"
+#include "tests/game/eval_test_cards.h"
 #include "tools/recording/recording_view.h"
 
 namespace flopwright {
 namespace {
 
-constexpr Card C(char rank, char suit) {
-  constexpr std::string_view kRanks = "23456789TJQKA";
-  constexpr std::string_view kSuits = "cdhs";
-  return Card{static_cast<int32_t>(kSuits.find(suit)), static_cast<int32_t>(kRanks.find(rank))};
-}
+using testing::C;
 
 // A table state is too large to copy: made on the heap.
 std::unique_ptr<TableState> AtStreet(std::array<Card, 4> hole, std::array<Card, 5> board,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "tests/game/eval_test_cards.h"
 #include "tests/game/play_fixture.h"
 
 namespace flopwright {
@@ -8,9 +9,7 @@ namespace {
 
 using testing::Table;
 
-constexpr Card C(int32_t suit, int32_t rank) {
-  return Card{suit, rank};
-}
+using testing::C;
 
 // Pre-flop, the human's first click still to come, `CurrentBet` 2.
 void PreFlopAnswer(Table& t) {

@@ -12,9 +12,7 @@ namespace {
 
 using testing::Table;
 
-constexpr Card C(int32_t suit, int32_t rank) {
-  return Card{suit, rank};
-}
+using testing::C;
 
 // Board Ace, King, Queen, Seven, Two of mixed suits. A seat given Jack and Ten (with Nine
 // and Eight) makes the Ace-high straight, and all such seats tie; the other seats still in

@@ -2,41 +2,37 @@
 #include "ui/app/table_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QDateTime>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
-#include <QTimer>
 #include <QWindowStateChangeEvent>
-#include <algorithm>
-#include <chrono>
 #include <exception>
-#include <iostream>
 
-#include "game/state/decimal.h"
 #include "game/valuation/hand_hint.h"
 #include "ui/controls/focus_ring_style.h"
 #include "ui/controls/options_panel.h"
+#include "ui/controls/panel_host.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/rules_window.h"
 #include "ui/controls/table_keys.h"
+#include "ui/controls/view_menu.h"
 #include "ui/hints/chance_worker.h"
 #include "ui/hints/hand_hints.h"
 #include "ui/hints/hand_marks.h"
 #include "ui/history/history_dock.h"
+#include "ui/history/history_host.h"
 #include "ui/history/history_window.h"
+#include "ui/history/tracker_host.h"
 #include "ui/speech/announcer.h"
-#include "ui/speech/spoken_state.h"
+#include "ui/speech/speech_host.h"
+#include "ui/statistics/statistics_host.h"
 #include "ui/statistics/statistics_window.h"
 #include "ui/table/bets_layer.h"
+#include "ui/table/table_buttons.h"
 #include "ui/table/table_canvas.h"
 #include "ui/table/table_labels.h"
 #include "ui/text/message_box.h"
@@ -49,26 +45,6 @@ namespace {
 
 const QString& kTitle = kApplicationTitle;
 
-// How long the hands of all games wait for their write after the first one unwritten: a
-// kill -9 loses at most these seconds of play, and a long run spends one sync on each.
-constexpr std::chrono::milliseconds kStatisticsWriteDelay{3000};
-
-struct ActionButton {
-  const char* caption;
-  int left;
-  TableKey key;
-  const char* tooltip;
-  Control control;
-};
-constexpr std::array<ActionButton, kButtonCount> kActionButtons = {{
-    {"Deal", 16, TableKey::Deal, "Deal the next hand (D)", Control::Deal},
-    {"Check", 72, TableKey::CheckOrCall, "Check, or call a raise (C)", Control::CheckOrCall},
-    {"Raise", 128, TableKey::Raise, "Raise (R)", Control::Raise},
-    {"Fold", 184, TableKey::Fold, "Fold (F)", Control::Fold},
-}};
-constexpr int kButtonTop = 408;
-constexpr QSize kButtonSize(57, 25);
-
 }  // namespace
 
 uint32_t SecondsSinceEpoch() {
@@ -79,7 +55,7 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
     : QMainWindow(parent),
       clock_(std::move(clock)),
       settings_(SettingsFile::DefaultPath()),
-      all_time_(AllTimeStatistics::DefaultPath()),
+      statistics_(AllTimeStatistics::DefaultPath()),
       game_(*this, window_settings_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
@@ -98,19 +74,22 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   setCentralWidget(canvas_);
 
   BuildMenu();
+  BuildStatisticsCommand();
   BuildViewMenu();
-  BuildPracticeMenu();
   // Under the labels and buttons, which are made after it.
   bets_layer_ = new BetsLayer(canvas_);
   table_labels_ = std::make_unique<TableLabels>(canvas_);
   hints_ = new HandHints(canvas_, table_labels_->White());
   BuildButtons();
+  panel_host_ =
+      new PanelHost(canvas_, game_, focus_style_, [this](const Action& action) { Run(action); });
   // The table as built, empty and white (the result line yellow), the buttons enabled with
   // their first captions: the first frame paints only what differs from it.
   shown_.color[static_cast<size_t>(Label::Result)] = LabelColor::Yellow;
   for (size_t i = 0; i < kButtonCount; ++i) shown_.buttons[i] = {kActionButtons[i].caption, true};
   BuildShortcuts();
-  BuildSpeech();
+  speech_ = new SpeechHost(this, game_, history_, window_settings_,
+                           [this](std::string_view text) { ShowError(text); });
 
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   // Window managers that ignore the missing maximise box (Openbox) still keep to a maximum
@@ -122,53 +101,41 @@ TableWindow::TableWindow(Clock clock, QWidget* parent)
   }
 
   listeners_.Add(&history_);
-  listeners_.Add(&tracker_export_);
-  listeners_.Add(&statistics_);
-  tracker_export_.SetHandFinished([this](const play::ExportedHand& hand) { WriteToFolder(hand); });
+  listeners_.Add(&tracker_.hands());
+  listeners_.Add(&statistics_.statistics());
   // The window's hands carry the time they were dealt.
   game_.SetHandClock(&hand_clock_);
-  listeners_.Add(&announcer_->events());
-  statistics_.SetHandEnded([this](const stats::Figures& hand) { HandEnded(hand); });
+  listeners_.Add(&announcer()->events());
   BuildPlayback();
   game_.SetPlayListener(&listeners_);
   game_.SetFrameView(this);
   // A click played back shows its lines with its steps; the others show as they come.
   history_.SetLineAdded([this](const play::HistoryLine&) { ShowHistoryLines(); });
+  BuildHistoryHost();
   // Temporary files of writes that a kill or a power cut stopped go before the first write.
   settings_.RemoveStrayTemporaryFiles();
-  all_time_.RemoveStrayTemporaryFiles();
-  statistics_write_timer_ = new QTimer(this);
-  statistics_write_timer_->setSingleShot(true);
-  statistics_write_timer_->setInterval(kStatisticsWriteDelay);
-  connect(statistics_write_timer_, &QTimer::timeout, this, &TableWindow::WriteStatistics);
+  statistics_.RemoveStrayTemporaryFiles();
   const Action start_up{Control::StartUp, clock_()};
   const ActionResult started = Perform(game_, start_up);
   // Start-up read the window's own keys with the rest.
-  SetPace(window_settings_.pace());
-  SetBetsShown(window_settings_.bets_shown());
+  for (const ViewOptionInfo& item : kViewOptions)
+    if (item.kept_in) ApplyView(*item.kept_in, window_settings_.Value(*item.kept_in));
   table_labels_->SizeUnwritten();
   // The history as it was left; made only then, so a start without it builds none of it.
-  if (window_settings_.history_shown()) {
-    historyDock()->show();
-    FitToHistory();
-  }
-  ApplySpeech();
+  history_host_->ShowAsLeft();
+  speech_->Apply();
   AfterClick();
   AfterAction(start_up, started);
 }
 
 TableWindow::~TableWindow() {
-  // Every hand played is in the file when the window goes (a quit, a close, SIGTERM).
-  if (all_time_.HasUnwrittenHands()) {
-    all_time_.Flush();
-    TellStatisticsNotice();
-  }
+  // Every hand played goes to the file with the statistics host, a member.
   // A play-back cut short by the window's end leaves no filter behind.
   qApp->removeEventFilter(this);
   // The widgets go before the members they show and call: the canvas draws and describes
   // from the game, the panel and the buttons perform on it, the history window reads the
   // history. Left to QObject, they would outlive those members by a moment.
-  delete history_window_;
+  delete history_host_;
   delete rules_window_;
   delete takeCentralWidget();
 }
@@ -201,125 +168,22 @@ void TableWindow::BuildMenu() {
   menu_commands_[3] = history;
 }
 
-void TableWindow::BuildPracticeMenu() {
-  // Like the history, these change nothing in the game.
-  // On the bar after History, before the View menu, whose items about your hand follow
-  // the pace and the bets.
-  QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("View"), Qt::FindDirectChildrenOnly);
-  statistics_command_ = new QAction(ToQString(kMenuCaptions[4]), this);
-  menuBar()->insertAction(view->menuAction(), statistics_command_);
+void TableWindow::BuildStatisticsCommand() {
+  // Like the history, it changes nothing in the game.
+  statistics_command_ = menuBar()->addAction(ToQString(kMenuCaptions[4]));
   statistics_command_->setObjectName(QStringLiteral("Statistics"));
   statistics_command_->setShortcut(SequenceOf(TableKey::Statistics));
-  connect(statistics_command_, &QAction::triggered, this, &TableWindow::ShowStatistics);
-
-  view->addSeparator();
-  name_hand_command_ = view->addAction(tr("Name my &hand"));
-  name_hand_command_->setObjectName(QStringLiteral("namehand"));
-  name_hand_command_->setCheckable(true);
-  name_hand_command_->setChecked(true);
-  pick_out_command_ = view->addAction(tr("&Pick out my five cards"));
-  pick_out_command_->setObjectName(QStringLiteral("pickout"));
-  pick_out_command_->setCheckable(true);
-  pick_out_command_->setShortcut(SequenceOf(TableKey::PickOut));
-  chance_command_ = view->addAction(tr("&Chance to win"));
-  chance_command_->setObjectName(QStringLiteral("chance"));
-  chance_command_->setCheckable(true);
-  chance_command_->setShortcut(SequenceOf(TableKey::Chance));
-  for (QAction* command : {name_hand_command_, pick_out_command_, chance_command_})
-    connect(command, &QAction::toggled, this, &TableWindow::ShowPracticeHints);
+  connect(statistics_command_, &QAction::triggered, this, [this] { statistics_.Show(this); });
 }
 
 void TableWindow::ShowPracticeHints() {
-  hints_->Show(shown_, name_hand_command_->isChecked(), pick_out_command_->isChecked(),
-               chance_command_->isChecked());
-}
-
-void TableWindow::HandEnded(const stats::Figures& hand) {
-  all_time_.AddHand(hand);
-  // A sync and a rename per hand would stall the end of every hand; the hands of the next
-  // few seconds go to the file together.
-  if (!statistics_write_timer_->isActive()) statistics_write_timer_->start();
-  if (statistics_window_ != nullptr) statistics_window_->Refresh();
-}
-
-void TableWindow::WriteStatistics() {
-  statistics_write_timer_->stop();
-  // Also with nothing to add: the file is read anew, with the other windows' hands.
-  all_time_.Flush();
-  TellStatisticsNotice();
-  if (statistics_window_ != nullptr) statistics_window_->Refresh();
-}
-
-void TableWindow::TellStatisticsNotice() {
-  // Told once on standard error too, for a player who never opens the window.
-  if (all_time_.Notice() != statistics_notice_) {
-    statistics_notice_ = all_time_.Notice();
-    if (!statistics_notice_.empty()) std::cerr << "flopwright: " << statistics_notice_ << '\n';
-  }
-}
-
-void TableWindow::WriteToFolder(const play::ExportedHand& hand) {
-  if (!window_settings_.tracker_folder()) return;
-  const std::string failure = hand_folder_.Add(hand);
-  if (failure.empty()) {
-    folder_failed_ = false;
-    return;
-  }
-  if (folder_failed_) return;
-  folder_failed_ = true;
-  const std::string text = "The hand could not be written for trackers to " +
-                           hand_folder_.CurrentFile() + ": " + failure;
-  std::cerr << "flopwright: " << text << '\n';
-  ShowError(text);
-}
-
-bool TableWindow::ExportForTrackers(const QString& path) {
-  const std::string target = path.toStdString();
-  const bool ohh = path.endsWith(QStringLiteral(".ohh"), Qt::CaseInsensitive);
-  const std::string text = ohh ? play::OpenHandHistoryOf(tracker_export_.hands())
-                               : play::TrackerTextOf(tracker_export_.hands());
-  const OwnFile own[] = {{settings_.Path(), "settings file"},
-                         {all_time_.Path(), "statistics file"}};
-  const std::string failure = WriteHandsFile(target, text, own);
-  if (!failure.empty()) {
-    ShowPlainBox(this, QMessageBox::Critical, kTitle,
-                 tr("The hands could not be exported to %1: %2").arg(path, ToQString(failure)));
-    return false;
-  }
-  const qsizetype count = static_cast<qsizetype>(tracker_export_.hands().size());
-  QString told = (count == 1 ? tr("1 hand written for trackers to %1.")
-                             : tr("%1 hands written for trackers to %2.").arg(count))
-                     .arg(path);
-  const std::string left_out = play::LeftOutText(tracker_export_.left_out());
-  if (!left_out.empty()) told += QStringLiteral(" ") + ToQString(left_out) + QStringLiteral(".");
-  ShowPlainBox(this, QMessageBox::Information, kTitle, told);
-  return true;
+  hints_->Show(shown_, nameHandCommand()->isChecked(), pickOutCommand()->isChecked(),
+               chanceCommand()->isChecked());
 }
 
 void TableWindow::SetTrackerFolder(bool on) {
-  try {
-    window_settings_.Write(WindowKey::TrackerFolder, on ? 1 : 0);
-  } catch (const SettingsError& error) {
-    ShowError(error.what());
-  }
-  folder_failed_ = false;
-  if (history_window_ != nullptr)
-    history_window_->ShowTrackerFolder(window_settings_.tracker_folder());
-}
-
-StatisticsWindow* TableWindow::statisticsWindow() {
-  if (statistics_window_ == nullptr)
-    statistics_window_ = new StatisticsWindow(statistics_, all_time_, this);
-  return statistics_window_;
-}
-
-void TableWindow::ShowStatistics() {
-  // The window shows what the file holds now, this run's hands in it.
-  WriteStatistics();
-  StatisticsWindow* window = statisticsWindow();
-  window->Refresh();
-  window->show();
-  window->raise();
+  tracker_.SetFolder(on);
+  history_host_->ShowTrackerFolder(window_settings_.tracker_folder());
 }
 
 QLabel* TableWindow::yourHandLabel() const {
@@ -336,73 +200,9 @@ ChanceWorker* TableWindow::chanceWorker() const {
 }
 
 void TableWindow::BuildButtons() {
-  for (size_t i = 0; i < kActionButtons.size(); ++i) {
-    const ActionButton& look = kActionButtons[i];
-    auto* button = new QPushButton(tr(look.caption), canvas_);
-    button->setObjectName(QString::fromLatin1(kButtonNames[i].data()));
-    button->setGeometry(QRect(QPoint(look.left, kButtonTop), kButtonSize));
-    button->setToolTip(tr(look.tooltip));
-    button->setAccessibleDescription(tr(look.tooltip));
-    button->setAutoDefault(false);
-    // Return presses the focused button, as Space does.
-    button->installEventFilter(this);
-    focus_style_->Apply(button);
-    buttons_[i] = button;
-  }
-  for (size_t i = 0; i < kButtonCount; ++i)
-    RunOn(buttons_[i], &QPushButton::clicked, kActionButtons[i].control);
-  for (size_t i = 1; i < kButtonCount; ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
-}
-
-void TableWindow::BuildPanel() {
-  panel_ = new OptionsPanel(canvas_);
-  panel_->raise();
-  for (QPushButton* control : panel_->findChildren<QPushButton*>()) focus_style_->Apply(control);
-  for (QRadioButton* control : panel_->findChildren<QRadioButton*>()) focus_style_->Apply(control);
-  for (QLineEdit* control : panel_->findChildren<QLineEdit*>()) focus_style_->Apply(control);
-  new FocusRingOverlay(panel_->BetSpin());
-  labels_[static_cast<size_t>(Label::SmallBet)] = panel_->SmallBetLabel();
-  labels_[static_cast<size_t>(Label::BigBet)] = panel_->BigBetLabel();
-  RunOn(panel_->EnterButton(), &QPushButton::clicked, Control::EnterInitialCash);
-  RunOn(panel_->UnenterButton(), &QPushButton::clicked, Control::EnterTarget);
-  // The panel shows the controls as the game holds them, and the limits the game wrote.
-  const ControlState& controls = game_.controls();
-  panel_->MoneyField()->setText(ToQString(controls.money));
-  panel_->UntilField()->setText(ToQString(controls.until));
-  SetLabelText(Label::SmallBet, unbuilt_labels_.small_bet);
-  SetLabelText(Label::BigBet, unbuilt_labels_.big_bet);
-  for (int group = 0; group < static_cast<int>(controls.selected.size()); ++group)
-    Group(static_cast<RadioGroup>(group))
-        ->SelectItem(controls.Selected(static_cast<RadioGroup>(group)));
-  panel_->BetSpin()->SetPosition(controls.spin_position);
-  // Every change of a field's text is an action of its own, typed, pasted or undone: the
-  // game holds the texts. The game's own writes come back equal and are let pass.
-  for (const auto& typing : {std::pair{Label::InitialCash, Control::InitialCashText},
-                             std::pair{Label::Target, Control::TargetText}}) {
-    const Label field = typing.first;
-    const Control control = typing.second;
-    connect(EditField(field), &QLineEdit::textChanged, this,
-            [this, field, control](const QString& text) {
-              std::string typed = text.toStdString();
-              if (typed != game_.controls().FieldText(field)) Run({control, 0, std::move(typed)});
-            });
-  }
-  // Return in a field is its "Enter" button.
-  RunOn(panel_->MoneyField(), &QLineEdit::returnPressed, Control::EnterInitialCash);
-  RunOn(panel_->UntilField(), &QLineEdit::returnPressed, Control::EnterTarget);
-  RunOn(panel_->CloseButton(), &QPushButton::clicked, Control::CloseOptions);
-  connect(panel_->BetSpin(), &UpDownControl::stepRequested, this, [this](int position) {
-    Run({Control::BetLimits, static_cast<uint32_t>(position)});
-  });
-  connect(panel_->Background(), &RadioGroupBox::itemClicked, this, [this](int item) {
-    Run({Control::Background, static_cast<uint32_t>(item)});
-  });
-  connect(panel_->CardBacks(), &RadioGroupBox::itemClicked, this, [this](int item) {
-    Run({Control::CardBack, static_cast<uint32_t>(item)});
-  });
-  connect(panel_->Levels(), &RadioGroupBox::itemClicked, this, [this](int item) {
-    Run({Control::Level, static_cast<uint32_t>(item)});
-  });
+  buttons_ = new TableButtons(
+      canvas_, focus_style_,
+      {[this](Control control) { Run({control}); }, [this] { return playback_->Running(); }});
 }
 
 void TableWindow::BuildShortcuts() {
@@ -410,9 +210,7 @@ void TableWindow::BuildShortcuts() {
   for (const ActionButton& look : kActionButtons)
     RunOnKey(new QShortcut(SequenceOf(look.key), this), look.control);
   auto* escape = new QShortcut(SequenceOf(TableKey::CloseOptions), this);
-  connect(escape, &QShortcut::activated, this, [this] {
-    if (game_.controls().panel_visible) panel_->CloseButton()->click();
-  });
+  connect(escape, &QShortcut::activated, this, [this] { panel_host_->CloseWhenShown(); });
 }
 
 void TableWindow::RunOnKey(QShortcut* key, Control control) {
@@ -441,12 +239,12 @@ void TableWindow::Run(const Action& action) {
     announcement_due_ = std::pair{action, result};
   } catch (const SettingsWriteError& error) {
     announcement_due_.reset();
-    announcer_->Discard(game_);
+    announcer()->Discard(game_);
     ShowError(error.what());
   } catch (const std::exception& error) {
     // Nothing else is expected to escape the game; an event handler must not let it out.
     announcement_due_.reset();
-    announcer_->Discard(game_);
+    announcer()->Discard(game_);
     ShowError(error.what());
   }
   if (!playback_->Running()) {
@@ -455,8 +253,21 @@ void TableWindow::Run(const Action& action) {
   }
 }
 
+void TableWindow::AfterAction(const Action& action, ActionResult result, bool steps_told) {
+  const Control control = action.control;
+  if (result == ActionResult::Performed && control != Control::StartUp) {
+    // A new hand or game puts the focus on its first enabled button, and so does any
+    // click that left it nowhere or on a button that turned disabled.
+    QWidget* focused = focusWidget();
+    if (control == Control::Deal || control == Control::NewGame || focused == nullptr ||
+        !focused->isEnabled())
+      FocusTable();
+  }
+  speech_->AfterAction(action, result, panel_host_->Built(), steps_told);
+}
+
 void TableWindow::AfterClick() {
-  ShowCosts();
+  buttons_->ShowCosts(game_);
   if (focus_table_after_) {
     FocusTable(*focus_table_after_);
     focus_table_after_.reset();
@@ -468,83 +279,47 @@ void TableWindow::AfterClick() {
   }
   steps_said_ = false;
   // A new game starts its figures afresh before any hand of it ends.
-  if (statistics_window_ != nullptr && statistics_window_->isVisible())
-    statistics_window_->Refresh();
+  statistics_.RefreshIfShown();
   KeepFocusVisible();
 }
 
+bool TableWindow::FinishPlayback() {
+  if (!playback_->Running()) return false;
+  playback_->Finish();
+  return true;
+}
+
 void TableWindow::BuildViewMenu() {
-  QMenu* view = menuBar()->addMenu(ToQString(kMenuCaptions[5]));
-  view->setObjectName(QStringLiteral("View"));
-  auto* paces = new QActionGroup(this);
-  paces->setExclusive(true);
-  constexpr struct {
-    const char* text;
-    const char* name;
-    Pace pace;
-  } kPaces[] = {
-      {"&Instant", "paceInstant", Pace::Instant},
-      {"&Normal pace", "paceNormal", Pace::Normal},
-      {"&Slow pace", "paceSlow", Pace::Slow},
-  };
-  for (const auto& item : kPaces) {
-    QAction* action = view->addAction(tr(item.text));
-    action->setObjectName(QString::fromLatin1(item.name));
-    action->setCheckable(true);
-    paces->addAction(action);
-    connect(action, &QAction::triggered, this, [this, pace = item.pace] { ChoosePace(pace); });
-    pace_commands_[static_cast<size_t>(item.pace)] = action;
-  }
-  view->addSeparator();
-  bets_command_ = view->addAction(tr("&Bets on the table"));
-  bets_command_->setObjectName(QStringLiteral("betsShown"));
-  bets_command_->setCheckable(true);
-  connect(bets_command_, &QAction::triggered, this, &TableWindow::ChooseBetsShown);
+  ViewMenu::Hooks hooks;
+  hooks.finish_playback = [this] { return FinishPlayback(); };
+  hooks.in_force = [this](WindowKey key) { return ViewValueInForce(key); };
+  hooks.apply = [this](WindowKey key, int32_t value) { ApplyView(key, value); };
+  hooks.hints_changed = [this] { ShowPracticeHints(); };
+  hooks.show_error = [this](std::string_view text) { ShowError(text); };
+  view_menu_ = new ViewMenu(menuBar(), window_settings_, std::move(hooks), this);
+}
+
+int32_t TableWindow::ViewValueInForce(WindowKey key) const {
+  if (key == WindowKey::Pace) return static_cast<int32_t>(playback_->pace());
+  return bets_layer_->BetsShown() ? 1 : 0;
+}
+
+void TableWindow::ApplyView(WindowKey key, int32_t value) {
+  if (key == WindowKey::Pace)
+    SetPace(static_cast<Pace>(value));
+  else
+    SetBetsShown(value != 0);
 }
 
 void TableWindow::SetPace(Pace pace) {
   if (playback_->Running()) playback_->Finish();
   playback_->SetPace(pace);
-  pace_commands_[static_cast<size_t>(pace)]->setChecked(true);
+  view_menu_->Check(WindowKey::Pace, static_cast<int32_t>(pace));
 }
 
 void TableWindow::SetBetsShown(bool shown) {
   bets_layer_->SetBetsShown(shown);
-  bets_command_->setChecked(shown);
-}
-
-void TableWindow::ChoosePace(Pace pace) {
-  if (playback_->Running()) {
-    // As every other command: the end of the play-back first, and nothing else.
-    playback_->Finish();
-    pace_commands_[static_cast<size_t>(playback_->pace())]->setChecked(true);
-    return;
-  }
-  try {
-    window_settings_.Write(WindowKey::Pace, static_cast<int32_t>(pace));
-  } catch (const SettingsError& error) {
-    // The menu keeps showing the pace in force.
-    pace_commands_[static_cast<size_t>(playback_->pace())]->setChecked(true);
-    ShowError(error.what());
-    return;
-  }
-  SetPace(pace);
-}
-
-void TableWindow::ChooseBetsShown(bool shown) {
-  if (playback_->Running()) {
-    playback_->Finish();
-    bets_command_->setChecked(bets_layer_->BetsShown());
-    return;
-  }
-  try {
-    window_settings_.Write(WindowKey::Bets, shown ? 1 : 0);
-  } catch (const SettingsError& error) {
-    bets_command_->setChecked(bets_layer_->BetsShown());
-    ShowError(error.what());
-    return;
-  }
-  SetBetsShown(shown);
+  view_menu_->Check(WindowKey::Bets, shown ? 1 : 0);
 }
 
 void TableWindow::BuildPlayback() {
@@ -561,7 +336,7 @@ void TableWindow::BuildPlayback() {
 }
 
 void TableWindow::ShowHistoryLines() {
-  if (history_window_ != nullptr) history_window_->ShowLines(playback_->LinesShown());
+  history_host_->ShowLines(playback_->LinesShown());
 }
 
 void TableWindow::ShowFrame(const TableFrame& frame) {
@@ -594,9 +369,9 @@ void TableWindow::PaintFrame(const TableFrame& frame) {
   if (step) {
     steps_said_ = true;
     if (frame.step == FrameStep::SeatActs) {
-      announcer_->SayStep(frame.acted);
+      announcer()->SayStep(frame.acted);
     } else {
-      announcer_->SayStep(frame.opened);
+      announcer()->SayStep(frame.opened);
     }
   }
 }
@@ -612,18 +387,8 @@ void TableWindow::ShowDueBoxes() {
 }
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Installed on the application while a play-back is shown.
   const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress && !playback_->Running()) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    auto* pressed = qobject_cast<QPushButton*>(watched);
-    if (enter && plain && pressed != nullptr &&
-        std::find(buttons_.begin(), buttons_.end(), pressed) != buttons_.end()) {
-      if (pressed->isEnabled()) pressed->click();
-      return true;
-    }
-  }
   if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
       type != QEvent::MouseButtonDblClick)
     return QMainWindow::eventFilter(watched, event);
@@ -636,11 +401,9 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TableWindow::FocusTable(Qt::FocusReason reason) {
-  for (QPushButton* candidate : buttons_) {
-    if (candidate->isEnabled()) {
-      candidate->setFocus(reason);
-      return;
-    }
+  if (QPushButton* first = buttons_->FirstEnabled()) {
+    first->setFocus(reason);
+    return;
   }
   if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
@@ -649,165 +412,30 @@ void TableWindow::KeepFocusVisible() {
   if (QWidget* focused = focusWidget(); focused != nullptr && !focused->isVisible()) FocusTable();
 }
 
-void TableWindow::ShowCosts() {
-  const auto chips = [](int32_t n) { return ToQString(ChipsText(n)); };
-  const ControlState& controls = game_.controls();
-  const bool in_play = controls.Enabled(Button::CheckOrCall);
-  const int32_t call = game_.CallCost();
-  const int32_t raise = game_.RaiseCost();
-  const QString stay = !in_play   ? tr(kActionButtons[1].tooltip)
-                       : call > 0 ? tr("Call %1 (C)").arg(chips(call))
-                                  : tr("Check: nothing to pay (C)");
-  const QString bet = controls.Enabled(Button::Raise) && raise > 0
-                          ? tr("Raise %1 (R)").arg(chips(raise))
-                          : tr(kActionButtons[2].tooltip);
-  // Only the tooltips: the accessible descriptions are the buttons' fixed ones, which
-  // other programs read by name.
-  button(Button::CheckOrCall)->setToolTip(stay);
-  button(Button::Raise)->setToolTip(bet);
-  // Once the game is over the Deal button says what starts another.
-  button(Button::Deal)
-      ->setToolTip(controls.GameOver() ? tr("The game is over: New game (Alt+N) starts another")
-                                       : tr(kActionButtons[0].tooltip));
-  ShowWhatStartsAnother(controls.GameOver());
-}
-
-void TableWindow::ShowWhatStartsAnother(bool game_over) {
-  if (!game_over) {
-    if (game_over_line_ != nullptr) game_over_line_->hide();
-    return;
-  }
-  // The window's own, not the game's: the result line itself stays as the game writes it.
-  if (game_over_line_ == nullptr) {
-    game_over_line_ =
-        TableLabel(canvas_, QStringLiteral("gameover"), tr("New game (Alt+N) starts another"),
-                   kGameOverPlace, TableFont(11), nullptr);
-    game_over_line_->setAccessibleName(tr("The game is over"));
-  }
-  game_over_line_->show();
-}
-
-HistoryWindow* TableWindow::historyWindow() {
-  if (history_window_ == nullptr) BuildHistoryDock();
-  return history_window_;
-}
-
-HistoryDock* TableWindow::historyDock() {
-  if (history_dock_ == nullptr) BuildHistoryDock();
-  return history_dock_;
-}
-
-void TableWindow::BuildHistoryDock() {
-  history_window_ = new HistoryWindow(history_, nullptr,
-                                      playback_ != nullptr ? playback_->LinesShown() : SIZE_MAX);
-  history_window_->SetTrackerExport([this](const QString& path) { ExportForTrackers(path); },
-                                    [this](bool on) { SetTrackerFolder(on); },
-                                    window_settings_.tracker_folder());
-  history_window_->SetOwnFiles(
-      {{settings_.Path(), "settings file"}, {all_time_.Path(), "statistics file"}});
-  history_dock_ = new HistoryDock(history_window_, this);
-  history_dock_->hide();
-  const QRect screen_room = screen() != nullptr ? screen()->availableGeometry() : QRect();
-  addDockWidget(screen_room.isEmpty() ? Qt::RightDockWidgetArea
-                                      : HistoryDock::AreaFor(frameGeometry(), screen_room),
-                history_dock_);
-  // A floating history is a window of its own: the table's keys there too.
-  for (const ActionButton& look : kActionButtons) {
-    auto* key = new QShortcut(SequenceOf(look.key), history_dock_);
-    RunOnKey(key, look.control);
-    key->setEnabled(false);
-    history_dock_->AddTableKey(key);
-  }
-  auto* toggle = new QShortcut(SequenceOf(TableKey::History), history_dock_);
-  connect(toggle, &QShortcut::activated, this, &TableWindow::ToggleHistory);
-  toggle->setEnabled(false);
-  history_dock_->AddTableKey(toggle);
-  connect(history_dock_, &QDockWidget::topLevelChanged, this, [this] { FitToHistory(); });
-  connect(history_dock_, &QDockWidget::dockLocationChanged, this, [this] { FitToHistory(); });
-  connect(history_dock_, &HistoryDock::closedByPlayer, this, [this] {
-    FitToHistory();
-    RememberHistory(false);
-  });
-}
-
-void TableWindow::FitToHistory() {
-  // The table keeps its size; the window grows by the docked history, and no more.
-  QSize want(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  const bool docked =
-      history_dock_ != nullptr && !history_dock_->isHidden() && !history_dock_->isFloating();
-  const bool right = docked && dockWidgetArea(history_dock_) == Qt::RightDockWidgetArea;
-  const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-  // The dock is never made smaller than it can be: what it takes, the table would lose.
-  const QSize least = docked ? history_dock_->minimumSizeHint() : QSize();
-  const int across = std::max(HistoryDock::kWidth, least.width());
-  const int down = std::max(HistoryDock::kHeight, least.height());
-  if (docked && right) want.rwidth() += across + separator;
-  if (docked && !right) want.rheight() += down + separator;
-  // Docked, the history takes what the table leaves: the table holds its whole size.
-  canvas_->setMinimumSize(docked ? QSize(kClientWidth, kClientHeight) : QSize(1, 1));
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  resize(want);
-  if (docked) {
-    resizeDocks({history_dock_}, {right ? across : down}, right ? Qt::Horizontal : Qt::Vertical);
-  }
-  setMaximumSize(want);
-  // Kept on the screen when it has grown past its edge.
-  if (const QScreen* where = screen()) {
-    const QRect room = where->availableGeometry();
-    QRect frame = frameGeometry();
-    if (frame.right() > room.right()) frame.moveRight(room.right());
-    if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
-    if (frame.left() < room.left()) frame.moveLeft(room.left());
-    if (frame.top() < room.top()) frame.moveTop(room.top());
-    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
-  }
-}
-
-void TableWindow::RememberHistory(bool shown) {
-  if (window_settings_.history_shown() == shown) return;
-  try {
-    window_settings_.Write(WindowKey::History, shown ? 1 : 0);
-  } catch (const SettingsError& error) {
-    ShowError(error.what());
-  }
-}
-
-void TableWindow::ShowHistory() {
-  if (playback_->Running()) {
-    playback_->Finish();
-    return;
-  }
-  QWidget* focused = focusWidget();
-  historyDock()->show();
-  history_dock_->raise();
-  FitToHistory();
-  // The keys stay with the table.
-  if (focused != nullptr && focusWidget() != focused) focused->setFocus(Qt::OtherFocusReason);
-  RememberHistory(true);
-}
-
-void TableWindow::HideHistory() {
-  if (playback_->Running()) {
-    playback_->Finish();
-    return;
-  }
-  if (history_dock_ == nullptr) return;
-  history_dock_->hide();
-  FitToHistory();
-  KeepFocusVisible();
-  RememberHistory(false);
-}
-
-void TableWindow::ToggleHistory() {
-  if (history_dock_ != nullptr && history_dock_->isVisible())
-    HideHistory();
-  else
-    ShowHistory();
+void TableWindow::BuildHistoryHost() {
+  HistoryHost::Hooks hooks;
+  hooks.lines_shown = [this] { return playback_ != nullptr ? playback_->LinesShown() : SIZE_MAX; };
+  hooks.finish_playback = [this] { return FinishPlayback(); };
+  hooks.table_keys = [this](QWidget* parent) {
+    std::vector<QShortcut*> keys;
+    for (const ActionButton& look : kActionButtons) {
+      auto* key = new QShortcut(SequenceOf(look.key), parent);
+      RunOnKey(key, look.control);
+      keys.push_back(key);
+    }
+    return keys;
+  };
+  hooks.keep_focus_visible = [this] { KeepFocusVisible(); };
+  hooks.show_error = [this](std::string_view text) { ShowError(text); };
+  hooks.export_for_trackers = [this](const QString& path) { ExportForTrackers(path); };
+  hooks.set_tracker_folder = [this](bool on) { SetTrackerFolder(on); };
+  history_host_ = new HistoryHost(this, canvas_, QSize(kClientWidth, kClientHeight), history_,
+                                  window_settings_, OwnFiles(), std::move(hooks));
 }
 
 QLabel* TableWindow::label(Label which) const {
   if (static_cast<int>(which) < kTableLabelCount) return table_labels_->label(which);
-  return labels_[static_cast<size_t>(which)];
+  return panel_host_->label(which);
 }
 
 RulesWindow* TableWindow::rulesWindow() {
@@ -829,68 +457,16 @@ void TableWindow::changeEvent(QEvent* event) {
   }
 }
 
-OptionsPanel* TableWindow::panel() {
-  if (panel_ == nullptr) BuildPanel();
-  return panel_;
-}
-
-std::string* TableWindow::UnbuiltPanelText(Label which) {
-  if (panel_ != nullptr) return nullptr;
-  switch (which) {
-    case Label::SmallBet:
-      return &unbuilt_labels_.small_bet;
-    case Label::BigBet:
-      return &unbuilt_labels_.big_bet;
-    default:
-      return nullptr;
-  }
-}
-
-QLineEdit* TableWindow::EditField(Label field) const {
-  if (panel_ == nullptr) return nullptr;
-  if (field == Label::InitialCash) return panel_->MoneyField();
-  if (field == Label::Target) return panel_->UntilField();
-  return nullptr;
-}
-
-RadioGroupBox* TableWindow::Group(RadioGroup group) const {
-  switch (group) {
-    case RadioGroup::AiLevel:
-      return panel_->Levels();
-    case RadioGroup::Background:
-      return panel_->Background();
-    case RadioGroup::CardBack:
-      return panel_->CardBacks();
-  }
-  return nullptr;
-}
-
 void TableWindow::SetLabelText(Label which, std::string_view text) {
   // The table's own labels come with the frames.
   if (static_cast<int>(which) >= kTableLabelCount) ApplyLabelText(which, text);
 }
 
 void TableWindow::ApplyLabelText(Label which, std::string_view text) {
-  if (std::string* kept = UnbuiltPanelText(which)) {
-    *kept = text;
-    return;
-  }
-  if (panel_ == nullptr && (which == Label::InitialCash || which == Label::Target))
-    return;  // built from the game's state when the panel is first shown
-  if (QLineEdit* edit = EditField(which)) {
-    // The text typed comes back as the game's own: leave the field, and its cursor, alone.
-    const QString shown = ToQString(text);
-    if (edit->text() != shown) edit->setText(shown);
-    return;
-  }
-  if (static_cast<int>(which) < kTableLabelCount) {
+  if (static_cast<int>(which) < kTableLabelCount)
     table_labels_->SetText(which, text);
-    return;
-  }
-  if (QLabel* target = label(which)) {
-    target->setText(ToQString(text));
-    target->adjustSize();
-  }
+  else
+    panel_host_->SetText(which, text);
 }
 
 void TableWindow::SetLabelColor(Label, LabelColor) {
@@ -912,37 +488,25 @@ void TableWindow::ApplyButtonEnabled(Button which, bool enabled) {
 void TableWindow::SetButtonCaption(Button, std::string_view) {}
 
 std::string TableWindow::ShownText(Label field) const {
-  if (panel_ == nullptr && (field == Label::InitialCash || field == Label::Target))
-    return game_.controls().FieldText(field);
-  if (field == Label::SmallBet && panel_ == nullptr) return unbuilt_labels_.small_bet;
-  if (field == Label::BigBet && panel_ == nullptr) return unbuilt_labels_.big_bet;
-  if (QLineEdit* edit = EditField(field)) return edit->text().toStdString();
+  if (static_cast<int>(field) >= kTableLabelCount) return panel_host_->ShownText(field);
   if (QLabel* target = label(field)) return target->text().toStdString();
   return {};
 }
 
 int TableWindow::ShownItem(RadioGroup group) const {
-  if (panel_ == nullptr) {
-    // As the group does: an item outside its list shows none.
-    const int item = game_.controls().Selected(group);
-    const int count = kRadioItemCounts[static_cast<size_t>(group)];
-    return item >= 0 && item < count ? item : -1;
-  }
-  return Group(group)->SelectedItem();
+  return panel_host_->ShownItem(group);
 }
 
 void TableWindow::SelectItem(RadioGroup group, int item) {
-  if (panel_ != nullptr) Group(group)->SelectItem(item);
+  panel_host_->SelectItem(group, item);
 }
 
 void TableWindow::SetSpinPosition(int position) {
-  if (panel_ != nullptr) panel_->BetSpin()->SetPosition(position);
+  panel_host_->SetSpinPosition(position);
 }
 
 void TableWindow::SetPanelVisible(bool visible) {
-  if (panel_ == nullptr && !visible) return;
-  panel()->setVisible(visible);
-  if (visible) panel_->raise();
+  panel_host_->SetVisible(visible);
   KeepFocusVisible();
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table window: the drawn table with its labels and the four action buttons, the
-// menu bar, the options panel; it owns the game, is the game's TableView for the boxes and
-// the options panel, and paints the table from the game's frames.
+// The table window, the program's composition root: it owns the settings, the history, the
+// statistics and the game and wires them to the hosts of their parts (the history's dock,
+// the statistics window, the hands for trackers, speech, the options panel, the View menu).
+// It is the game's TableView for the boxes and the panel, and paints the table (its labels,
+// buttons, cards, bets layer and hints) from the game's frames through the play-back.
 #pragma once
 
 #include <QLabel>
@@ -27,9 +29,16 @@
 #include "settings/hand_history_files.h"
 #include "settings/settings_file.h"
 #include "settings/statistics_file.h"
+#include "ui/controls/panel_host.h"
+#include "ui/controls/view_menu.h"
+#include "ui/history/history_host.h"
+#include "ui/history/tracker_host.h"
 #include "ui/settings/speech_settings.h"
 #include "ui/settings/window_settings.h"
+#include "ui/speech/speech_host.h"
+#include "ui/statistics/statistics_host.h"
 #include "ui/table/playback.h"
+#include "ui/table/table_buttons.h"
 #include "ui/table/table_canvas.h"
 #include "ui/table/table_pictures.h"
 
@@ -71,8 +80,8 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   Game& game() { return game_; }
   TableCanvas* canvas() const { return canvas_; }
   // The options panel, built here if it has not been shown yet.
-  OptionsPanel* panel();
-  QPushButton* button(Button which) const { return buttons_[static_cast<size_t>(which)]; }
+  OptionsPanel* panel() { return panel_host_->panel(); }
+  QPushButton* button(Button which) const { return buttons_->button(which); }
   QLabel* label(Label which) const;
   QAction* menuCommand(int index) const { return menu_commands_[static_cast<size_t>(index)]; }
 
@@ -81,67 +90,68 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
 
   // The hand history of the run, and its window beside the table (made on first use).
   const play::HistoryText& history() const { return history_; }
-  HistoryWindow* historyWindow();
+  HistoryWindow* historyWindow() { return history_host_->window(); }
   // The dock that holds it (made with it).
-  HistoryDock* historyDock();
+  HistoryDock* historyDock() { return history_host_->dock(); }
   // Shows the history docked beside the table (or floating where it was floated), keeping
   // the focus where it is; the History command and H show and hide it. Either is kept in
   // the settings file for the next start.
-  void ShowHistory();
-  void HideHistory();
-  void ToggleHistory();
+  void ShowHistory() { history_host_->Show(); }
+  void HideHistory() { history_host_->Hide(); }
+  void ToggleHistory() { history_host_->Toggle(); }
 
   // How a click is shown: at once, or step by step at a pace (the View menu; kept in the
   // settings file). SetPace alone writes nothing: the tests play at Instant.
   Playback* playback() const { return playback_; }
   void SetPace(Pace pace);
-  QAction* paceCommand(Pace pace) const { return pace_commands_[static_cast<size_t>(pace)]; }
+  QAction* paceCommand(Pace pace) const {
+    return viewCommand(ChoiceFor(WindowKey::Pace, static_cast<int32_t>(pace)));
+  }
   // The bets, button and street drawn beside the table (the View menu's "Bets on the
   // table"). SetBetsShown alone writes nothing.
   BetsLayer* betsLayer() const { return bets_layer_; }
   void SetBetsShown(bool shown);
-  QAction* betsCommand() const { return bets_command_; }
+  QAction* betsCommand() const { return viewCommand(ViewOption::Bets); }
+  // The View menu's items, built from its table.
+  QAction* viewCommand(ViewOption option) const { return view_menu_->command(option); }
   const WindowSettings& windowSettings() const { return window_settings_; }
 
-  // The run's finished hands as trackers import them. ExportForTrackers writes them to
-  // `path` (Open Hand History where the name ends in ".ohh", else the tracker text format)
-  // and says in a box how many it wrote and left out; a failure says so in an error box.
-  // Returns whether the file was written.
-  const play::TrackerExport& trackerExport() const { return tracker_export_; }
-  bool ExportForTrackers(const QString& path);
-  // Each hand written into the hand-histories folder as it ends (kept in the settings).
+  // The run's finished hands as trackers import them: exported to a file (in a box how
+  // many), and each written into the hand-histories folder as it ends (kept in the settings).
+  const play::TrackerExport& trackerExport() const { return tracker_.hands(); }
+  bool ExportForTrackers(const QString& path) { return tracker_.Export(path); }
   void SetTrackerFolder(bool on);
-  const HandHistoryFolder& handHistoryFolder() const { return hand_folder_; }
+  const HandHistoryFolder& handHistoryFolder() const { return tracker_.folder(); }
 
   // The statistics of this game and of all games, and their window (made on first use).
   // The hands of all games go to their file a few seconds after the first one unwritten
   // (one sync for all that end meanwhile), and before the window shows them, at a reset
   // and when this window goes.
-  const stats::Statistics& statistics() const { return statistics_; }
-  AllTimeStatistics& allTimeStatistics() { return all_time_; }
-  QTimer* statisticsWriteTimer() const { return statistics_write_timer_; }
-  void WriteStatistics();
-  StatisticsWindow* statisticsWindow();
-  void ShowStatistics();
+  const stats::Statistics& statistics() const { return statistics_.statistics(); }
+  AllTimeStatistics& allTimeStatistics() { return statistics_.allTime(); }
+  QTimer* statisticsWriteTimer() const { return statistics_.writeTimer(); }
+  void WriteStatistics() { statistics_.Write(); }
+  StatisticsWindow* statisticsWindow() { return statistics_.window(this); }
+  void ShowStatistics() { statistics_.Show(this); }
   QAction* statisticsCommand() const { return statistics_command_; }
 
   // Beside the table, from the flop on: the name of your best hand (shown unless turned
   // off in the View menu) and, when asked for, marks above its five cards.
   QLabel* yourHandLabel() const;
-  QAction* nameHandCommand() const { return name_hand_command_; }
-  QAction* pickOutCommand() const { return pick_out_command_; }
+  QAction* nameHandCommand() const { return viewCommand(ViewOption::NameHand); }
+  QAction* pickOutCommand() const { return viewCommand(ViewOption::PickOut); }
   // Made the first time the five cards are picked out.
   HandMarks* handMarks() const;
   // The chance to win against the seats still in, on demand (View menu, W): worked out by
   // a worker made the first time it is asked for.
   QLabel* chanceLabel() const;
-  QAction* chanceCommand() const { return chance_command_; }
+  QAction* chanceCommand() const { return viewCommand(ViewOption::Chance); }
   ChanceWorker* chanceWorker() const;
 
   // What the table says to screen readers (and aloud, when asked) after each click.
-  Announcer* announcer() const { return announcer_; }
-  Voice* voice() const { return voice_; }
-  const SpeechSettings& speech() const { return window_settings_.speech(); }
+  Announcer* announcer() const { return speech_->announcer(); }
+  Voice* voice() const { return speech_->voice(); }
+  SpeechSettings speech() const { return window_settings_.speech(); }
 
   // Draws the whole table anew, as a forced refresh of the window does.
   void Refresh();
@@ -181,26 +191,24 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
 
  private:
   void BuildMenu();
-  // The commands for practice: the statistics, and the View menu's hints about your hand.
-  void BuildPracticeMenu();
-  // After every hand: the figures of all games added, their write due, the window shown anew.
-  void HandEnded(const stats::Figures& hand);
-  // A hand for trackers, written into the folder when the option is on.
-  void WriteToFolder(const play::ExportedHand& hand);
-  // The statistics file's notice, told once on standard error when it changes.
-  void TellStatisticsNotice();
+  void BuildStatisticsCommand();
   // The hand's name, marks and chance of the frame on the table.
   void ShowPracticeHints();
-  // The history's dock, its keys and its place; the window's size follows it.
-  void BuildHistoryDock();
-  void FitToHistory();
-  void RememberHistory(bool shown);
-  // The View menu: the pace of the play-back and the bets on the table.
+  // The game's own files, which no file the player names may replace.
+  std::vector<OwnFile> OwnFiles() const {
+    return {{settings_.Path(), "settings file"}, {statistics_.Path(), "statistics file"}};
+  }
+  // The history's dock, its keys and its place, with what it asks of the window.
+  void BuildHistoryHost();
+  // The View menu from its table: the pace of the play-back, the bets on the table and
+  // the hints about your hand; a kept value put in force, and the one in force now.
   void BuildViewMenu();
-  void ChoosePace(Pace pace);
-  void ChooseBetsShown(bool shown);
+  void ApplyView(WindowKey key, int32_t value);
+  int32_t ViewValueInForce(WindowKey key) const;
   // The play-back, and a frame painted on the table: only what differs from the one shown.
   void BuildPlayback();
+  // Ends a play-back running now (the end shown at once) and says whether one was.
+  bool FinishPlayback();
   void PaintFrame(const TableFrame& frame);
   // The boxes of a click, shown once its final frame is on the table.
   void ShowDueBoxes();
@@ -211,29 +219,14 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   void ApplyLabelText(Label which, std::string_view text);
   void ApplyButtonEnabled(Button which, bool enabled);
   void BuildButtons();
-  // Built when first shown, from the values the game gave it until then.
-  void BuildPanel();
   void BuildShortcuts();
-  // The announcer, the keys that speak the state and the speech settings' keys.
-  void BuildSpeech();
   // After each performed action: the focus where a player without sight expects it, and
   // the announcement of what happened.
   void AfterAction(const Action& action, ActionResult result, bool steps_told = false);
-  // The speech settings read at start-up put in force; a change kept in the file.
-  void ApplySpeech();
-  bool KeepSpeech(const SpeechSettings& speech);
   // Performs what the player did; a failed settings write ends it with the error box.
   void Run(const Action& action);
-  template <typename Sender, typename Signal>
-  void RunOn(Sender* sender, Signal signal, Control control) {
-    connect(sender, signal, this, [this, control] { Run({control}); });
-  }
   // A table key (D, C, R, F): the click as Run makes it, from the keyboard.
   void RunOnKey(QShortcut* key, Control control);
-  // The Check/Call and Raise tooltips tell what the click costs now.
-  void ShowCosts();
-  // After a game ends, under the result line: New game starts another. Made at the first end.
-  void ShowWhatStartsAnother(bool game_over);
   // Keyboard focus to the table's first enabled button; with none enabled the window keeps
   // it, where the shortcuts still hear the keys.
   // `reason` ShortcutFocusReason when a key moved it: the focus ring then shows, as it does
@@ -241,15 +234,6 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   void FocusTable(Qt::FocusReason reason = Qt::OtherFocusReason);
   // Focus never stays in a widget that is hidden: keys typed there would vanish into it.
   void KeepFocusVisible();
-  QLineEdit* EditField(Label field) const;
-  class RadioGroupBox* Group(RadioGroup group) const;
-
-  // The panel's two limit labels while it has not been built; its controls are built
-  // from the game's state.
-  struct UnbuiltLabels {
-    std::string small_bet, big_bet;
-  };
-  std::string* UnbuiltPanelText(Label which);
 
   // Declared before the game that keeps references to them.
   Clock clock_;
@@ -257,20 +241,18 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // The window's own keys ([View], [Speech]) ride on start-up's one read of the file.
   WindowSettings window_settings_{settings_};
   play::HistoryText history_;
-  play::TrackerExport tracker_export_;
-  HandHistoryFolder hand_folder_{HandHistoryFolder::DefaultFolder()};
-  // A failed write of the folder is told once, until a write succeeds again.
-  bool folder_failed_ = false;
   // The hands are dealt at the window's clock, which the tests fix.
   WallHandClock hand_clock_{[this] { return int64_t{clock_()} * 1000; }};
-  stats::Statistics statistics_;
-  AllTimeStatistics all_time_;
+  // This game's figures and all games', and their window.
+  StatisticsHost statistics_;
+  // The hands for trackers; an export never writes over the game's own files.
+  TrackerHost tracker_{this, window_settings_, OwnFiles(),
+                       [this](std::string_view text) { ShowError(text); }};
   play::FanOut listeners_;
   Game game_;
   Playback* playback_ = nullptr;
   BetsLayer* bets_layer_ = nullptr;
-  std::array<QAction*, 3> pace_commands_{};
-  QAction* bets_command_ = nullptr;
+  ViewMenu* view_menu_ = nullptr;
   // The frame on the table.
   TableFrame shown_;
   // The boxes a click showed, waiting for its final frame (title, text).
@@ -287,26 +269,19 @@ class TableWindow : public QMainWindow, public TableView, public FrameView {
   // The table's controls' style, with a focus ring that shows on every background.
   FocusRingStyle* focus_style_ = nullptr;
   TableCanvas* canvas_ = nullptr;
-  OptionsPanel* panel_ = nullptr;
+  // The options panel, built when first shown.
+  PanelHost* panel_host_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
-  HistoryWindow* history_window_ = nullptr;
-  StatisticsWindow* statistics_window_ = nullptr;
   QAction* statistics_command_ = nullptr;
-  QTimer* statistics_write_timer_ = nullptr;
-  std::string statistics_notice_;  // the last notice told on standard error
   // The table's labels, and the hints about your hand beside them.
   std::unique_ptr<TableLabels> table_labels_;
   HandHints* hints_ = nullptr;
-  QAction* name_hand_command_ = nullptr;
-  QAction* pick_out_command_ = nullptr;
-  QLabel* game_over_line_ = nullptr;
-  QAction* chance_command_ = nullptr;
-  HistoryDock* history_dock_ = nullptr;
-  Announcer* announcer_ = nullptr;
-  Voice* voice_ = nullptr;
-  UnbuiltLabels unbuilt_labels_;
-  std::array<QLabel*, kLabelCount> labels_{};
-  std::array<QPushButton*, kButtonCount> buttons_{};
+  // The history's window and dock.
+  HistoryHost* history_host_ = nullptr;
+  // The announcer, its voice and the keys of speech.
+  SpeechHost* speech_ = nullptr;
+  // The four action buttons.
+  TableButtons* buttons_ = nullptr;
   std::array<QAction*, 4> menu_commands_{};
 };
 

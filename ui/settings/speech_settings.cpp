@@ -3,22 +3,26 @@
 
 namespace flopwright {
 
-std::array<SettingsValue, 3> SpeechValues(const SpeechSettings& speech) {
-  constexpr std::string_view kSection = "Speech";
-  return {{{kSection, "verbosity", static_cast<int32_t>(speech.verbosity)},
-           {kSection, "aloud", speech.aloud ? 1 : 0},
-           {kSection, "rate", speech.rate}}};
+namespace {
+
+int32_t& ValueOf(WindowValues& values, WindowKey key) {
+  return values[static_cast<size_t>(key)];
 }
 
-SpeechSettings SpeechOf(std::span<const SettingsValue, 3> values) {
-  const SpeechSettings defaults;
+}  // namespace
+
+SpeechSettings SpeechOf(const WindowValues& values) {
   SpeechSettings read;
-  read.verbosity = static_cast<play::Verbosity>(ValidOrDefault(
-      values[0].value, 0, play::kVerbosityCount - 1, static_cast<int32_t>(defaults.verbosity)));
-  read.aloud = ValidOrDefault(values[1].value, 0, 1, defaults.aloud ? 1 : 0) == 1;
-  read.rate = ValidOrDefault(values[2].value, -SpeechSettings::kRateSteps,
-                             SpeechSettings::kRateSteps, defaults.rate);
+  read.verbosity = static_cast<play::Verbosity>(values[static_cast<size_t>(WindowKey::Verbosity)]);
+  read.aloud = values[static_cast<size_t>(WindowKey::Aloud)] != 0;
+  read.rate = values[static_cast<size_t>(WindowKey::Rate)];
   return read;
+}
+
+void PutSpeech(const SpeechSettings& speech, WindowValues& values) {
+  ValueOf(values, WindowKey::Verbosity) = static_cast<int32_t>(speech.verbosity);
+  ValueOf(values, WindowKey::Aloud) = speech.aloud ? 1 : 0;
+  ValueOf(values, WindowKey::Rate) = speech.rate;
 }
 
 }  // namespace flopwright

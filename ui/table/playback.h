@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/presentation/table_frame.h"
-#include "ui/settings/window_settings.h"
+#include "ui/settings/window_keys.h"
 
 namespace flopwright {
 

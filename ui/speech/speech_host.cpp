@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table window's part for players who listen: the announcer and its keys, the speech
-// settings, and where the focus goes after a click. Kept apart from the window's layout.
+#include "ui/speech/speech_host.h"
+
 #include <QShortcut>
+#include <QWidget>
 
 #include "game/ports/play_events.h"
 #include "game/ports/table_view.h"
-#include "ui/app/table_window.h"
-#include "ui/controls/options_panel.h"
 #include "ui/controls/table_keys.h"
 #include "ui/speech/announcer.h"
 #include "ui/speech/spoken_state.h"
@@ -26,23 +25,25 @@ QString ItemName(const std::array<std::string_view, N>& names, int item) {
 
 }  // namespace
 
-void TableWindow::BuildSpeech() {
-  announcer_ = new Announcer(this);
-  AddSpokenStateKeys(this, game_, history_, *announcer_);
+SpeechHost::SpeechHost(QWidget* window, const Game& game, const play::HistoryText& history,
+                       WindowSettings& settings, ShowError show_error)
+    : QObject(window), game_(game), settings_(settings), show_error_(std::move(show_error)) {
+  announcer_ = new Announcer(window);
+  AddSpokenStateKeys(window, game, history, *announcer_);
 
   voice_ = new Voice(
-      Voice::WindowFactory(), [this](const QString& problem) { announcer_->Say(problem); }, this);
+      Voice::WindowFactory(), [this](const QString& problem) { announcer_->Say(problem); }, window);
   announcer_->SetVoice([this](const QString& text) { voice_->Say(text); });
 
   // 7 announcements full, short, off; 8 speaking aloud on or off; 9 the voice's rate.
-  const auto key = [this](TableKey which, const char* name, auto change) {
-    auto* shortcut = new QShortcut(SequenceOf(which), this);
+  const auto key = [this, window](TableKey which, const char* name, auto change) {
+    auto* shortcut = new QShortcut(SequenceOf(which), window);
     shortcut->setObjectName(QString::fromLatin1(name));
     connect(shortcut, &QShortcut::activated, this, [this, change] {
-      SpeechSettings speech = window_settings_.speech();
+      SpeechSettings speech = settings_.speech();
       const QString said = change(speech);
-      if (!KeepSpeech(speech)) return;
-      ApplySpeech();
+      if (!Keep(speech)) return;
+      Apply();
       // Turned on where it cannot speak, the key says why instead.
       const QString problem = voice_->Problem();
       announcer_->Say(problem.isEmpty() ? said : problem);
@@ -75,35 +76,28 @@ void TableWindow::BuildSpeech() {
   });
 }
 
-void TableWindow::ApplySpeech() {
-  const SpeechSettings& speech = window_settings_.speech();
+void SpeechHost::Apply() {
+  const SpeechSettings speech = settings_.speech();
   announcer_->SetVerbosity(speech.verbosity);
   voice_->SetRate(speech.rate, SpeechSettings::kRateSteps);
   if (voice_->on() != speech.aloud) voice_->SetOn(speech.aloud);
 }
 
-bool TableWindow::KeepSpeech(const SpeechSettings& speech) {
+bool SpeechHost::Keep(const SpeechSettings& speech) {
   try {
-    window_settings_.WriteSpeech(speech);
+    settings_.WriteSpeech(speech);
   } catch (const SettingsWriteError& error) {
-    ShowError(error.what());
+    show_error_(error.what());
     return false;
   }
   return true;
 }
 
-void TableWindow::AfterAction(const Action& action, ActionResult result, bool steps_told) {
+void SpeechHost::AfterAction(const Action& action, ActionResult result, bool options_built,
+                             bool steps_told) {
   const Control control = action.control;
-  if (result == ActionResult::Performed && control != Control::StartUp) {
-    // A new hand or game puts the focus on its first enabled button, and so does any
-    // click that left it nowhere or on a button that turned disabled.
-    QWidget* focused = focusWidget();
-    if (control == Control::Deal || control == Control::NewGame || focused == nullptr ||
-        !focused->isEnabled())
-      FocusTable();
-  }
   QString extra;
-  if (result == ActionResult::Performed && panel_ != nullptr) {
+  if (result == ActionResult::Performed && options_built) {
     const int item = static_cast<int>(action.number);
     if (control == Control::Background)
       extra = tr("Background %1.").arg(ItemName(kBackgroundNames, item));
