@@ -477,17 +477,10 @@ std::string CardArray(const Card* cards, int count) {
   return out + "]";
 }
 
+// The standard's names of the rounds are the table's, but for "Preflop" in one word.
 std::string_view OhhStreet(Street street) {
-  switch (street) {
-    case Street::Flop:
-      return "Flop";
-    case Street::Turn:
-      return "Turn";
-    case Street::River:
-      return "River";
-    default:
-      return "Preflop";
-  }
+  const std::string_view name = flopwright::StreetName(street);
+  return street == Street::PreFlop || name.empty() ? "Preflop" : name;
 }
 
 }  // namespace

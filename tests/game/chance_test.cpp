@@ -15,6 +15,7 @@
 #include "game/play/game.h"
 #include "game/valuation/hand_rank.h"
 #include "tests/game/eval_test_cards.h"
+#include "tests/game/random_position.h"
 
 namespace flopwright {
 namespace {
@@ -72,18 +73,7 @@ double EnumeratedShare(const Position& p, bool plain) {
   return total / static_cast<double>(deals);
 }
 
-Position RandomPosition(std::mt19937& random, int shown, int opponents) {
-  std::vector<Card> deck;
-  for (int32_t suit = 0; suit < 4; ++suit)
-    for (int32_t rank = 0; rank < 13; ++rank) deck.push_back(Card{suit, rank});
-  std::shuffle(deck.begin(), deck.end(), random);
-  Position p;
-  std::copy_n(deck.begin(), 4, p.hole.begin());
-  std::copy_n(deck.begin() + 4, 5, p.board.begin());
-  p.shown = shown;
-  p.opponents = opponents;
-  return p;
-}
+using testing::RandomPosition;
 
 TEST(ChanceToWin, RiverAgainstOneSeatIsExactAsAnEnumerationByThePlainOrder) {
   struct Case {

@@ -14,24 +14,15 @@
 #include <random>
 #include <vector>
 
+#include "tests/game/random_position.h"
+
 namespace flopwright {
 namespace {
 
 using chance::Estimate;
 using chance::Position;
 
-Position RandomPosition(std::mt19937& random, int shown, int opponents) {
-  std::vector<Card> deck;
-  for (int32_t suit = 0; suit < 4; ++suit)
-    for (int32_t rank = 0; rank < 13; ++rank) deck.push_back(Card{suit, rank});
-  std::shuffle(deck.begin(), deck.end(), random);
-  Position p;
-  std::copy_n(deck.begin(), 4, p.hole.begin());
-  std::copy_n(deck.begin() + 4, 5, p.board.begin());
-  p.shown = shown;
-  p.opponents = opponents;
-  return p;
-}
+using testing::RandomPosition;
 
 // Runs the event loop until `done` holds or ten seconds pass (sanitizers are slow).
 bool RunUntil(const std::function<bool()>& done) {
