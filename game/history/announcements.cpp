@@ -109,10 +109,12 @@ std::string HandName(const ChosenHand& best) {
 }
 
 std::string ResultText(const ShowdownHeld& e, bool with_hands) {
-  if (e.winners == 0)
+  // A pot nobody takes goes to the next hand; one already paid (an uncontested win) was
+  // told when it was paid.
+  if (e.carried)
     return "Nobody is left in the hand; the pot of " + std::to_string(e.pot) +
-           (e.carried ? " goes to the next hand" : " stays");
-  if (!e.paid_now) return {};  // the uncontested win was told when it was paid
+           " goes to the next hand";
+  if (!e.paid_now) return {};
   std::string out;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (!e.winner[static_cast<size_t>(seat)]) continue;

@@ -555,14 +555,15 @@ void HistoryText::On(const ShowdownHeld& e) {
       Add(std::move(line));
     }
   }
-  if (e.winners == 0) {
+  if (e.carried) {
     Add(std::move(Line()
                       .At(kIndent)
                       .Text("Nobody is left in the hand; the pot of ")
                       .Number(e.pot)
-                      .Text(e.carried ? " goes to the next hand" : " stays")));
+                      .Text(" goes to the next hand")));
     return;
   }
+  if (e.winners == 0) return;  // paid before the showdown: the uncontested win told it
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (!e.winner[static_cast<size_t>(seat)]) continue;
     const auto who = static_cast<Seat>(seat);

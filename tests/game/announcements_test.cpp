@@ -69,6 +69,10 @@ TEST(Announcements, EachSequenceOfEventsSaysItsGist) {
   nobody.carried = true;
   ShowdownHeld paid_before = Showdown({Player}, 12, 12);
   paid_before.paid_now = false;
+  // Paid uncontested with chips still below zero: the human is out of the showdown, which
+  // then has nobody in, but the pot was paid.
+  ShowdownHeld nobody_after_paying;
+  nobody_after_paying.pot = 12;
   const std::vector<Case> cases = {
       {"the seats' actions after yours, not yours",
        {SeatActed{Player, Move::Call, 2, 10}, SeatActed{Freak, Move::Raise, 2, 12},
@@ -116,6 +120,10 @@ TEST(Announcements, EachSequenceOfEventsSaysItsGist) {
        {SeatActed{Robot, Move::Fold, 0, 12}, WonUncontested{Player, 12}, paid_before},
        "Robot folds. You win 12 chips: every computer seat has folded.",
        "Robot folds. You win 12 chips."},
+      {"you win uncontested and are still out of chips: the pot is not said to stay",
+       {WonUncontested{Player, 12}, nobody_after_paying},
+       "You win 12 chips: every computer seat has folded.",
+       "You win 12 chips."},
       {"a seat that cannot pay, one that spends its last chip",
        {SeatActed{Pinhead, Move::Fold, 0, 6, true}, SeatActed{Geek, Move::Call, 3, 9, false, true}},
        "Pinhead folds (cannot pay the bet), Geek calls 3 and has no chips left.",

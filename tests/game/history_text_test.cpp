@@ -224,6 +224,27 @@ TEST(HistoryText, ASplitNamesEachWinnerAndTheOddChip) {
   EXPECT_TRUE(three.Text().ends_with("the 2 odd chips go to you and Geek\n"));
 }
 
+// A pot nobody takes is carried and said so; one paid before the showdown (an uncontested
+// win, the human still below zero and so out of the showdown) gets no second line.
+TEST(HistoryText, APotNobodyTakesIsCarriedAndAPaidOneIsNotToldAgain) {
+  for (const bool carried : {true, false}) {
+    play::HistoryText text;
+    std::vector<play::Event> events = SplitHand();
+    auto& held = std::get<play::ShowdownHeld>(events.back());
+    held.winner = {};
+    held.winners = 0;
+    held.share = held.left_over = 0;
+    held.odd_chip = {};
+    held.paid_now = false;
+    held.carried = carried;
+    for (const play::Event& e : events) text.Tell(e);
+    const std::string told = text.Text();
+    EXPECT_EQ(told.find("stays"), std::string::npos) << told;
+    EXPECT_EQ(told.find("the pot of 25 goes to the next hand") != std::string::npos, carried)
+        << told;
+  }
+}
+
 TEST(HistoryText, ANewGameInTheMiddleOfAHandSaysSo) {
   play::HistoryText text;
   std::vector<play::Event> events = SplitHand();
