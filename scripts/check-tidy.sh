@@ -168,7 +168,6 @@ while [ ${#pending[@]} -ne 0 ]; do
         rest+=("$file")
       fi
     done
-    parts=()
     if [ ${#named[@]} -ne 0 ] && [ ${#rest[@]} -ne 0 ]; then
       for part in named rest; do
         declare -n files_of=$part

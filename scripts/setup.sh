@@ -57,11 +57,12 @@ case "$mode" in
     # UndefinedBehaviorSanitizer, stopping at the first report.
     build asan
     ctest --preset asan -j "$(nproc)"
-    # The tests that start threads (the chance worker) under ThreadSanitizer.
+    # The tests that start threads (the chance worker, the history's packer) under
+    # ThreadSanitizer.
     build tsan
     ctest --preset tsan -j "$(nproc)"
     # The libFuzzer targets, built with clang, for ten seconds each: the test command stays
-    # well under twenty minutes on two cores.
+    # under ten minutes on two cores.
     scripts/fuzz.sh 10
     if [ -x scripts/extra-checks.sh ]; then scripts/extra-checks.sh; fi
     ;;
