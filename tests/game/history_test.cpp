@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "game/history/history_text.h"
+#include "game/history/play_fan_out.h"
 #include "game/play/game.h"
 #include "game/ports/action.h"
 #include "game/state/card_text.h"
 #include "game/valuation/hand_eval.h"
 #include "game/valuation/hand_value_internal.h"
+#include "tests/game/random_clicks.h"
 #include "tests/soak/reference_hand.h"
 #include "tools/recording/recording_view.h"
 #include "tools/replay/replay_parse.h"
@@ -216,23 +218,11 @@ void PlayCheckedGame(uint32_t number, int clicks, HistoryRun& run) {
   Game game(view, view);
   ChipAccount account;
   play::HistoryText text;  // the formatter hears every event too, and must not trip
-  struct Both : play::PlayListener {
-    play::PlayListener* a;
-    play::PlayListener* b;
-    void Tell(const Event& e) override {
-      a->Tell(e);
-      b->Tell(e);
-    }
-  } both;
-  both.a = &account;
-  both.b = &text;
+  play::FanOut both;
+  both.Add(&account);
+  both.Add(&text);
   game.SetPlayListener(&both);
-  for (const char* key :
-       {"freak", "player", "geek", "master", "champ", "pinhead", "expert", "robot"}) {
-    const int kind = pick(10);
-    view.settings[std::string("cash/") + key] = kind < 7 ? 1200 : kind < 9 ? 1 + pick(30) : 0;
-  }
-  view.settings["cash/until"] = 20 + pick(400);
+  testing::SetRandomStartingChips(view, pick);
   const TableState& s = game.state();
   const auto play = [&](const Action& action) {
     account.showdowns.clear();
@@ -260,14 +250,9 @@ void PlayCheckedGame(uint32_t number, int clicks, HistoryRun& run) {
     }
     if (extra == 3) ok = play({Control::NewGame, number + static_cast<uint32_t>(n)});
     if (!ok) break;
-    std::vector<Control> enabled;
-    if (view.ButtonOf(Button::Deal).enabled) enabled.push_back(Control::Deal);
-    if (view.ButtonOf(Button::CheckOrCall).enabled)
-      enabled.insert(enabled.end(), 3, Control::CheckOrCall);
-    if (view.ButtonOf(Button::Raise).enabled) enabled.insert(enabled.end(), 2, Control::Raise);
-    if (view.ButtonOf(Button::Fold).enabled) enabled.push_back(Control::Fold);
-    if (enabled.empty()) break;  // the game is over
-    ok = play({enabled[static_cast<size_t>(pick(static_cast<int>(enabled.size())))]});
+    const std::optional<Control> button = testing::RandomEnabledButton(view, pick);
+    if (!button) break;  // the game is over
+    ok = play({*button});
   }
   for (const std::string& fault : account.faults)
     ADD_FAILURE() << "game " << number << ": " << fault << "\n" << text.Text();

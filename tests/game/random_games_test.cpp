@@ -11,6 +11,7 @@
 
 #include "game/play/game.h"
 #include "game/ports/action.h"
+#include "tests/game/random_clicks.h"
 #include "tests/soak/table_checker.h"
 #include "tools/recording/recording_view.h"
 
@@ -62,15 +63,10 @@ std::vector<std::string> PlayRandomGame(uint32_t number, int clicks) {
     if (pick(8) == 0) {
       if (!t.Play({Control::Level, static_cast<uint32_t>(pick(4))})) break;  // for the next Deal
     }
-    std::vector<Control> enabled;
     const RecordingView& v = t.view;
-    if (v.ButtonOf(Button::Deal).enabled) enabled.push_back(Control::Deal);
-    if (v.ButtonOf(Button::CheckOrCall).enabled)
-      enabled.insert(enabled.end(), 3, Control::CheckOrCall);
-    if (v.ButtonOf(Button::Raise).enabled) enabled.insert(enabled.end(), 2, Control::Raise);
-    if (v.ButtonOf(Button::Fold).enabled) enabled.push_back(Control::Fold);
-    if (enabled.empty()) break;  // the game is over
-    const Control kind = enabled[pick(static_cast<int>(enabled.size()))];
+    const std::optional<Control> button = testing::RandomEnabledButton(v, pick);
+    if (!button) break;  // the game is over
+    const Control kind = *button;
     const Street street = t.game.state().Street;
     if (!t.Play({kind})) {
       ADD_FAILURE() << "game " << number << " click " << n;

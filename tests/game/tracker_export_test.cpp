@@ -10,7 +10,9 @@
 #include <random>
 #include <set>
 
+#include "game/history/play_fan_out.h"
 #include "game/play/game.h"
+#include "tests/game/random_clicks.h"
 #include "tests/game/tracker_reader.h"
 #include "tools/recording/recording_view.h"
 
@@ -138,23 +140,11 @@ void PlayAndRead(uint32_t number, int clicks, ExportRun& run) {
   Game game(view, view);
   Truth truth;
   play::TrackerExport hands;
-  struct Both : play::PlayListener {
-    play::PlayListener* a;
-    play::PlayListener* b;
-    void Tell(const play::Event& e) override {
-      a->Tell(e);
-      b->Tell(e);
-    }
-  } both;
-  both.a = &truth;
-  both.b = &hands;
+  play::FanOut both;
+  both.Add(&truth);
+  both.Add(&hands);
   game.SetPlayListener(&both);
-  for (const char* key :
-       {"freak", "player", "geek", "master", "champ", "pinhead", "expert", "robot"}) {
-    const int kind = pick(10);
-    view.settings[std::string("cash/") + key] = kind < 7 ? 1200 : kind < 9 ? 1 + pick(30) : 0;
-  }
-  view.settings["cash/until"] = 20 + pick(400);
+  testing::SetRandomStartingChips(view, pick);
   const auto play = [&](const Action& action) {
     view.answer = true;
     Perform(game, action);
@@ -169,15 +159,12 @@ void PlayAndRead(uint32_t number, int clicks, ExportRun& run) {
       play({Control::EnterInitialCash});
     }
     if (extra == 2) play({Control::NewGame, number + static_cast<uint32_t>(n)});
-    std::vector<Control> enabled;
-    if (view.ButtonOf(Button::Deal).enabled) enabled.push_back(Control::Deal);
-    if (view.ButtonOf(Button::CheckOrCall).enabled)
-      enabled.insert(enabled.end(), 3, Control::CheckOrCall);
-    if (view.ButtonOf(Button::Raise).enabled) enabled.insert(enabled.end(), 2, Control::Raise);
-    if (view.ButtonOf(Button::Fold).enabled) enabled.push_back(Control::Fold);
-    if (enabled.empty()) play({Control::NewGame, number + static_cast<uint32_t>(n)});
-    if (enabled.empty()) continue;
-    play({enabled[static_cast<size_t>(pick(static_cast<int>(enabled.size())))]});
+    const std::optional<Control> button = testing::RandomEnabledButton(view, pick);
+    if (!button) {
+      play({Control::NewGame, number + static_cast<uint32_t>(n)});
+      continue;
+    }
+    play({*button});
   }
 
   std::vector<std::string> faults;
